@@ -1,0 +1,65 @@
+#pragma once
+// Everything the program asks of the window system goes through this interface: the core calls it
+// and never shows a window itself. Texts passed in are UTF-8 (file bytes are decoded by the caller);
+// paths are the bytes the file functions take.
+
+#include <string>
+
+class CFileError;
+
+// The three values of the airport settings dialog.
+struct EnterDialogValues {
+  std::string m_strCode = "UUDD";  // ICAO code; upper case after OK
+  unsigned m_nPercent = 100;       // default traffic percent, 0 to 100
+  bool m_bGmtMode = false;         // true: all times GMT; false: local time
+};
+
+// The window system as the program sees it.
+class CPlatform {
+ public:
+  virtual ~CPlatform() = default;
+
+  // A modal message box with the text and an OK button.
+  virtual void ShowMessage(const std::string& text) = 0;
+  // A modal message box with the text and Yes and No; true for Yes.
+  virtual bool AskYesNo(const std::string& text) = 0;
+  // The general report of a failed file operation (where a command ends).
+  virtual void ReportFileError(const CFileError& error) = 0;
+
+  // The folder chooser with the title; true and the path set when a folder was picked, otherwise
+  // the path is unchanged.
+  virtual bool ChooseFolder(const std::string& title, std::string& path) = 0;
+  // The file-open dialog for traffic files, first showing initialName; true and path set on OK.
+  virtual bool ChooseOpenFile(const std::string& initialName, std::string& path) = 0;
+  // The save-type file dialog for traffic files, first showing initialName; true and path set on OK.
+  virtual bool ChooseSaveFile(const std::string& initialName, std::string& path) = 0;
+
+  // The airport settings dialog, opened with values' defaults; true and values set on OK (the
+  // dialog itself refuses invalid input, see ValidateEnterDialog).
+  virtual bool RunEnterDialog(EnterDialogValues& values) = 0;
+  // The time-zone prompt for the upper-case airport code; true and offset set (-13 to 13) on OK.
+  virtual bool RunGmtTimeDialog(const std::string& code, int& offset) = 0;
+
+  // Sets the text of a legend item by its control id (1006, 1007, 1009).
+  virtual void SetFormText(int id, const std::string& text) = 0;
+
+  // The progress indicator's four operations.
+  virtual void ProgressSetRange(unsigned long long upper) = 0;
+  // Sets the amount one step advances.
+  virtual void ProgressSetStep(int step) = 0;
+  // Advances the indicator by one step.
+  virtual void ProgressStepIt() = 0;
+  // Sets the indicator's position.
+  virtual void ProgressSetPos(unsigned long long pos) = 0;
+
+  // Shows the wait cursor until the matching EndWaitCursor.
+  virtual void BeginWaitCursor() = 0;
+  // Restores the normal cursor.
+  virtual void EndWaitCursor() = 0;
+
+  // Starts the program (no arguments, the working directory) and waits until it has ended;
+  // false when it could not be started.
+  virtual bool RunProgramAndWait(const std::string& program) = 0;
+  // Shows the page in the user's browser or viewer; the result is not reported.
+  virtual void OpenDocument(const std::string& path) = 0;
+};

@@ -1,0 +1,98 @@
+#pragma once
+// The process-wide reference tables: airports with their GMT offsets, the titles of aircraft.txt,
+// and the catalogue of the aircraft installed in the simulator.
+
+#include <map>
+#include <string>
+#include <vector>
+
+// The offset of an airport whose time zone is not set.
+constexpr int NO_TIME_ZONE = -25;
+
+// Airport code (exact bytes) to GMT offset in whole hours (local = GMT + offset).
+class AirportTable {
+ public:
+  // Inserts the code with NO_TIME_ZONE unless it is already there.
+  void Insert(const std::string& code) { m_entries.emplace(code, NO_TIME_ZONE); }
+  // The offset entry of the code (exact, case-sensitive), or null.
+  int* Find(const std::string& code);
+  // Number of airports.
+  size_t Size() const { return m_entries.size(); }
+  // Number of airports whose offset is set.
+  size_t CountWithTimeZone() const;
+  // Empties the table.
+  void Clear() { m_entries.clear(); }
+  // The entries in byte order of their codes.
+  const std::map<std::string, int>& Entries() const { return m_entries; }
+
+ private:
+  std::map<std::string, int> m_entries;
+};
+
+// Aircraft title (exact bytes) to its number in aircraft.txt.
+class AircraftList {
+ public:
+  // Inserts the title unless it is already there (the first line wins).
+  void Insert(const std::string& title, int number) { m_entries.emplace(title, number); }
+  // The number of the title, or 0 when it is absent.
+  int Lookup(const std::string& title) const;
+  // Number of titles.
+  size_t Size() const { return m_entries.size(); }
+  // The highest number of any entry (0 for an empty list).
+  int HighestNumber() const;
+  // Empties the list.
+  void Clear() { m_entries.clear(); }
+  // The entries in byte order of their titles.
+  const std::map<std::string, int>& Entries() const { return m_entries; }
+
+ private:
+  std::map<std::string, int> m_entries;
+};
+
+// One installed aircraft of a type: shown in the grid as the airline.
+struct AircraftVariant {
+  std::string m_strTitle;      // the title value of aircraft.cfg
+  std::string m_strVariation;  // the ui_variation value, shown as the airline
+  int m_nNumber = 0;           // number in aircraft.txt; 0 while it has none
+};
+
+// An installed aircraft type: its variants in the order found, and its cruise speed.
+struct AircraftType {
+  std::vector<AircraftVariant> m_variants;  // in the order the scan found them
+  int m_nCruiseSpeed = 0;                   // cruise_speed of aircraft.cfg
+};
+
+// Type name (ui_type, exact bytes) to its type, ascending by bytes. Rows name their aircraft by
+// the type's position in this order and the variant's position in its type.
+class AircraftCatalogue {
+ public:
+  // Inserts the type unless the name is already there (the existing entry then stays).
+  void Insert(const std::string& name, AircraftType type) { m_types.emplace(name, std::move(type)); }
+  // Empties the catalogue.
+  void Clear() { m_types.clear(); }
+  // Number of types.
+  int TypeCount() const { return static_cast<int>(m_types.size()); }
+  // The type at a position in ascending order (name and type), or null when outside.
+  const std::pair<const std::string, AircraftType>* TypeAt(int index) const;
+  // Mutable form of TypeAt.
+  std::pair<const std::string, AircraftType>* TypeAt(int index);
+  // The variant at the positions, or null when either is outside.
+  const AircraftVariant* VariantAt(int typeIndex, int variantIndex) const;
+  // The positions of the first variant (in type order, then variant order) that carries the
+  // number; false when none does.
+  bool FindNumber(int number, int& typeIndex, int& variantIndex) const;
+  // The types in ascending order.
+  const std::map<std::string, AircraftType>& Types() const { return m_types; }
+  // Mutable access for the numbering of new aircraft.
+  std::map<std::string, AircraftType>& Types() { return m_types; }
+
+ private:
+  std::map<std::string, AircraftType> m_types;
+};
+
+// The process-wide tables, created empty at program start and alive until it ends.
+extern AirportTable g_AirportTable;
+// Titles of aircraft.txt with their numbers.
+extern AircraftList g_AircraftList;
+// Aircraft installed in the simulator.
+extern AircraftCatalogue g_AircraftCatalogue;

@@ -1,0 +1,30 @@
+#pragma once
+// The one file-error type: raised by a failing create, read, write, rename or delete, and caught
+// only where a command or the program's start-up ends.
+
+#include <stdexcept>
+#include <string>
+
+// Which file operation failed.
+enum class FileOp { Open, Create, Read, Write, Rename, Delete, Replace, Close };
+
+// The operation's name for messages ("write", "rename" ...).
+const char* FileOpName(FileOp op);
+
+// A failed file operation: the path it concerned, the operation and the system's reason.
+class CFileError : public std::runtime_error {
+ public:
+  // Builds the error and its one-line text "cannot <op> '<path>': <reason>".
+  CFileError(FileOp op, std::string path, std::string reason);
+  // The path the failed operation concerned (the bytes given to it).
+  const std::string& Path() const { return m_strPath; }
+  // The system's reason, such as "No space left on device".
+  const std::string& Reason() const { return m_strReason; }
+  // The operation that failed.
+  FileOp Op() const { return m_op; }
+
+ private:
+  FileOp m_op;
+  std::string m_strPath;
+  std::string m_strReason;
+};
