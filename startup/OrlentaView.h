@@ -4,6 +4,7 @@
 // through the platform.
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "platform/Platform.h"
@@ -131,6 +132,7 @@ class COrlentaView {
   GridRegistry* m_pGridRegistry = nullptr;            // the frame's registry once reached
   std::string m_strStartupError;                      // why start-up failed (file and reason)
   int m_nNextAircraftNumber = 0;                      // last number handed to a new aircraft
+  std::map<std::string, int> m_appendedAircraft;      // titles appended to aircraft.txt this run
 
  private:
   CPlatform& m_platform;
