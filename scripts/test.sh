@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything (window program included) and runs every test.
+# The build folder is build/ unless ORLENTA_BUILD_DIR names another.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${ORLENTA_BUILD_DIR:-$root/build}
+jobs=$(nproc)
+
+"$root/scripts/install-deps.sh"
+
+cmake -S "$root" -B "$build" -G Ninja -DORLENTA_GUI=ON -DORLENTA_TESTS=ON -DORLENTA_WIDGET_TESTS=ON
+cmake --build "$build" -j"$jobs"
+
+# Widget tests need no display: Qt draws off screen.
+export QT_QPA_PLATFORM=offscreen
+cd "$build"
+ctest --output-on-failure -j"$jobs"
