@@ -1,0 +1,20 @@
+#pragma once
+// Writing the timetable into a traffic flight-plan file: one plan line per row, the other
+// airports' lines kept on Save, and a Save that never loses the old file.
+
+#include <string>
+
+class CFile;
+class COrlentaView;
+struct TimetableRow;
+
+// The plan line of one row, CR LF included, with its times turned into GMT for the home airport
+// and the row's destination. The row is not changed.
+std::string FormatPlanLine(const TimetableRow& row, int aircraftNumber, const std::string& homeAirport);
+
+// Copies every line of the source that does not contain the view's home airport code (letter case
+// counts) into the open output, each ended by CR LF; false when the source cannot be opened.
+bool CopyOtherAirportPlans(COrlentaView& view, const std::string& source, CFile& output);
+
+// The name a Save keeps the old file under: the path without its last three characters, then "bak".
+std::string BackupPathOf(const std::string& path);
