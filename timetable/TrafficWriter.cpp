@@ -82,7 +82,10 @@ void AppendPeriodPlan(std::string& line, PlanTexts& t, int number) {
   LocalToGmt(t.arr1, t.airport);
   LocalToGmt(t.dep9, t.airport);
   LocalToGmt(t.arr9, t.home);
-  AppendHead(line, number, t.traffic, t.days1 == EVERY_DAY ? std::string("24Hr") : t.days1);
+  // The period comes from the day column that holds one, so that a day list never lands in the
+  // period field.
+  const std::string& period = IsPeriodDayText(t.days1) ? t.days1 : t.days9;
+  AppendHead(line, number, t.traffic, period == EVERY_DAY ? std::string("24Hr") : period);
   // The return leg goes first when it lies wholly before the outbound departure and does not run
   // past midnight.
   const bool returnFirst = !(t.dep1 < t.arr9) && !(t.dep9 > t.arr9);
