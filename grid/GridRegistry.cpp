@@ -1,6 +1,10 @@
 #include "grid/GridRegistry.h"
 
-void GridRegistry::Register(int key, CGridRowList* grid) { m_grids[key] = grid; }
+void GridRegistry::Register(int key, CGridRowList* grid) {
+  m_grids[key] = grid;
+  // A cached look-up of the same key would otherwise keep answering with the replaced grid.
+  if (key == m_nLastKey) m_pLastGrid = grid;
+}
 
 CGridRowList* GridRegistry::Find(int key) {
   if (key == m_nLastKey) return m_pLastGrid;

@@ -12,7 +12,7 @@ constexpr int TIMETABLE_GRID_KEY = 505;
 // Map from a key to a grid, with a one-entry cache of the last look-up.
 class GridRegistry {
  public:
-  // Enters the grid under the key, replacing an earlier entry; the cache is left alone.
+  // Enters the grid under the key, replacing an earlier entry; a cached look-up of that key follows.
   void Register(int key, CGridRowList* grid);
   // The grid under the key, or null.
   CGridRowList* Find(int key);

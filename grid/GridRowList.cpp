@@ -6,6 +6,7 @@
 CGridRowList::~CGridRowList() { FreeAllRows(); }
 
 int CGridRowList::AppendRow(std::unique_ptr<TimetableRow> row) {
+  if (!row) return -1;  // an item without a record could never be shown
   const int index = GetItemCount();
   row->m_strNumber = std::to_string(index);
   m_items.push_back(std::move(row));
@@ -23,6 +24,8 @@ bool CGridRowList::DeleteCurrentRow() {
   if (m_nCurRow == -1) m_nCurRow = 0;
   if (m_nCurRow < 0 || m_nCurRow >= GetItemCount()) return false;
   CloseEditor();
+  // Committing the editor's text must not leave us deleting an item that is no longer there.
+  if (m_nCurRow < 0 || m_nCurRow >= GetItemCount()) return false;
   const int index = m_nCurRow;
   if (m_pObserver) m_pObserver->OnRowAboutToBeRemoved(index);
   m_items.erase(m_items.begin() + index);

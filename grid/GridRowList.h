@@ -38,7 +38,8 @@ class CGridRowList {
   CGridRowList(const CGridRowList&) = delete;
   CGridRowList& operator=(const CGridRowList&) = delete;
 
-  // Appends an item owning the record; sets its m_strNumber to the new index; returns the index.
+  // Appends an item owning the record; sets its m_strNumber to the new index; returns the index
+  // (-1 and nothing appended for a null record).
   int AppendRow(std::unique_ptr<TimetableRow> row);
   // Number of items.
   int GetItemCount() const { return static_cast<int>(m_items.size()); }
