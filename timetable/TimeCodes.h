@@ -30,14 +30,15 @@ inline constexpr const char* EVERY_DAY = "1234567";
 inline constexpr std::array<const char*, 4> PERIOD_CODES = {"12Hr", "8Hr", "6Hr", "4Hr"};
 
 // Result of a time conversion: the converted time lies on the previous (-1), same (0) or next
-// (+1) day.
+// (+1) day. A shift of more than a day (an out-of-range zone offset) is reported as -1 or +1.
 using DayChange = int;
 
 // The zone offset used for an airport: 0 in GMT mode, for NO_TIME_ZONE and for an unknown code.
 int ZoneOffsetOf(const std::string& code);
 
 // Turns a grid time HH:MM into the GMT time HH:MM:00 (local-time mode: the airport text is
-// upper-cased in place). Never prompts.
+// upper-cased in place). Never prompts. The hour always comes out 00..23; a text too short for
+// HH:MM takes its hour from what is there and the minutes 00.
 DayChange LocalToGmt(std::string& time, std::string& airport);
 
 // Turns a file time (HH:MM, seconds ignored) into the grid time HH:MM; in local-time mode upper-cases

@@ -161,6 +161,24 @@ TEST(GridRowListTest, WindowClosesItsEditorBeforeARowGoes) {
   EXPECT_EQ(grid.GetItemCount(), 0);
 }
 
+// A window whose closing editor empties the list (a commit that started a new timetable, say).
+class CClearingObserver : public CGridRowObserver {
+ public:
+  CGridRowList* m_pGrid = nullptr;
+  void CloseEditor() override { m_pGrid->DeleteAllItems(); }
+};
+
+TEST(GridRowListTest, DeleteAfterTheEditorEmptiedTheListDeletesNothing) {
+  CGridRowList grid;
+  CClearingObserver window;
+  window.m_pGrid = &grid;
+  grid.SetObserver(&window);
+  grid.AppendRow(NamedRow("a"));
+  EXPECT_FALSE(grid.DeleteCurrentRow());
+  EXPECT_EQ(grid.GetItemCount(), 0);
+  grid.SetObserver(nullptr);
+}
+
 TEST(GridRowListTest, FreeAllRowsLeavesTheItemsWithoutRecords) {
   CGridRowList grid;
   for (int i = 0; i < 3; ++i) grid.AppendRow(NamedRow("r"));
