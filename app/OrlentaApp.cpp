@@ -1,0 +1,108 @@
+#include "app/OrlentaApp.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/DialogUnits.h"
+#include "app/MainFrame.h"
+#include "app/OrlentaDoc.h"
+#include "startup/OrlentaView.h"
+
+// The images of the toolbar and the program's icon; outside any namespace, as Qt requires.
+static void InitShellResources() { Q_INIT_RESOURCE(shell); }
+
+COrlentaApp::COrlentaApp(int& argc, char** argv) : QApplication(argc, argv) {
+  InitShellResources();
+  setApplicationName(QStringLiteral("Orlenta"));
+  // The key for per-user settings; the program stores nothing under it.
+  setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+  QIcon icon;
+  for (const char* size : {"16", "32", "48", "256"})
+    icon.addFile(QStringLiteral(":/icons/orlenta-%1.png").arg(QLatin1String(size)));
+  setWindowIcon(icon);
+}
+
+COrlentaApp::~COrlentaApp() {
+  m_pFrame.reset();
+  m_pView.reset();
+  m_pDoc.reset();
+}
+
+std::string COrlentaApp::DocumentArgument() const {
+  // The first argument that is not an option names the document; Qt has removed its own options.
+  const QStringList args = arguments();
+  for (qsizetype i = 1; i < args.size(); ++i) {
+    if (!args[i].isEmpty() && !args[i].startsWith(QLatin1Char('-'))) return args[i].toStdString();
+  }
+  return std::string();
+}
+
+std::string COrlentaApp::StartupFailureText(const std::string& reason) {
+  return "Программа не может начать работу:\n" + (reason.empty() ? std::string("неизвестная ошибка") : reason);
+}
+
+bool COrlentaApp::InitInstance(CPlatform& platform) {
+  m_pDoc = std::make_unique<COrlentaDoc>();
+  // The view and its start-up come first: the main window exists only once they succeeded.
+  m_pView = std::make_unique<COrlentaView>(platform);
+  if (!m_pView->OnCreate()) {
+    platform.ShowMessage(StartupFailureText(m_pView->m_strStartupError));
+    m_pView.reset();
+    m_pDoc.reset();
+    return false;
+  }
+  // A file named on the command line is opened as the document, after the same start-up.
+  const std::string document = DocumentArgument();
+  if (!document.empty()) m_pDoc->OnOpenDocument(document);
+
+  m_pFrame = std::make_unique<CMainFrame>(*m_pView, m_pDoc->GetTitle());
+  connect(m_pFrame.get(), &CMainFrame::AboutRequested, this, &COrlentaApp::OnAppAbout);
+  if (m_fnFrameCreated) m_fnFrameCreated(*m_pFrame);
+  m_pFrame->showMaximized();
+  m_pFrame->repaint();
+  return true;
+}
+
+int COrlentaApp::Run(CPlatform& platform) {
+  if (!InitInstance(platform)) return STARTUP_FAILED_EXIT;
+  return exec();
+}
+
+void COrlentaApp::OnAppAbout() {
+  CAboutDlg dialog(m_pFrame.get());
+  dialog.exec();
+}
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("aboutBox"));
+  setWindowTitle(QStringLiteral("About Orlenta"));
+  const CDialogUnits units(font());
+  setFixedSize(units.X(221), units.Y(85));
+
+  auto* icon = new QLabel(this);
+  icon->setPixmap(QIcon(QStringLiteral(":/icons/orlenta-32.png")).pixmap(32, 32));
+  icon->move(units.X(11), units.Y(17));
+  icon->resize(32, 32);
+
+  // The version line, then the two credit lines.
+  const struct {
+    const char* m_pszText;
+    int m_nX, m_nY;
+  } lines[] = {
+      {"ORLENTA Version 1.2 for FS2002", 40, 10},
+      {"Редактор расписания AI-трафика аэропорта", 40, 25},
+      {"Для FS2002 и инструментов TCompiler/TDecompiler", 39, 41},
+  };
+  for (const auto& line : lines) {
+    auto* label = new QLabel(QString::fromUtf8(line.m_pszText), this);
+    label->setTextFormat(Qt::PlainText);
+    label->move(units.X(line.m_nX), units.Y(line.m_nY));
+    label->resize(units.X(221 - line.m_nX - 4), units.Y(10));
+  }
+
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setGeometry(units.Rect(90, 62, 50, 16));
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}

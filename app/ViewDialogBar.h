@@ -1,0 +1,40 @@
+#pragma once
+// The grid panel (form 132): a bar docked at the left of the main window that holds the timetable
+// grid, kept 10 pixels inside the panel on every side.
+
+#include <QDockWidget>
+#include <memory>
+
+class CGridRowList;
+
+// The dialog bar with the timetable grid as its one member.
+class CViewDialogBar : public QDockWidget {
+  Q_OBJECT
+
+ public:
+  // Builds the panel from its form and lets the grid take over the form's list control.
+  explicit CViewDialogBar(QWidget* parent = nullptr);
+  ~CViewDialogBar() override;
+
+  // The grid's window.
+  QWidget* GridWidget() const { return m_pGrid; }
+  // The grid's items, the list the registry hands to the engine.
+  CGridRowList* GridRows() const;
+  // The panel's form, whose client area the grid fills less the margin.
+  QWidget* Form() const { return m_pForm; }
+
+  // The distance in pixels between the grid and each edge of the panel.
+  static constexpr int GRID_MARGIN = 10;
+
+ protected:
+  // Keeps the grid inside the form when the frame lays out its bars.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Moves the grid to the form's client rectangle less the margin.
+  void PlaceGrid();
+
+  QWidget* m_pForm;                      // form 132
+  QWidget* m_pGrid = nullptr;            // the grid control (id 1001)
+  std::unique_ptr<CGridRowList> m_pRows;  // the grid's items
+};

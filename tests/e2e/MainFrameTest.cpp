@@ -1,0 +1,317 @@
+// The main window as the user meets it: start-up, title, menus, toolbar, status bar, grid panel,
+// legend, enable states, the command boundary and closing.
+
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <filesystem>
+
+#include "app/LegendView.h"
+#include "app/MainFrame.h"
+#include "app/OrlentaApp.h"
+#include "app/ViewDialogBar.h"
+#include "grid/GridRegistry.h"
+#include "startup/OrlentaView.h"
+#include "tests/e2e/ShellFixture.h"
+
+namespace {
+
+// No top-level main window exists.
+bool NoMainWindow() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (qobject_cast<QMainWindow*>(widget)) return false;
+  }
+  return true;
+}
+
+// The texts of a menu's items, "-" for a separator.
+std::vector<std::string> MenuItems(QMenu* menu) {
+  std::vector<std::string> items;
+  for (QAction* action : menu->actions())
+    items.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+  return items;
+}
+
+using MainFrameTest = ShellTest;
+
+TEST_F(MainFrameTest, MissingSettingsFileEndsWithOneMessageAndNoWindow) {
+  WriteStartupFiles();
+  std::filesystem::remove("timetable.ini");
+  // Run, not only InitInstance: the exit status is what the shell sees.
+  int argc = 1;
+  char name[] = "orlenta";
+  char* argv[] = {name, nullptr};
+  m_pApp = std::make_unique<COrlentaApp>(argc, argv);
+  const int status = m_pApp->Run(m_platform);
+  EXPECT_NE(status, 0);
+  EXPECT_EQ(m_pApp->MainFrame(), nullptr);
+  EXPECT_TRUE(NoMainWindow());
+  const auto messages = m_platform.CallsOf("message");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("timetable.ini"), std::string::npos) << messages[0];
+  m_pApp.reset();
+}
+
+TEST_F(MainFrameTest, EachMissingStartupFileIsNamedInTheMessage) {
+  for (const char* file : {"airports.txt", "gmttime.dat", "aircraft.txt"}) {
+    SCOPED_TRACE(file);
+    SetUp();
+    m_platform = CShellPlatform();
+    WriteStartupFiles();
+    std::filesystem::remove(file);
+    EXPECT_FALSE(Start());
+    EXPECT_TRUE(NoMainWindow());
+    const auto messages = m_platform.CallsOf("message");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(file), std::string::npos) << messages[0];
+    m_pApp.reset();
+  }
+}
+
+TEST_F(MainFrameTest, CleanStartOpensTheMaximisedWindowWithoutAnyDialog) {
+  WriteStartupFiles();
+  ASSERT_TRUE(Start());
+  CMainFrame& frame = Frame();
+  EXPECT_EQ(frame.windowTitle().toStdString(), "Airport - Orlenta");
+  EXPECT_TRUE(frame.isVisible());
+  EXPECT_TRUE(frame.windowState() & Qt::WindowMaximized);
+  EXPECT_TRUE(m_platform.m_calls.empty());
+  EXPECT_EQ(frame.Registry().Find(TIMETABLE_GRID_KEY), frame.GridPanel()->GridRows());
+  EXPECT_EQ(frame.GridPanel()->GridRows()->GetItemCount(), 0);
+}
+
+TEST_F(MainFrameTest, FileOnTheCommandLineNamesTheDocumentAndIsNotRead) {
+  WriteStartupFiles();
+  ASSERT_TRUE(Start({"plans/never-there.txt"}));
+  EXPECT_EQ(Frame().windowTitle().toStdString(), "never-there.txt - Orlenta");
+  EXPECT_FALSE(std::filesystem::exists("plans"));
+  EXPECT_TRUE(m_platform.m_calls.empty());
+}
+
+TEST_F(MainFrameTest, MenusHoldTheItemsKeysAndSeparators) {
+  WriteStartupFiles();
+  ASSERT_TRUE(Start());
+  const auto& menus = Frame().Menus();
+  ASSERT_EQ(menus.size(), 4u);
+  const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
+      {"&Файл",
+       {"&Новое расписание \tCtrl+N", "&Загрузить расписание \tCtrl+O", "&Сохранить расписание \tCtrl+S",
+        "&Добавить расписание к...", "&Сменить директорию \tCtrl+C", "-", "&Декомпилировать BGL \tCtrl+D",
+        "&Компилировать BGL \tCtrl+K", "-", "Вы&ход"}},
+      {"&Редактировать", {"&Добавить строку \tInsert", "&Удалить строку \tDelete"}},
+      {"&Вид", {"&Тоолбар", "Ст&рока состояния"}},
+      {"&Помощь", {"&Зачем это нужно?", "&О программе..."}},
+  };
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(menus[i]->title().toStdString(), expected[i].first);
+    EXPECT_EQ(MenuItems(menus[i]), expected[i].second);
+  }
+  const std::vector<std::pair<int, QKeySequence>> keys = {
+      {ID_NEW_TIMETABLE, QKeySequence(Qt::CTRL | Qt::Key_N)}, {ID_FILE_OPEN, QKeySequence(Qt::CTRL | Qt::Key_O)},
+      {ID_FILE_SAVE, QKeySequence(Qt::CTRL | Qt::Key_S)},     {ID_CHANGE_DIRECTORY, QKeySequence(Qt::CTRL | Qt::Key_C)},
+      {ID_DECOMPILE, QKeySequence(Qt::CTRL | Qt::Key_D)},     {ID_COMPILE, QKeySequence(Qt::CTRL | Qt::Key_K)},
+      {ID_ADD_ROW, QKeySequence(Qt::Key_Insert)},             {ID_DELETE_ROW, QKeySequence(Qt::Key_Delete)},
+      {ID_FILL_BASE, QKeySequence(Qt::CTRL | Qt::Key_P)},     {ID_APPEND_TIMETABLE, QKeySequence()},
+  };
+  for (const auto& [id, key] : keys) EXPECT_EQ(Frame().Action(id)->shortcut(), key) << id;
+}
+
+TEST_F(MainFrameTest, ToolbarHasTenButtonsInOrderWithTheirPrompts) {
+  WriteStartupFiles();
+  ASSERT_TRUE(Start());
+  std::vector<int> order;
+  for (QAction* action : Frame().ToolBar()->actions()) order.push_back(action->isSeparator() ? 0 : action->data().toInt());
+  const std::vector<int> expected = {ID_NEW_TIMETABLE, ID_FILE_OPEN, ID_FILE_SAVE, ID_APPEND_TIMETABLE, 0,
+                                     ID_CHANGE_DIRECTORY, 0, ID_DECOMPILE, ID_COMPILE, 0,
+                                     ID_ADD_ROW, ID_DELETE_ROW, 0, ID_APP_ABOUT};
+  EXPECT_EQ(order, expected);
+  EXPECT_EQ(Frame().ToolBar()->iconSize(), QSize(16, 15));
+  for (QAction* action : Frame().ToolBar()->actions()) {
+    if (!action->isSeparator()) EXPECT_FALSE(action->icon().isNull()) << action->data().toInt();
+  }
+  // Status-bar prompt before the line feed, tool tip after it.
+  const std::vector<std::tuple<int, std::string, std::string>> prompts = {
+      {ID_FILE_SAVE, "Сохранить расписание ", "Сохранить расписание"},
+      {ID_CHANGE_DIRECTORY, "Смена директории Aircraft", "Смена директории Aircraft"},
+      {ID_ADD_ROW, "Добавить строку", "Добавить сроку"},
+      {ID_DECOMPILE, "Декомпилировать", "Декомпилировать"},
+      {ID_FILL_BASE, "Заполнить базу FS", "Заполнить базу FS"},
+  };
+  for (const auto& [id, status, tip] : prompts) {
+    EXPECT_EQ(Frame().Action(id)->statusTip().toStdString(), status);
+    EXPECT_EQ(Frame().Action(id)->toolTip().toStdString(), tip);
+  }
+}
+
+TEST_F(MainFrameTest, StatusBarShowsReadyIndicatorsAndTheProgressBarInPlace) {
+  WriteStartupFiles();
+  ASSERT_TRUE(Start());
+  CMainFrame& frame = Frame();
+  EXPECT_EQ(frame.MessagePane()->text().toStdString(), "Ready");
+  for (int id : {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL}) EXPECT_NE(frame.Indicator(id), nullptr);
+  QProgressBar* bar = frame.ProgressBar();
+  EXPECT_EQ(bar->parentWidget(), frame.statusBar());
+  EXPECT_EQ(bar->geometry(), QRect(140, 2, 500, 14));
+  EXPECT_FALSE(bar->isTextVisible());
+  EXPECT_TRUE(bar->isVisible());
+  // A prompt covers the pane while it is shown; "Ready" is back when it goes.
+  frame.statusBar()->showMessage(QStringLiteral("Новое расписание"));
+  EXPECT_FALSE(frame.MessagePane()->isVisible());
+  frame.statusBar()->clearMessage();
+  EXPECT_TRUE(frame.MessagePane()->isVisible());
+}
+
+TEST_F(MainFrameTest, GridStaysTenPixelsInsideItsPanelOnResize) {
+  WriteStartupFiles();
+  ASSERT_TRUE(Start());
+  CMainFrame& frame = Frame();
+  EXPECT_EQ(frame.dockWidgetArea(frame.GridPanel()), Qt::LeftDockWidgetArea);
+  EXPECT_EQ(frame.centralWidget(), frame.Legend());
+  for (const QSize size : {QSize(1400, 900), QSize(1100, 500), QSize(1600, 1000)}) {
+    frame.showNormal();
+    frame.resize(size);
+    QApplication::processEvents();
+    const QRect client = frame.GridPanel()->Form()->rect();
+    EXPECT_EQ(frame.GridPanel()->GridWidget()->geometry(), client.adjusted(10, 10, -10, -10)) << size.width();
+    // The legend fills what the panel leaves.
+    EXPECT_GE(frame.Legend()->geometry().left(), frame.GridPanel()->geometry().right());
+  }
+}
+
+TEST_F(MainFrameTest, LegendShowsItsFormTextsAndTheRewrittenItems) {
+  WriteStartupFiles();
+  ASSERT_TRUE(Start());
+  CLegendView* legend = Frame().Legend();
+  std::vector<std::string> texts;
+  for (QLabel* label : legend->Labels()) texts.push_back(label->text().toStdString());
+  const std::vector<std::string> expected = {
+      "Аэропорт", "Условные обозначения", "Дни недели ", "1 - Понедельник", "2 - Вторник", "3 - Среда ",
+      "4 - Четверг ", "5 - Пятница ", "6 - Суббота ", "7 - Воскресенье ", "ВРЕМЯ", "Только IFR траффик",
+      "Aircraft is associated with an airline then the airline name and flight number are to be used for an "
+      "ATC call sign (e.g. “Landmark 1213”)",
+      "AI flight will only appear if the traffic percent control is    % or greater"};
+  EXPECT_EQ(texts, expected);
+
+  legend->SetItemText(IDC_LEGEND_TRAFFIC,
+                      "AI flight will only appear if \t\tthe traffic percent control is 75% or greater");
+  EXPECT_EQ(legend->GetItemText(IDC_LEGEND_TRAFFIC),
+            "AI flight will only appear if \t\tthe traffic percent control is 75% or greater");
+  EXPECT_EQ(legend->Item(IDC_LEGEND_TRAFFIC)->text().toStdString(),
+            "AI flight will only appear if the traffic percent control is 75% or greater");
+  legend->SetItemText(4242, "nothing");
+  EXPECT_EQ(legend->GetItemText(4242), "");
+}
+
+TEST_F(MainFrameTest, TabsReadAsOneBlankBetweenWords) {
+  const std::vector<std::pair<QString, QString>> cases = {
+      {"if \t\tthe", "if the"}, {"a\tb", "a b"}, {"a\t\t b", "a b"}, {"\tlead", " lead"}, {"end\t", "end "},
+      {"no tabs", "no tabs"},   {"a  \tb", "a  b"}};
+  for (const auto& [in, out] : cases) EXPECT_EQ(CLegendView::TextForDisplay(in), out) << in.toStdString();
+}
+
+TEST_F(MainFrameTest, EditingCommandsFollowTheViewsEnableFlags) {
+  WriteStartupFiles();
+  ASSERT_TRUE(Start());
+  CMainFrame& frame = Frame();
+  for (int id : {ID_ADD_ROW, ID_DELETE_ROW, ID_FILL_BASE}) EXPECT_FALSE(frame.Action(id)->isEnabled()) << id;
+  for (int id : {ID_NEW_TIMETABLE, ID_FILE_OPEN, ID_FILE_SAVE, ID_APPEND_TIMETABLE, ID_CHANGE_DIRECTORY,
+                 ID_DECOMPILE, ID_COMPILE, ID_HELP_WHY, ID_APP_ABOUT, ID_APP_EXIT})
+    EXPECT_TRUE(frame.Action(id)->isEnabled()) << id;
+
+  // Insert while add row is disabled adds nothing.
+  QTest::keyClick(&frame, Qt::Key_Insert);
+  frame.RunCommand(ID_ADD_ROW);
+  EXPECT_EQ(frame.GridPanel()->GridRows()->GetItemCount(), 0);
+
+  // The states are asked for again when a menu opens.
+  m_pApp->View()->SetEditingEnabled(true);
+  emit frame.Menus()[1]->aboutToShow();
+  for (int id : {ID_ADD_ROW, ID_DELETE_ROW, ID_FILL_BASE}) EXPECT_TRUE(frame.Action(id)->isEnabled()) << id;
+  // Ctrl+P has nothing to do, enabled or not.
+  frame.RunCommand(ID_FILL_BASE);
+  EXPECT_TRUE(m_platform.m_calls.empty());
+}
+
+TEST_F(MainFrameTest, NewTimetableThroughTheFrameRewritesTheLegendAndEnablesEditing) {
+  WriteStartupFiles();
+  ASSERT_TRUE(Start());
+  m_platform.m_folderAnswers.push_back(std::string(m_dir.Path().string()));
+  EnterDialogValues values;
+  values.m_strCode = "UUEE";
+  values.m_nPercent = 50;
+  values.m_bGmtMode = true;
+  m_platform.m_enterAnswers.push_back(values);
+  Frame().Action(ID_NEW_TIMETABLE)->trigger();
+  CLegendView* legend = Frame().Legend();
+  EXPECT_EQ(legend->Item(IDC_LEGEND_AIRPORT)->text().toStdString(), "Аэропорт UUEE");
+  EXPECT_EQ(legend->Item(IDC_LEGEND_TIME)->text().toStdString(), "ВРЕМЯ ПО ГРИНВИЧУ");
+  EXPECT_EQ(legend->Item(IDC_LEGEND_TRAFFIC)->text().toStdString(),
+            "AI flight will only appear if the traffic percent control is 50% or greater");
+}
+
+TEST_F(MainFrameTest, FailedFileOperationIsReportedAndTheProgramGoesOn) {
+  WriteStartupFiles();
+  ASSERT_TRUE(Start());
+  // Change directory rewrites the settings file, which has gone meanwhile.
+  std::filesystem::remove("timetable.ini");
+  Frame().RunCommand(ID_CHANGE_DIRECTORY);
+  const auto errors = m_platform.CallsOf("file error");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("timetable.ini"), std::string::npos) << errors[0];
+  EXPECT_TRUE(Frame().isVisible());
+}
+
+TEST_F(MainFrameTest, ViewMenuHidesAndShowsTheBars) {
+  WriteStartupFiles();
+  ASSERT_TRUE(Start());
+  CMainFrame& frame = Frame();
+  frame.Action(ID_VIEW_TOOLBAR)->trigger();
+  EXPECT_FALSE(frame.ToolBar()->isVisible());
+  frame.Action(ID_VIEW_STATUS_BAR)->trigger();
+  EXPECT_FALSE(frame.statusBar()->isVisible());
+  EXPECT_FALSE(frame.ProgressBar()->isVisible());
+  frame.Action(ID_VIEW_TOOLBAR)->trigger();
+  frame.Action(ID_VIEW_STATUS_BAR)->trigger();
+  EXPECT_TRUE(frame.ToolBar()->isVisible());
+  EXPECT_TRUE(frame.statusBar()->isVisible());
+  EXPECT_TRUE(frame.ProgressBar()->isVisible());
+  EXPECT_TRUE(frame.Action(ID_VIEW_TOOLBAR)->isChecked());
+}
+
+TEST_F(MainFrameTest, AboutBoxShowsTheVersionAndClosesWithOk) {
+  WriteStartupFiles();
+  ASSERT_TRUE(Start());
+  std::string title, version;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget());
+    if (!box) return;
+    title = box->windowTitle().toStdString();
+    for (QLabel* label : box->findChildren<QLabel*>()) {
+      if (label->text().startsWith(QStringLiteral("ORLENTA"))) version = label->text().toStdString();
+    }
+    QTest::mouseClick(box->findChild<QPushButton*>(), Qt::LeftButton);
+  });
+  Frame().RunCommand(ID_APP_ABOUT);
+  EXPECT_EQ(title, "About Orlenta");
+  EXPECT_EQ(version, "ORLENTA Version 1.2 for FS2002");
+}
+
+TEST_F(MainFrameTest, ClosingWithRowsAsksNothing) {
+  WriteStartupFiles();
+  ASSERT_TRUE(Start());
+  Frame().Registry().AppendRow(TIMETABLE_GRID_KEY, std::make_unique<TimetableRow>());
+  EXPECT_TRUE(Frame().close());
+  EXPECT_FALSE(Frame().isVisible());
+  EXPECT_TRUE(m_platform.m_calls.empty());
+}
+
+}  // namespace

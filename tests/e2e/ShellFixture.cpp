@@ -1,0 +1,91 @@
+#include "tests/e2e/ShellFixture.h"
+
+#include <QProgressBar>
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "app/LegendView.h"
+#include "app/MainFrame.h"
+#include "refdata/ReferenceTables.h"
+#include "startup/FileFaults.h"
+
+void CShellPlatform::Attach(CMainFrame& frame) {
+  m_pLegend = frame.Legend();
+  m_pBar = frame.ProgressBar();
+}
+
+void CShellPlatform::Detach() {
+  m_pLegend = nullptr;
+  m_pBar = nullptr;
+}
+
+void CShellPlatform::SetFormText(int id, const std::string& text) {
+  CScriptedPlatform::SetFormText(id, text);
+  if (m_pLegend) m_pLegend->SetItemText(id, text);
+}
+
+void CShellPlatform::ProgressSetRange(unsigned long long upper) {
+  CScriptedPlatform::ProgressSetRange(upper);
+  if (m_pBar) m_pBar->setRange(0, static_cast<int>(std::min<unsigned long long>(upper, INT_MAX)));
+}
+
+void CShellPlatform::ProgressSetStep(int step) {
+  CScriptedPlatform::ProgressSetStep(step);
+  m_nStep = step;
+}
+
+void CShellPlatform::ProgressStepIt() {
+  CScriptedPlatform::ProgressStepIt();
+  if (!m_pBar) return;
+  m_pBar->setValue(std::min(m_pBar->maximum(), m_pBar->value() + m_nStep));
+  m_nHighestProgress = std::max(m_nHighestProgress, m_pBar->value());
+}
+
+void CShellPlatform::ProgressSetPos(unsigned long long pos) {
+  CScriptedPlatform::ProgressSetPos(pos);
+  if (m_pBar) m_pBar->setValue(static_cast<int>(std::min<unsigned long long>(pos, INT_MAX)));
+}
+
+void WriteStartupFiles() {
+  WriteFileBytes("timetable.ini",
+                 "[begin]\r\nfullpath=\r\naircfg=aircraft.cfg\r\nairports=airports.txt\r\naircraft=aircraft.txt\r\n"
+                 "flightplan=flightplans.txt\r\ngmttime=gmttime.dat\r\n[end]\r\n");
+  WriteFileBytes("airports.txt", "UUEE,55.97,37.41\r\nUUDD,55.40,37.90\r\nEGLL,51.47,-0.45\r\n");
+  WriteFileBytes("gmttime.dat", "UUEE,3\r\nEGLL,0\r\n");
+  WriteFileBytes("aircraft.txt", "AC#1,450,\"Boeing 737-400\"\r\nAC#2,480,\"Tupolev Tu-154M\"\r\n");
+}
+
+void ShellTest::SetUp() {
+  g_AirportTable.Clear();
+  g_AircraftList.Clear();
+  g_AircraftCatalogue.Clear();
+  CFileFaults::Reset();
+}
+
+void ShellTest::TearDown() {
+  m_platform.Detach();
+  m_pApp.reset();
+  CFileFaults::Reset();
+}
+
+bool ShellTest::Start(const std::vector<std::string>& arguments) {
+  m_args = {"orlenta"};
+  m_args.insert(m_args.end(), arguments.begin(), arguments.end());
+  m_argv.clear();
+  for (auto& arg : m_args) m_argv.push_back(arg.data());
+  m_argv.push_back(nullptr);
+  m_argc = static_cast<int>(m_args.size());
+  m_pApp = std::make_unique<COrlentaApp>(m_argc, m_argv.data());
+  m_pApp->SetFrameCreatedHook([this](CMainFrame& frame) { m_platform.Attach(frame); });
+  return m_pApp->InitInstance(m_platform);
+}
+
+CMainFrame& ShellTest::Frame() {
+  CMainFrame* frame = m_pApp ? m_pApp->MainFrame() : nullptr;
+  if (!frame) {
+    ADD_FAILURE() << "no main window";
+    std::abort();
+  }
+  return *frame;
+}
