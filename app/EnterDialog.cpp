@@ -1,0 +1,140 @@
+#include "app/EnterDialog.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+
+#include "app/DialogUnits.h"
+#include "app/EnterValidation.h"
+#include "platform/QtPlatform.h"
+#include "startup/Cp1251.h"
+
+namespace {
+// Places the child on the dialog at a rectangle given in dialog units.
+template <typename T>
+T* PlaceAt(const CDialogUnits& units, T* child, int x, int y, int width, int height) {
+  child->setGeometry(units.Rect(x, y, width, height));
+  return child;
+}
+
+// The code as the airport table holds it: Windows-1251 bytes (UTF-8 when it cannot be encoded,
+// which then matches no airport).
+std::string CodeBytes(const QString& text) {
+  const std::string utf8 = text.toStdString();
+  std::string bytes;
+  return Utf8ToCp1251(utf8, bytes) ? bytes : utf8;
+}
+}  // namespace
+
+CEnterDialog::CEnterDialog(const EnterDialogValues& values, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_values(values) {
+  setWindowTitle(QStringLiteral("Базовые настройки"));
+  setModal(true);
+  const CDialogUnits units(font());
+  CreateControls(units);
+  setFixedSize(units.Rect(0, 0, 330, 151).size());
+
+  m_pCode->setText(QString::fromStdString(Cp1251ToUtf8(m_values.m_strCode)));
+  m_pPercent->setText(QString::number(m_values.m_nPercent));
+  (m_values.m_bGmtMode ? m_pGmt : m_pLocal)->setChecked(true);
+}
+
+void CEnterDialog::CreateControls(const CDialogUnits& units) {
+  auto* icon = PlaceAt(units, new QLabel(this), 7, 1, 20, 20);
+  if (!QApplication::windowIcon().isNull()) icon->setPixmap(QApplication::windowIcon().pixmap(icon->size()));
+
+  auto* title = PlaceAt(units, new QLabel(QStringLiteral("Орлента / Orlenta"), this), 33, 0, 290, 19);
+  title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+  PlaceAt(units, new QGroupBox(QStringLiteral("Базовые настройки"), this), 7, 22, 316, 57);
+  auto* codeLabel = PlaceAt(
+      units, new QLabel(QStringLiteral("ICAO код Аэропорта для которого составляется расписание"), this), 23, 33,
+      213, 14);
+  codeLabel->setWordWrap(true);
+  m_pCode = PlaceAt(units, new QLineEdit(this), 243, 33, 70, 14);
+  m_pCode->setObjectName(QStringLiteral("1003"));
+  m_pCode->setMaxLength(4);
+
+  auto* percentLabel = PlaceAt(
+      units, new QLabel(QStringLiteral("Дефолтный трафик при вставке в расписание (%) "), this), 23, 57, 192, 14);
+  percentLabel->setWordWrap(true);
+  m_pPercent = PlaceAt(units, new QLineEdit(this), 243, 57, 70, 14);
+  m_pPercent->setObjectName(QStringLiteral("1004"));
+  // Only digits can be typed, as in a number-only edit box.
+  m_pPercent->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_pPercent));
+
+  PlaceAt(units, new QGroupBox(QStringLiteral("Время в расписании"), this), 7, 90, 120, 50);
+  m_pLocal = PlaceAt(units, new QRadioButton(QStringLiteral("Местное (GMT+ N)"), this), 17, 101, 102, 14);
+  m_pLocal->setObjectName(QStringLiteral("1005"));
+  m_pGmt = PlaceAt(units, new QRadioButton(QStringLiteral("Гринвич (GMT)"), this), 17, 118, 87, 14);
+  m_pGmt->setObjectName(QStringLiteral("1006"));
+  auto* timeGroup = new QButtonGroup(this);
+  timeGroup->addButton(m_pLocal);
+  timeGroup->addButton(m_pGmt);
+
+  m_pCancel = PlaceAt(units, new QPushButton(QStringLiteral("Отмена"), this), 220, 124, 50, 16);
+  m_pCancel->setAutoDefault(false);
+  // The OK text is written with the Cyrillic letters О and К.
+  m_pOk = PlaceAt(units, new QPushButton(QStringLiteral("ОК"), this), 273, 124, 50, 16);
+  m_pOk->setDefault(true);
+  connect(m_pOk, &QPushButton::clicked, this, &CEnterDialog::accept);
+  connect(m_pCancel, &QPushButton::clicked, this, &CEnterDialog::reject);
+
+  setTabOrder(m_pCode, m_pPercent);
+  setTabOrder(m_pPercent, m_pLocal);
+  setTabOrder(m_pLocal, m_pCancel);
+  setTabOrder(m_pCancel, m_pOk);
+}
+
+void CEnterDialog::SetMessageHook(MessageHook hook) { m_fnMessage = std::move(hook); }
+
+void CEnterDialog::ShowMessage(const QString& text) {
+  if (m_fnMessage) {
+    m_fnMessage(this, text);
+  } else {
+    ShowOrlentaMessage(this, text);
+  }
+  // Closing a message box reactivates the dialog, which brings the focus back to the code box;
+  // doing it here as well keeps that when no window was activated (a captured message).
+  FocusCodeEdit();
+}
+
+void CEnterDialog::FocusCodeEdit() {
+  m_pCode->setFocus(Qt::OtherFocusReason);
+  // Selecting everything leaves the caret at the end, which the edit scrolls into view.
+  m_pCode->selectAll();
+}
+
+void CEnterDialog::accept() {
+  EnterDialogValues values = m_values;
+  const EnterCheck check =
+      ValidateEnterDialog(m_pLocal->isChecked(), CodeBytes(m_pCode->text()), m_pPercent->text().toStdString(), values);
+  m_values = values;
+  if (check != EnterCheck::Ok) {
+    ShowMessage(QString::fromStdString(EnterCheckMessage(check)));
+    return;
+  }
+  QDialog::accept();
+}
+
+bool CEnterDialog::event(QEvent* event) {
+  const bool handled = QDialog::event(event);
+  // A click that activates the dialog keeps the focus where it lands.
+  if (event->type() == QEvent::WindowActivate && QGuiApplication::mouseButtons() == Qt::NoButton) {
+    FocusCodeEdit();
+  }
+  return handled;
+}
+
+void CEnterDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FocusCodeEdit();
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The airport settings dialog (dialog 134): home airport, default traffic percent and time mode
+// of a new timetable.
+
+#include <QDialog>
+#include <functional>
+
+#include "platform/Platform.h"
+
+class CDialogUnits;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// Modal settings dialog; after OK Values() holds the checked input with the code in upper case.
+class CEnterDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // How a message box over the dialog is shown; replaceable so tests can capture it.
+  using MessageHook = std::function<void(QWidget* parent, const QString& text)>;
+
+  // The dialog showing the values (a fresh EnterDialogValues holds the fixed defaults).
+  explicit CEnterDialog(const EnterDialogValues& values = EnterDialogValues(), QWidget* parent = nullptr);
+
+  // The values as far as OK has taken them; complete after the dialog was accepted.
+  const EnterDialogValues& Values() const { return m_values; }
+  // Replaces the way messages are shown (null restores the message box).
+  void SetMessageHook(MessageHook hook);
+
+  // Edit box 1003 with the airport code.
+  QLineEdit* CodeEdit() const { return m_pCode; }
+  // Edit box 1004 with the percent.
+  QLineEdit* PercentEdit() const { return m_pPercent; }
+  // Radio button 1005 (local time).
+  QRadioButton* LocalButton() const { return m_pLocal; }
+  // Radio button 1006 (GMT).
+  QRadioButton* GmtButton() const { return m_pGmt; }
+  // Push button 1 (OK).
+  QPushButton* OkButton() const { return m_pOk; }
+  // Push button 2 (Cancel).
+  QPushButton* CancelButton() const { return m_pCancel; }
+
+ public slots:
+  // Runs the checks in order; the first that fails shows its message and keeps the dialog open.
+  void accept() override;
+
+ protected:
+  // Puts the focus into the code box whenever the dialog becomes active other than by a click.
+  bool event(QEvent* event) override;
+  // The same focus rule when the dialog opens.
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // Builds the controls at their places in dialog units.
+  void CreateControls(const CDialogUnits& units);
+  // Focus to edit box 1003 with its whole text selected and the caret in view.
+  void FocusCodeEdit();
+  // Shows a message over the dialog through the hook or a message box.
+  void ShowMessage(const QString& text);
+
+  EnterDialogValues m_values;
+  MessageHook m_fnMessage;
+  QLineEdit* m_pCode = nullptr;
+  QLineEdit* m_pPercent = nullptr;
+  QRadioButton* m_pLocal = nullptr;
+  QRadioButton* m_pGmt = nullptr;
+  QPushButton* m_pOk = nullptr;
+  QPushButton* m_pCancel = nullptr;
+};
