@@ -1,0 +1,149 @@
+#include "grid/InPlaceCombo.h"
+
+#include <QAbstractItemDelegate>
+#include <QAbstractItemView>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
+#include "grid/GridMessages.h"
+
+namespace {
+
+// Item data role under which an entry keeps the address of its string.
+constexpr int ENTRY_DATA_ROLE = Qt::UserRole + 1;
+
+// Measures and draws the opened list's entries the drop-down's way.
+class CComboEntryDelegate : public QAbstractItemDelegate {
+ public:
+  explicit CComboEntryDelegate(const CInPlaceCombo* pCombo)
+      : QAbstractItemDelegate(nullptr), m_pCombo(pCombo) {}
+
+  void paint(QPainter* pPainter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    m_pCombo->DrawItem(pPainter, option.rect, option.state & QStyle::State_Selected,
+                       m_pCombo->EntryData(index.row()));
+  }
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& /*index*/) const override {
+    return {option.rect.width(), m_pCombo->MeasureItem()};
+  }
+
+ private:
+  const CInPlaceCombo* m_pCombo;
+};
+
+}  // namespace
+
+CInPlaceCombo::CInPlaceCombo(QWidget* pParent) : QComboBox(pParent) {
+  hide();
+  auto* pDelegate = new CComboEntryDelegate(this);
+  pDelegate->setParent(this);
+  setItemDelegate(pDelegate);
+  view()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+CInPlaceCombo::~CInPlaceCombo() = default;
+
+void CInPlaceCombo::Create(const QRect& rect, int nListRoom) {
+  m_nListRoom = nListRoom;
+  setMaxVisibleItems(qMax(1, m_nListRoom / MeasureItem()));
+  setGeometry(rect);
+}
+
+int CInPlaceCombo::AddEntry(const std::string* pText) {
+  addItem(CellTextToQString(pText ? *pText : std::string()));
+  const int nIndex = count() - 1;
+  setItemData(nIndex, QVariant::fromValue(reinterpret_cast<quintptr>(pText)), ENTRY_DATA_ROLE);
+  return nIndex;
+}
+
+const std::string* CInPlaceCombo::EntryData(int nIndex) const {
+  if (nIndex < 0 || nIndex >= count()) return nullptr;
+  return reinterpret_cast<const std::string*>(itemData(nIndex, ENTRY_DATA_ROLE).value<quintptr>());
+}
+
+void CInPlaceCombo::DrawItem(QPainter* pDC, const QRect& rect, bool bSelected,
+                             const std::string* pText) const {
+  if (count() == 0) return;
+  pDC->save();
+  pDC->fillRect(rect, m_crItemBack);
+  pDC->setPen(palette().color(QPalette::Text));
+  if (bSelected) {
+    pDC->setPen(QColor(0, 0, 0));
+    pDC->fillRect(rect, m_crSelBack);
+  }
+  if (pText) {
+    pDC->setFont(font());
+    pDC->drawText(rect, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic,
+                  CellTextToQString(*pText));
+  }
+  pDC->restore();
+}
+
+unsigned CInPlaceCombo::OnGetDlgCode() const {
+  return DLGC_WANTALLKEYS;
+}
+
+bool CInPlaceCombo::event(QEvent* pEvent) {
+  if (pEvent->type() == QEvent::KeyPress && (OnGetDlgCode() & DLGC_WANTALLKEYS)) {
+    auto* pKey = static_cast<QKeyEvent*>(pEvent);
+    if (pKey->key() == Qt::Key_Tab || pKey->key() == Qt::Key_Backtab) {
+      keyPressEvent(pKey);
+      return true;
+    }
+  }
+  return QComboBox::event(pEvent);
+}
+
+void CInPlaceCombo::keyPressEvent(QKeyEvent* pEvent) {
+  if (pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter) HideSelf();
+  QComboBox::keyPressEvent(pEvent);
+  // The drop-down keeps every key it is given; none goes on to the grid behind it.
+  pEvent->accept();
+}
+
+void CInPlaceCombo::focusOutEvent(QFocusEvent* pEvent) {
+  QComboBox::focusOutEvent(pEvent);
+  if (pEvent->reason() == Qt::PopupFocusReason) return;
+  OnCloseUp();
+}
+
+void CInPlaceCombo::OnCloseUp() {
+  if (QWidget::mouseGrabber() == this) releaseMouse();
+  HideSelf();
+  if (QWidget* pParent = parentWidget()) SendGridMessage(pParent, GM_COMBO_CLOSED, this);
+}
+
+void CInPlaceCombo::HideSelf() {
+  // Hiding takes the focus from the drop-down; its focus loss then reports once.
+  if (hasFocus() && parentWidget()) parentWidget()->setFocus(Qt::OtherFocusReason);
+  hide();
+}
+
+void CInPlaceCombo::paintEvent(QPaintEvent* /*pEvent*/) {
+  QStylePainter painter(this);
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  option.currentText.clear();
+  painter.drawComplexControl(QStyle::CC_ComboBox, option);
+  const QRect field =
+      style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+  DrawItem(&painter, field, hasFocus(), EntryData(currentIndex()));
+}
+
+void CInPlaceCombo::showPopup() {
+  QComboBox::showPopup();
+  QWidget* pPopup = view()->window();
+  if (pPopup != window() && pPopup->height() > m_nListRoom && m_nListRoom > 0)
+    pPopup->resize(pPopup->width(), m_nListRoom);
+}
+
+void CInPlaceCombo::hidePopup() {
+  QWidget* pPopup = view()->window();
+  const bool bWasOpen = pPopup != window() && pPopup->isVisible();
+  QComboBox::hidePopup();
+  if (bWasOpen) OnCloseUp();
+}

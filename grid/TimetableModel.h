@@ -1,0 +1,51 @@
+#pragma once
+// The Qt model over the grid's row list: one model row per item, one model column per inserted
+// grid column; cell texts come from the records each time they are asked for.
+
+#include <QStringList>
+#include <string>
+#include <vector>
+
+#include "grid/GridRowList.h"
+#include "grid/SortListCtrl.h"
+
+// The timetable rows as a table model.
+class CTimetableModel : public CSortableItemModel {
+  Q_OBJECT
+
+ public:
+  // A model over the list, with no columns yet.
+  explicit CTimetableModel(CGridRowList& rows, QObject* pParent = nullptr);
+
+  // Inserts a column with its title before the column index.
+  void InsertColumn(int nIndex, const QString& title);
+
+  // The list reports: item index was appended.
+  void RowAppended(int nIndex);
+  // The list reports: item index is about to be removed.
+  void RowAboutToBeRemoved(int nIndex);
+  // The list reports: the item announced by RowAboutToBeRemoved was removed.
+  void RowRemoved();
+  // The list reports: every item is about to go, or the order is about to change.
+  void AboutToReset();
+  // The list reports: every item went, or the order changed.
+  void Reset();
+  // A cell's text or choice changed.
+  void CellChanged(int nRow, int nColumn);
+  // Several cells of a row changed.
+  void RowChanged(int nRow);
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int nRole = Qt::DisplayRole) const override;
+  QVariant headerData(int nSection, Qt::Orientation orientation, int nRole = Qt::DisplayRole) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  const std::string& ItemText(int nRow, int nColumn) const override;
+  void ReorderItems(const std::vector<int>& order) override;
+
+ private:
+  CGridRowList& m_rows;
+  QStringList m_titles;  // one per inserted column
+  int m_nShownRows = 0;  // the item count the views have been told about
+};
