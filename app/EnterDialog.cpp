@@ -81,7 +81,6 @@ void CEnterDialog::CreateControls(const CDialogUnits& units) {
   timeGroup->addButton(m_pGmt);
 
   m_pCancel = PlaceAt(units, new QPushButton(QStringLiteral("Отмена"), this), 220, 124, 50, 16);
-  m_pCancel->setAutoDefault(false);
   // The OK text is written with the Cyrillic letters О and К.
   m_pOk = PlaceAt(units, new QPushButton(QStringLiteral("ОК"), this), 273, 124, 50, 16);
   m_pOk->setDefault(true);

@@ -46,7 +46,7 @@ CGmtTimeDialog::CGmtTimeDialog(const std::string& code, QWidget* parent)
   PlaceAt(units, m_pPrompt, 47, 16, 173, 22);
 
   auto* gmt = new QLabel(QStringLiteral("GMT"), this);
-  gmt->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  gmt->setAlignment(Qt::AlignCenter);
   PlaceAt(units, gmt, 46, 52, 15, 15);
 
   m_pEdit = new QLineEdit(this);
@@ -54,7 +54,6 @@ CGmtTimeDialog::CGmtTimeDialog(const std::string& code, QWidget* parent)
   PlaceAt(units, m_pEdit, 63, 52, 22, 15);
 
   m_pCancel = new QPushButton(QStringLiteral("Отмена"), this);
-  m_pCancel->setAutoDefault(false);
   PlaceAt(units, m_pCancel, 121, 52, 50, 16);
 
   m_pOk = new QPushButton(QStringLiteral("OK"), this);
