@@ -195,6 +195,7 @@ void CMainFrame::CreateStatusBar() {
     auto* pane = new QLabel(bar);
     pane->setObjectName(QString::fromLatin1(text));
     pane->setAlignment(Qt::AlignCenter);
+    pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);  // the pane shows also while blank
     pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(QString::fromLatin1(text)) + 8);
     bar->addPermanentWidget(pane);
     m_indicators[id] = pane;
@@ -213,6 +214,11 @@ void CMainFrame::CreateProgressBar() {
   m_pProgress->setGeometry(kProgressRect);
   m_pProgress->raise();
   m_pProgress->show();
+  // The bar lies over the message pane; an idle bar steps aside while a prompt is shown there,
+  // so the prompt can be read in full.
+  connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
+    m_pProgress->setVisible(message.isEmpty() || m_pProgress->value() > m_pProgress->minimum());
+  });
 }
 
 void CMainFrame::CreateGridPanel() {

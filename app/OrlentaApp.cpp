@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 #include "app/DialogUnits.h"
 #include "app/MainFrame.h"
@@ -59,6 +60,8 @@ bool COrlentaApp::InitInstance(CPlatform& platform) {
   m_pFrame = std::make_unique<CMainFrame>(*m_pView, m_pDoc->GetTitle());
   connect(m_pFrame.get(), &CMainFrame::AboutRequested, this, &COrlentaApp::OnAppAbout);
   if (m_fnFrameCreated) m_fnFrameCreated(*m_pFrame);
+  // The screen's work area first: without a window manager a request to maximise goes unanswered.
+  if (QScreen* screen = m_pFrame->screen()) m_pFrame->setGeometry(screen->availableGeometry());
   m_pFrame->showMaximized();
   m_pFrame->repaint();
   return true;

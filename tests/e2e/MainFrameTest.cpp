@@ -164,10 +164,16 @@ TEST_F(MainFrameTest, StatusBarShowsReadyIndicatorsAndTheProgressBarInPlace) {
   EXPECT_FALSE(bar->isTextVisible());
   EXPECT_TRUE(bar->isVisible());
   // A prompt covers the pane while it is shown; "Ready" is back when it goes.
+  // The idle bar steps aside for the prompt; a running one stays.
   frame.statusBar()->showMessage(QStringLiteral("Новое расписание"));
   EXPECT_FALSE(frame.MessagePane()->isVisible());
+  EXPECT_FALSE(bar->isVisible());
   frame.statusBar()->clearMessage();
   EXPECT_TRUE(frame.MessagePane()->isVisible());
+  EXPECT_TRUE(bar->isVisible());
+  bar->setValue(30);
+  frame.statusBar()->showMessage(QStringLiteral("Новое расписание"));
+  EXPECT_TRUE(bar->isVisible());
 }
 
 TEST_F(MainFrameTest, GridStaysTenPixelsInsideItsPanelOnResize) {
