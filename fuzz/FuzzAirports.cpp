@@ -1,0 +1,19 @@
+// Feeds arbitrary bytes to the airport list parser as the contents of airports.txt.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "refdata/Loaders.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  CFile file = CFile::FromMemory(std::string(reinterpret_cast<const char*>(data), size));
+  AirportTable table;
+  ReadAirportRecords(file, table);
+  // The whole file is read, and even an empty one gives one record.
+  if (file.GetPosition() != file.GetLength() || table.Size() == 0) __builtin_trap();
+  for (const auto& [code, offset] : table.Entries()) {
+    if (offset != NO_TIME_ZONE || code.size() > size) __builtin_trap();
+  }
+  return 0;
+}
