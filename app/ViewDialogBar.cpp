@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 
 #include "app/DialogUnits.h"
-#include "grid/GridRowList.h"
+#include "grid/EditListCtrl.h"
 
 namespace {
 // The form's size in dialog units.
@@ -16,7 +16,7 @@ constexpr int kGridX = 6, kGridY = 2, kGridWidth = 549, kGridHeight = 323;
 }  // namespace
 
 CViewDialogBar::CViewDialogBar(QWidget* parent)
-    : QDockWidget(parent), m_pForm(new QWidget(this)), m_pRows(std::make_unique<CGridRowList>()) {
+    : QDockWidget(parent), m_pForm(new QWidget(this)) {
   setObjectName(QStringLiteral("gridPanel"));
   // A dialog bar: docked for good, without a caption of its own.
   setFeatures(QDockWidget::NoDockWidgetFeatures);
@@ -31,7 +31,8 @@ CViewDialogBar::CViewDialogBar(QWidget* parent)
   m_pForm->resize(units.X(kFormWidth), units.Y(kFormHeight));
   m_pForm->setMinimumWidth(units.X(kFormWidth));
 
-  m_pGrid = new QWidget(m_pForm);
+  // The grid takes over the form's list control: its place until the first layout, and its id.
+  m_pGrid = new CEditListCtrl(m_pForm);
   m_pGrid->setObjectName(QStringLiteral("grid%1").arg(kGridId));
   m_pGrid->setGeometry(units.Rect(kGridX, kGridY, kGridWidth, kGridHeight));
 
@@ -42,7 +43,9 @@ CViewDialogBar::CViewDialogBar(QWidget* parent)
 
 CViewDialogBar::~CViewDialogBar() = default;
 
-CGridRowList* CViewDialogBar::GridRows() const { return m_pRows.get(); }
+QWidget* CViewDialogBar::GridWidget() const { return m_pGrid; }
+
+CGridRowList* CViewDialogBar::GridRows() const { return &m_pGrid->Rows(); }
 
 bool CViewDialogBar::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_pForm && event->type() == QEvent::Resize) PlaceGrid();

@@ -3,8 +3,8 @@
 // grid, kept 10 pixels inside the panel on every side.
 
 #include <QDockWidget>
-#include <memory>
 
+class CEditListCtrl;
 class CGridRowList;
 
 // The dialog bar with the timetable grid as its one member.
@@ -16,8 +16,10 @@ class CViewDialogBar : public QDockWidget {
   explicit CViewDialogBar(QWidget* parent = nullptr);
   ~CViewDialogBar() override;
 
+  // The grid.
+  CEditListCtrl& Grid() const { return *m_pGrid; }
   // The grid's window.
-  QWidget* GridWidget() const { return m_pGrid; }
+  QWidget* GridWidget() const;
   // The grid's items, the list the registry hands to the engine.
   CGridRowList* GridRows() const;
   // The panel's form, whose client area the grid fills less the margin.
@@ -34,7 +36,6 @@ class CViewDialogBar : public QDockWidget {
   // Moves the grid to the form's client rectangle less the margin.
   void PlaceGrid();
 
-  QWidget* m_pForm;                      // form 132
-  QWidget* m_pGrid = nullptr;            // the grid control (id 1001)
-  std::unique_ptr<CGridRowList> m_pRows;  // the grid's items
+  QWidget* m_pForm;                  // form 132
+  CEditListCtrl* m_pGrid = nullptr;  // the grid control (id 1001), a child of the form
 };
