@@ -34,7 +34,8 @@ std::string CodeBytes(const QString& text) {
 }  // namespace
 
 CEnterDialog::CEnterDialog(const EnterDialogValues& values, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent,
+              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_values(values) {
   setWindowTitle(QStringLiteral("Базовые настройки"));
   setModal(true);
@@ -56,20 +57,22 @@ void CEnterDialog::CreateControls(const CDialogUnits& units) {
 
   PlaceAt(units, new QGroupBox(QStringLiteral("Базовые настройки"), this), 7, 22, 316, 57);
   auto* codeLabel = PlaceAt(
-      units, new QLabel(QStringLiteral("ICAO код Аэропорта для которого составляется расписание"), this), 23, 33,
-      213, 14);
+      units, new QLabel(QStringLiteral("ICAO код Аэропорта для которого составляется расписание"), this), 23,
+      33, 213, 14);
   codeLabel->setWordWrap(true);
   m_pCode = PlaceAt(units, new QLineEdit(this), 243, 33, 70, 14);
   m_pCode->setObjectName(QStringLiteral("1003"));
   m_pCode->setMaxLength(4);
 
-  auto* percentLabel = PlaceAt(
-      units, new QLabel(QStringLiteral("Дефолтный трафик при вставке в расписание (%) "), this), 23, 57, 192, 14);
+  auto* percentLabel =
+      PlaceAt(units, new QLabel(QStringLiteral("Дефолтный трафик при вставке в расписание (%) "), this), 23,
+              57, 192, 14);
   percentLabel->setWordWrap(true);
   m_pPercent = PlaceAt(units, new QLineEdit(this), 243, 57, 70, 14);
   m_pPercent->setObjectName(QStringLiteral("1004"));
   // Only digits can be typed, as in a number-only edit box.
-  m_pPercent->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_pPercent));
+  m_pPercent->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_pPercent));
 
   PlaceAt(units, new QGroupBox(QStringLiteral("Время в расписании"), this), 7, 90, 120, 50);
   m_pLocal = PlaceAt(units, new QRadioButton(QStringLiteral("Местное (GMT+ N)"), this), 17, 101, 102, 14);
@@ -93,7 +96,9 @@ void CEnterDialog::CreateControls(const CDialogUnits& units) {
   setTabOrder(m_pCancel, m_pOk);
 }
 
-void CEnterDialog::SetMessageHook(MessageHook hook) { m_fnMessage = std::move(hook); }
+void CEnterDialog::SetMessageHook(MessageHook hook) {
+  m_fnMessage = std::move(hook);
+}
 
 void CEnterDialog::ShowMessage(const QString& text) {
   if (m_fnMessage) {
@@ -114,8 +119,8 @@ void CEnterDialog::FocusCodeEdit() {
 
 void CEnterDialog::accept() {
   EnterDialogValues values = m_values;
-  const EnterCheck check =
-      ValidateEnterDialog(m_pLocal->isChecked(), CodeBytes(m_pCode->text()), m_pPercent->text().toStdString(), values);
+  const EnterCheck check = ValidateEnterDialog(m_pLocal->isChecked(), CodeBytes(m_pCode->text()),
+                                               m_pPercent->text().toStdString(), values);
   m_values = values;
   if (check != EnterCheck::Ok) {
     ShowMessage(QString::fromStdString(EnterCheckMessage(check)));

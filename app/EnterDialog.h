@@ -59,12 +59,12 @@ class CEnterDialog : public QDialog {
   // Shows a message over the dialog through the hook or a message box.
   void ShowMessage(const QString& text);
 
-  EnterDialogValues m_values;
-  MessageHook m_fnMessage;
-  QLineEdit* m_pCode = nullptr;
-  QLineEdit* m_pPercent = nullptr;
-  QRadioButton* m_pLocal = nullptr;
-  QRadioButton* m_pGmt = nullptr;
-  QPushButton* m_pOk = nullptr;
-  QPushButton* m_pCancel = nullptr;
+  EnterDialogValues m_values;        // code, percent and time mode
+  MessageHook m_fnMessage;           // replaces the message box when set
+  QLineEdit* m_pCode = nullptr;      // edit box 1003
+  QLineEdit* m_pPercent = nullptr;   // edit box 1004
+  QRadioButton* m_pLocal = nullptr;  // radio button 1005
+  QRadioButton* m_pGmt = nullptr;    // radio button 1006
+  QPushButton* m_pOk = nullptr;      // push button 1
+  QPushButton* m_pCancel = nullptr;  // push button 2
 };

@@ -49,10 +49,14 @@ EnterCheck ValidateEnterDialog(bool bLocalSelected, std::string_view code, std::
 
 std::string EnterCheckMessage(EnterCheck check) {
   switch (check) {
-    case EnterCheck::PercentNotNumber: return "Введите целое неотрицательное число от 0 до 100.";
-    case EnterCheck::PercentOutOfRange: return "Трафик должен лежать в пределах от 0 до 100.";
-    case EnterCheck::AirportNotFound: return "Введенный аэропорт не найден!";
-    case EnterCheck::Ok: break;
+    case EnterCheck::PercentNotNumber:
+      return "Введите целое неотрицательное число от 0 до 100.";
+    case EnterCheck::PercentOutOfRange:
+      return "Трафик должен лежать в пределах от 0 до 100.";
+    case EnterCheck::AirportNotFound:
+      return "Введенный аэропорт не найден!";
+    case EnterCheck::Ok:
+      break;
   }
   return {};
 }
@@ -75,9 +79,12 @@ ZoneCheck ValidateZoneOffset(std::string_view text, int& offset) {
 
 std::string ZoneCheckMessage(ZoneCheck check) {
   switch (check) {
-    case ZoneCheck::NotNumber: return "Введите целое число от -13 до 13 (например +03 или -12).";
-    case ZoneCheck::OutOfRange: return "Часовой пояс должен лежать в пределах -13 ... 13.";
-    case ZoneCheck::Ok: break;
+    case ZoneCheck::NotNumber:
+      return "Введите целое число от -13 до 13 (например +03 или -12).";
+    case ZoneCheck::OutOfRange:
+      return "Часовой пояс должен лежать в пределах -13 ... 13.";
+    case ZoneCheck::Ok:
+      break;
   }
   return {};
 }

@@ -22,7 +22,9 @@ namespace {
 const char* const TRAFFIC_FILE_FILTER = "Traffic Files (*.txt)";
 
 // Paths are bytes in the local 8-bit encoding of file names.
-QString PathToQString(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+QString PathToQString(const std::string& path) {
+  return QFile::decodeName(QByteArray::fromStdString(path));
+}
 
 // A chosen path in the form the file functions take.
 std::string QStringToPath(const QString& path) {
@@ -32,14 +34,22 @@ std::string QStringToPath(const QString& path) {
 // The file operation as a verb of the report.
 QString OperationVerb(FileOp op) {
   switch (op) {
-    case FileOp::Open: return QStringLiteral("открыть");
-    case FileOp::Create: return QStringLiteral("создать");
-    case FileOp::Read: return QStringLiteral("прочитать");
-    case FileOp::Write: return QStringLiteral("записать");
-    case FileOp::Rename: return QStringLiteral("переименовать");
-    case FileOp::Delete: return QStringLiteral("удалить");
-    case FileOp::Replace: return QStringLiteral("заменить");
-    case FileOp::Close: return QStringLiteral("закрыть");
+    case FileOp::Open:
+      return QStringLiteral("открыть");
+    case FileOp::Create:
+      return QStringLiteral("создать");
+    case FileOp::Read:
+      return QStringLiteral("прочитать");
+    case FileOp::Write:
+      return QStringLiteral("записать");
+    case FileOp::Rename:
+      return QStringLiteral("переименовать");
+    case FileOp::Delete:
+      return QStringLiteral("удалить");
+    case FileOp::Replace:
+      return QStringLiteral("заменить");
+    case FileOp::Close:
+      return QStringLiteral("закрыть");
   }
   return QString::fromLatin1(FileOpName(op));
 }
@@ -84,9 +94,13 @@ CQtPlatform::~CQtPlatform() {
   while (m_nWaitCursors > 0) EndWaitCursor();
 }
 
-void CQtPlatform::SetOwnerWindow(QWidget* owner) { m_pOwner = owner; }
+void CQtPlatform::SetOwnerWindow(QWidget* owner) {
+  m_pOwner = owner;
+}
 
-void CQtPlatform::SetFormTextHook(FormTextHook hook) { m_fnFormText = std::move(hook); }
+void CQtPlatform::SetFormTextHook(FormTextHook hook) {
+  m_fnFormText = std::move(hook);
+}
 
 void CQtPlatform::SetProgressBar(QProgressBar* bar) {
   m_pProgress = bar;
@@ -115,12 +129,14 @@ QString CQtPlatform::FileErrorText(const CFileError& error) {
       .arg(OperationVerb(error.Op()), PathToQString(error.Path()), QString::fromLocal8Bit(error.Reason()));
 }
 
-void CQtPlatform::ReportFileError(const CFileError& error) { ShowOrlentaMessage(Owner(), FileErrorText(error)); }
+void CQtPlatform::ReportFileError(const CFileError& error) {
+  ShowOrlentaMessage(Owner(), FileErrorText(error));
+}
 
 bool CQtPlatform::ChooseFolder(const std::string& title, std::string& path) {
   // Rooted at the top of the file system; the dialog's name field takes a typed path.
-  const QString chosen = QFileDialog::getExistingDirectory(Owner(), QString::fromStdString(title), QDir::rootPath(),
-                                                           QFileDialog::ShowDirsOnly);
+  const QString chosen = QFileDialog::getExistingDirectory(Owner(), QString::fromStdString(title),
+                                                           QDir::rootPath(), QFileDialog::ShowDirsOnly);
   if (chosen.isEmpty()) return false;
   path = QStringToPath(chosen);
   return true;
@@ -174,7 +190,9 @@ void CQtPlatform::ProgressSetRange(unsigned long long upper) {
   UpdateProgressBar();
 }
 
-void CQtPlatform::ProgressSetStep(int step) { m_nProgressStep = step; }
+void CQtPlatform::ProgressSetStep(int step) {
+  m_nProgressStep = step;
+}
 
 void CQtPlatform::ProgressStepIt() {
   // A step never leaves the range: below 0 stays at 0, past the end stays at the end.
@@ -201,7 +219,8 @@ void CQtPlatform::UpdateProgressBar() {
     m_pProgress->setRange(0, static_cast<int>(m_nProgressUpper));
     m_pProgress->setValue(static_cast<int>(m_nProgressPos));
   } else {
-    const long double share = static_cast<long double>(m_nProgressPos) / static_cast<long double>(m_nProgressUpper);
+    const long double share =
+        static_cast<long double>(m_nProgressPos) / static_cast<long double>(m_nProgressUpper);
     m_pProgress->setRange(0, static_cast<int>(kScaledMaximum));
     m_pProgress->setValue(static_cast<int>(share * kScaledMaximum));
   }

@@ -31,7 +31,8 @@ QLabel* MakeIconLabel(QWidget* parent, const QRect& rect) {
 }  // namespace
 
 CGmtTimeDialog::CGmtTimeDialog(const std::string& code, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent,
+              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_strCode(ToUpperAscii(code)) {
   setWindowTitle(QStringLiteral("Установка часового пояса"));
   setModal(true);
@@ -71,7 +72,9 @@ CGmtTimeDialog::CGmtTimeDialog(const std::string& code, QWidget* parent)
   m_pEdit->setText(QString::number(m_nOffset));
 }
 
-void CGmtTimeDialog::SetMessageHook(MessageHook hook) { m_fnMessage = std::move(hook); }
+void CGmtTimeDialog::SetMessageHook(MessageHook hook) {
+  m_fnMessage = std::move(hook);
+}
 
 void CGmtTimeDialog::SetPromptText() {
   m_pPrompt->setText(

@@ -50,11 +50,11 @@ class CGmtTimeDialog : public QDialog {
   // Focus to edit box 1018 with its whole text selected and the caret in view.
   void FocusOffsetEdit();
 
-  std::string m_strCode;  // upper-case airport code, Windows-1251 bytes
-  int m_nOffset = 0;      // the offset exchanged with edit box 1018
-  MessageHook m_fnMessage;
-  QLabel* m_pPrompt = nullptr;
-  QLineEdit* m_pEdit = nullptr;
-  QPushButton* m_pOk = nullptr;
-  QPushButton* m_pCancel = nullptr;
+  std::string m_strCode;             // upper-case airport code, Windows-1251 bytes
+  int m_nOffset = 0;                 // the offset exchanged with edit box 1018
+  MessageHook m_fnMessage;           // replaces the message box when set
+  QLabel* m_pPrompt = nullptr;       // static text 1020
+  QLineEdit* m_pEdit = nullptr;      // edit box 1018
+  QPushButton* m_pOk = nullptr;      // push button 1
+  QPushButton* m_pCancel = nullptr;  // push button 2
 };

@@ -78,7 +78,8 @@ TEST_F(EnterValidation, MessagesNameTheRangeAndTheMissingAirport) {
 
 TEST(ZoneOffsetValidation, AcceptsSignedWholeNumbersInRange) {
   const std::pair<const char*, int> accepted[] = {
-      {"13", 13}, {"-13", -13}, {"+03", 3}, {"-12", -12}, {"0", 0}, {" 5 ", 5}, {"+0", 0}, {"-0", 0}, {"007", 7},
+      {"13", 13}, {"-13", -13}, {"+03", 3}, {"-12", -12}, {"0", 0},
+      {" 5 ", 5}, {"+0", 0},    {"-0", 0},  {"007", 7},
   };
   for (const auto& [text, value] : accepted) {
     int offset = 99;
@@ -89,11 +90,15 @@ TEST(ZoneOffsetValidation, AcceptsSignedWholeNumbersInRange) {
 
 TEST(ZoneOffsetValidation, RefusesOtherTextsAndLeavesTheOffset) {
   const std::pair<const char*, ZoneCheck> refused[] = {
-      {"14", ZoneCheck::OutOfRange},     {"-14", ZoneCheck::OutOfRange},
+      {"14", ZoneCheck::OutOfRange},
+      {"-14", ZoneCheck::OutOfRange},
       {"99999999999999999999", ZoneCheck::OutOfRange},
-      {"", ZoneCheck::NotNumber},        {"abc", ZoneCheck::NotNumber},
-      {"+", ZoneCheck::NotNumber},       {"3h", ZoneCheck::NotNumber},
-      {"--3", ZoneCheck::NotNumber},     {"1 2", ZoneCheck::NotNumber},
+      {"", ZoneCheck::NotNumber},
+      {"abc", ZoneCheck::NotNumber},
+      {"+", ZoneCheck::NotNumber},
+      {"3h", ZoneCheck::NotNumber},
+      {"--3", ZoneCheck::NotNumber},
+      {"1 2", ZoneCheck::NotNumber},
       {"3.5", ZoneCheck::NotNumber},
   };
   for (const auto& [text, check] : refused) {

@@ -17,7 +17,8 @@ namespace {
 
 using FormTexts = std::vector<std::pair<int, std::string>>;
 
-const char kTrafficSentence75[] = "AI flight will only appear if \t\tthe traffic percent control is 75% or greater";
+const char kTrafficSentence75[] =
+    "AI flight will only appear if \t\tthe traffic percent control is 75% or greater";
 const char kFolderTitle[] = "Выберите папку AIRCRAFT в каталоге FS2002";
 const char kNoFolder[] = "Не выбран путь к папке AIRCRAFT";
 const char kEmptyCatalogue[] = "Возможно введен неправильный путь к папке AIRCRAFT";
@@ -139,10 +140,11 @@ TEST_F(NewTimetable, LocalModePromptsForTheZoneAfterTheDialog) {
       order.push_back(call);
     }
   }
-  EXPECT_EQ(order, (std::vector<std::string>{
-                       "enter dialog: UUDD",
-                       "form: 1007 AI flight will only appear if \t\tthe traffic percent control is 100% or greater",
-                       "form: 1009 Аэропорт UUDD", "form: 1006 ВРЕМЯ МЕСТНОЕ", "zone: UUDD"}));
+  EXPECT_EQ(order,
+            (std::vector<std::string>{
+                "enter dialog: UUDD",
+                "form: 1007 AI flight will only appear if \t\tthe traffic percent control is 100% or greater",
+                "form: 1009 Аэропорт UUDD", "form: 1006 ВРЕМЯ МЕСТНОЕ", "zone: UUDD"}));
   EXPECT_EQ(*g_AirportTable.Find("UUDD"), 3);
   EXPECT_EQ(ReadFileBytes("gmttime.dat"), "UUEE,3\r\nUUDD,3\r\n");
 }

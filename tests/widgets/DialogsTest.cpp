@@ -93,7 +93,8 @@ TEST_F(GmtTimeDialogTest, ReactivationBringsTheFocusBackToTheOffset) {
 }
 
 TEST(GmtTimeDialogAccept, TakesWholeNumbersInRange) {
-  const std::pair<const char*, int> accepted[] = {{"13", 13}, {"-13", -13}, {"+03", 3}, {"-12", -12}, {"0", 0}};
+  const std::pair<const char*, int> accepted[] = {
+      {"13", 13}, {"-13", -13}, {"+03", 3}, {"-12", -12}, {"0", 0}};
   for (const auto& [text, value] : accepted) {
     CGmtTimeDialog dialog("UUEE");
     QStringList messages;

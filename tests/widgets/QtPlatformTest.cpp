@@ -8,9 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -116,10 +116,12 @@ TEST(QtPlatformLegend, FormTextsReachTheHook) {
   QList<QPair<int, QString>> texts;
   platform.SetFormTextHook([&texts](int id, const QString& text) { texts << qMakePair(id, text); });
   platform.SetFormText(1009, "Аэропорт UUDD");
-  platform.SetFormText(1007, "AI flight will only appear if \t\tthe traffic percent control is 5% or greater");
+  platform.SetFormText(1007,
+                       "AI flight will only appear if \t\tthe traffic percent control is 5% or greater");
   ASSERT_EQ(texts.size(), 2);
   EXPECT_EQ(texts[0], qMakePair(1009, QStringLiteral("Аэропорт UUDD")));
-  EXPECT_EQ(texts[1].second, QStringLiteral("AI flight will only appear if \t\tthe traffic percent control is 5% or greater"));
+  EXPECT_EQ(texts[1].second,
+            QStringLiteral("AI flight will only appear if \t\tthe traffic percent control is 5% or greater"));
 }
 
 TEST(QtPlatformProgress, DrivesTheBarAndScalesLargeRanges) {
@@ -277,7 +279,8 @@ TEST(QtPlatformDialogs, FolderChooserHasTheTitleAndKeepsThePathOnCancel) {
   std::string path = "before";
   ASSERT_TRUE(platform.ChooseFolder("Выберите папку AIRCRAFT в каталоге FS2002", path));
   EXPECT_EQ(title, QStringLiteral("Выберите папку AIRCRAFT в каталоге FS2002"));
-  EXPECT_EQ(QFileInfo(QFile::decodeName(path.c_str())).canonicalFilePath(), QFileInfo(aircraft).canonicalFilePath());
+  EXPECT_EQ(QFileInfo(QFile::decodeName(path.c_str())).canonicalFilePath(),
+            QFileInfo(aircraft).canonicalFilePath());
 
   CModalAnswer<QFileDialog> cancel([](QFileDialog* dialog) { dialog->reject(); });
   path = "before";
