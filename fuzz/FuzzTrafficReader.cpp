@@ -1,0 +1,113 @@
+// Feeds arbitrary bytes to the traffic plan reader as a whole file, in the time mode the first byte
+// chooses, and writes every row it gave back as a plan line. Whatever the bytes, every row must
+// have the shape of a timetable row and a time text the writer can use.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "grid/GridRegistry.h"
+#include "refdata/ReferenceTables.h"
+#include "startup/File.h"
+#include "startup/OrlentaView.h"
+#include "timetable/RowEditing.h"
+#include "timetable/TimeCodes.h"
+#include "timetable/TrafficReader.h"
+#include "timetable/TrafficWriter.h"
+
+namespace {
+
+// A platform whose every question is answered Cancel or No.
+class CCancellingPlatform : public CPlatform {
+ public:
+  void ShowMessage(const std::string&) override {}
+  bool AskYesNo(const std::string&) override { return false; }
+  void ReportFileError(const CFileError&) override {}
+  bool ChooseFolder(const std::string&, std::string&) override { return false; }
+  bool ChooseOpenFile(const std::string&, std::string&) override { return false; }
+  bool ChooseSaveFile(const std::string&, std::string&) override { return false; }
+  bool RunEnterDialog(EnterDialogValues&) override { return false; }
+  bool RunGmtTimeDialog(const std::string&, int&) override { return false; }
+  void SetFormText(int, const std::string&) override {}
+  void ProgressSetRange(unsigned long long upper) override { m_nRange = upper; }
+  void ProgressSetStep(int) override {}
+  void ProgressStepIt() override {}
+  void ProgressSetPos(unsigned long long pos) override {
+    if (pos > m_nRange) __builtin_trap();
+  }
+  void BeginWaitCursor() override {}
+  void EndWaitCursor() override {}
+  bool RunProgramAndWait(const std::string&) override { return false; }
+  void OpenDocument(const std::string&) override {}
+
+  unsigned long long m_nRange = 0;
+};
+
+void Check(bool condition) {
+  if (!condition) __builtin_trap();
+}
+
+// A converted time starts with a two-digit hour 00..23 and a colon.
+void CheckTime(const std::string& time) {
+  Check(time.size() == 5 && time[2] == ':');
+  Check(time[0] >= '0' && time[0] <= '2' && time[1] >= '0' && time[1] <= (time[0] == '2' ? '3' : '9'));
+}
+
+struct Fixture {
+  CCancellingPlatform platform;
+  COrlentaView view{platform};
+  CGridRowList grid;
+  GridRegistry registry;
+
+  Fixture() {
+    // The zone prompt is shown only when its answer could be kept; Cancel leaves the file alone.
+    const auto zones = std::filesystem::temp_directory_path() / "orlenta_fuzz_traffic_gmttime.dat";
+    std::ofstream(zones, std::ios::binary | std::ios::app).flush();
+    view.m_paths.gmttime = zones.string();
+    const std::pair<const char*, int> airports[] = {{"UUEE", 3}, {"UUDD", NO_TIME_ZONE}, {"KJFK", -5}, {"ZZ30", 30}};
+    for (const auto& [code, offset] : airports) {
+      g_AirportTable.Insert(code);
+      *g_AirportTable.Find(code) = offset;
+    }
+    AircraftType a320;
+    a320.m_variants = {{"A320 Aeroflot", "Aeroflot", 1}, {"A320 S7", "S7", 2}};
+    AircraftType b737;
+    b737.m_variants = {{"B737 UTair", "UTair", 2}};
+    g_AircraftCatalogue.Insert("A320", a320);
+    g_AircraftCatalogue.Insert("B737", b737);
+    registry.Register(TIMETABLE_GRID_KEY, &grid);
+    view.SetFrameRegistry(&registry);
+    view.m_strAirport = "UUEE";
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static Fixture fixture;
+  if (size < 1) return 0;
+  fixture.view.m_bGmtTime = (data[0] & 1) != 0;
+  // Now and then a home code that the inputs can hit more easily.
+  fixture.view.m_strAirport = (data[0] & 2) ? "UUEE" : "U";
+  const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+  CFile file = CFile::FromMemory(bytes);
+  ReadTrafficPlan(fixture.view, file);
+  Check(file.GetPosition() == file.GetLength());
+  Check(static_cast<size_t>(fixture.grid.GetItemCount()) <= bytes.size() + 1);
+
+  for (int i = 0; i < fixture.grid.GetItemCount(); ++i) {
+    const TimetableRow& row = *fixture.grid.GetRowAt(i);
+    Check(row.m_pfnValidate == &ValidateCell);
+    Check(row.m_cells[COL_TYPE].m_items.size() == 2);
+    for (const int col : {COL_DEP_OUT, COL_ARR_OUT, COL_DEP_RET, COL_ARR_RET}) CheckTime(row.GetCellText(col));
+    const AircraftVariant* variant =
+        g_AircraftCatalogue.VariantAt(row.m_cells[COL_TYPE].m_nIndex, row.m_cells[COL_AIRLINE].m_nIndex);
+    const std::string line = FormatPlanLine(row, variant ? variant->m_nNumber : 0, fixture.view.m_strAirport);
+    Check(line.rfind("AC#", 0) == 0 && line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0);
+  }
+  fixture.grid.FreeAllRows();
+  fixture.grid.DeleteAllItems();
+  return 0;
+}
