@@ -60,7 +60,8 @@ bool COrlentaView::AppendNewAircraft() {
     for (AircraftVariant& variant : type.m_variants) {
       if (variant.m_nNumber != 0) continue;
       int number = 0;
-      if (const auto earlier = m_appendedAircraft.find(variant.m_strTitle); earlier != m_appendedAircraft.end()) {
+      if (const auto earlier = m_appendedAircraft.find(variant.m_strTitle);
+          earlier != m_appendedAircraft.end()) {
         number = earlier->second;
       } else if (const auto now = appended.find(variant.m_strTitle); now != appended.end()) {
         number = now->second;

@@ -18,7 +18,9 @@ const SeparatorSet kFieldEnd{'\r', '\n', '='};
 const SeparatorSet kBlank{' '};
 const SeparatorSet kQuote{'"'};
 
-unsigned char FoldAscii(unsigned char c) { return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c; }
+unsigned char FoldAscii(unsigned char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c;
+}
 
 // Collects the variants up to the [General] line; false when the file ends first.
 bool CollectVariants(CFile& file, const AircraftList& list, std::string& typeName,

@@ -14,7 +14,9 @@ struct AircraftCase {
   std::map<std::string, int> entries;  // title to number, the whole list afterwards
 };
 
-void PrintTo(const AircraftCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AircraftCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class AircraftRecords : public ::testing::TestWithParam<AircraftCase> {};
 
@@ -31,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
         AircraftCase{"SpeedIsIgnored", "AC#7,300,\"Jet B\"\r\n", {{"Jet B", 7}}},
         AircraftCase{"EveryQuoteIsRemoved", "AC#1,300,\"The \"Big\" Jet\"\r\n", {{"The Big Jet", 1}}},
         AircraftCase{"CommaStaysInTheTitle", "AC#2,300,\"Jet, Cargo\"\r\n", {{"Jet, Cargo", 2}}},
-        AircraftCase{"FirstOfTwoSameTitlesWins", "AC#1,1,\"A\"\r\nAC#5,1,\"A\"\r\nAC#2,1,\"B\"\r\n",
+        AircraftCase{"FirstOfTwoSameTitlesWins",
+                     "AC#1,1,\"A\"\r\nAC#5,1,\"A\"\r\nAC#2,1,\"B\"\r\n",
                      {{"A", 1}, {"B", 2}}},
         AircraftCase{"ExtraEmptyLineIsAnEntry", "AC#1,1,\"A\"\r\n\r\n", {{"A", 1}, {"", 0}}},
         AircraftCase{"LineFeedAloneRunsTitleOn", "AC#1,1,\"A\"\nAC#2,1,\"B\"\n", {{"A\nAC#2,1,B", 1}}},
@@ -89,10 +92,10 @@ TEST_F(AppendNewAircraftTest, NewNumbersNeverCollideWithNumbersInTheFile) {
   };
   const Case cases[] = {
       {"AC#1,1,\"A\"\r\nAC#2,1,\"B\"\r\nAC#90,1,\"C\"\r\n", 91},  // a gap: the highest number counts
-      {"AC#5,1,\"A\"\r\nAC#5,1,\"B\"\r\n", 6},                      // a number used twice
+      {"AC#5,1,\"A\"\r\nAC#5,1,\"B\"\r\n", 6},                    // a number used twice
       {"AC#1,1,\"A\"\r\nAC#2,1,\"A\"\r\nAC#3,1,\"B\"\r\n", 4},    // a title twice counts once
       {"AC#1,1,\"A\"\r\n\r\n", 3},                                // the empty entry counts
-      {"AC#-5,1,\"A\"\r\nAC#,1,\"B\"\r\nAC#0,1,\"C\"\r\n", 4},   // the entry count counts
+      {"AC#-5,1,\"A\"\r\nAC#,1,\"B\"\r\nAC#0,1,\"C\"\r\n", 4},    // the entry count counts
   };
   for (const Case& c : cases) {
     ResetReferenceTables();
@@ -115,9 +118,8 @@ TEST_F(AppendNewAircraftTest, SecondRunInTheSameSessionNeitherReusesNumbersNorRe
   AddType("U", 200, {"New 2", "New 3"});
   ASSERT_TRUE(m_view.AppendNewAircraft());
   EXPECT_EQ(DumpCatalogue(g_AircraftCatalogue), "U(200): New 2/V New 2/3 New 3/V New 3/4; ");
-  EXPECT_TRUE(BytesEqual(
-      "AC#1,1,\"A\"\r\nAC#2,100,\"New 1\"\r\nAC#3,100,\"New 2\"\r\nAC#4,200,\"New 3\"\r\n",
-      ReadFileBytes("aircraft.txt")));
+  EXPECT_TRUE(BytesEqual("AC#1,1,\"A\"\r\nAC#2,100,\"New 1\"\r\nAC#3,100,\"New 2\"\r\nAC#4,200,\"New 3\"\r\n",
+                         ReadFileBytes("aircraft.txt")));
 }
 
 TEST_F(AppendNewAircraftTest, OneTitleInTwoTypesGetsOneNumberAndOneLine) {
@@ -133,7 +135,8 @@ TEST_F(AppendNewAircraftTest, UnfinishedLastLineIsEndedBeforeTheFirstNewLine) {
   Load("AC#1,1,\"A\"\r\nAC#2,1,\"B\"");
   AddType("T", 100, {"C"});
   ASSERT_TRUE(m_view.AppendNewAircraft());
-  EXPECT_TRUE(BytesEqual("AC#1,1,\"A\"\r\nAC#2,1,\"B\"\r\nAC#3,100,\"C\"\r\n", ReadFileBytes("aircraft.txt")));
+  EXPECT_TRUE(
+      BytesEqual("AC#1,1,\"A\"\r\nAC#2,1,\"B\"\r\nAC#3,100,\"C\"\r\n", ReadFileBytes("aircraft.txt")));
   ResetReferenceTables();
   ASSERT_TRUE(m_view.LoadAircraftList());
   EXPECT_EQ(g_AircraftList.Entries(), (std::map<std::string, int>{{"A", 1}, {"B", 2}, {"C", 3}}));

@@ -14,7 +14,9 @@ struct AirportCase {
   std::set<std::string> codes;  // every key of the table afterwards
 };
 
-void PrintTo(const AirportCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AirportCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class AirportRecords : public ::testing::TestWithParam<AirportCase> {};
 
@@ -45,7 +47,13 @@ INSTANTIATE_TEST_SUITE_P(
         AirportCase{"BareLastCodeLosesItsLastByte", "UUDD,a\r\nUUEE", {"UUDD", "UUE"}},
         AirportCase{"LineFeedAloneEndsRecords", "UUDD,a\nUUEE,b\n", {"UUDD", "UUEE"}},
         AirportCase{"CarriageReturnAloneDoesNot", "UUDD,a\rUUEE,b\r", {"UUDD"}},
-        AirportCase{"BytesKeptUnchanged", std::string("U\0\xC0" "D,a\n", 7), {std::string("U\0\xC0" "D", 4)}}),
+        AirportCase{"BytesKeptUnchanged",
+                    std::string("U\0\xC0"
+                                "D,a\n",
+                                7),
+                    {std::string("U\0\xC0"
+                                 "D",
+                                 4)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AirportRecordsLookup, IsExactAndCaseSensitive) {

@@ -17,7 +17,9 @@ struct ConfigCase {
   std::string catalogue;  // DumpCatalogue afterwards
 };
 
-void PrintTo(const ConfigCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ConfigCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class AircraftConfig : public ::testing::TestWithParam<ConfigCase> {};
 
@@ -36,13 +38,15 @@ const std::string kSpeed = "[General]\r\natc_type=BOEING\r\n[Reference Speeds]\r
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, AircraftConfig,
     ::testing::Values(
-        ConfigCase{"ThreeVariantsUnderTheLastType",
-                   "[fltsim.0]\r\ntitle=B737 Aeroflot\r\nui_type=Boeing 737\r\nui_variation=Aeroflot\r\n\r\n"
-                   "[fltsim.1]\r\ntitle=B737 KLM\r\nui_type=Boeing 737\r\nui_variation=KLM\r\n\r\n"
-                   "[fltsim.2]\r\ntitle=B737 Pulkovo\r\nui_type=Boeing 737-500\r\nui_variation=\xCF\xF3\xEB\r\n\r\n" +
-                       kSpeed,
-                   true,
-                   "Boeing 737-500(250): B737 Aeroflot/Aeroflot/0 B737 KLM/KLM/5 B737 Pulkovo/\xCF\xF3\xEB/0; "},
+        ConfigCase{
+            "ThreeVariantsUnderTheLastType",
+            "[fltsim.0]\r\ntitle=B737 Aeroflot\r\nui_type=Boeing 737\r\nui_variation=Aeroflot\r\n\r\n"
+            "[fltsim.1]\r\ntitle=B737 KLM\r\nui_type=Boeing 737\r\nui_variation=KLM\r\n\r\n"
+            "[fltsim.2]\r\ntitle=B737 Pulkovo\r\nui_type=Boeing "
+            "737-500\r\nui_variation=\xCF\xF3\xEB\r\n\r\n" +
+                kSpeed,
+            true,
+            "Boeing 737-500(250): B737 Aeroflot/Aeroflot/0 B737 KLM/KLM/5 B737 Pulkovo/\xCF\xF3\xEB/0; "},
         ConfigCase{"TitleWithoutVariationIsLost", "title=A\r\ntitle=B\r\nui_variation=X\r\n" + kSpeed, true,
                    "(250): B/X/0; "},
         ConfigCase{"VariationLendsItselfToTheNextTitle",
@@ -51,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         ConfigCase{"KeysIgnoreLetterCase",
                    "Title=A\r\nUI_TYPE=T\r\nUi_Variation=X\r\n[GENERAL]\r\nCRUISE_SPEED=5\r\n", true,
                    "T(5): A/X/0; "},
-        ConfigCase{"BlankBeforeEqualsMatchesNoKey", "title =A\r\nui_variation=X\r\n" + kSpeed, true, "(250):; "},
+        ConfigCase{"BlankBeforeEqualsMatchesNoKey", "title =A\r\nui_variation=X\r\n" + kSpeed, true,
+                   "(250):; "},
         ConfigCase{"ValuesKeepTheirBlanks", "title= A B \r\nui_variation=X \r\n" + kSpeed, true,
                    "(250):  A B /X /0; "},
         ConfigCase{"DoubleSlashEndsAValue", "title=A//note\r\nui_variation=X\r\n" + kSpeed, true,
@@ -59,21 +64,23 @@ INSTANTIATE_TEST_SUITE_P(
         ConfigCase{"QuotedTitleFindsItsNumber", "title=\"Big\" Jet\r\nui_variation=X\r\n" + kSpeed, true,
                    "(250): \"Big\" Jet/X/8; "},
         ConfigCase{"BlanksAroundTheSpeed", "[General]\r\ncruise_speed = 2 50\r\n", true, "(250):; "},
-        ConfigCase{"SpeedBeforeGeneralIsIgnored", "cruise_speed=300\r\n[General]\r\ncruise_speed=250\r\n", true,
-                   "(250):; "},
-        ConfigCase{"OnlyTheFirstSpeedCounts", "[General]\r\ncruise_speed=1\r\ncruise_speed=2\r\n", true, "(1):; "},
+        ConfigCase{"SpeedBeforeGeneralIsIgnored", "cruise_speed=300\r\n[General]\r\ncruise_speed=250\r\n",
+                   true, "(250):; "},
+        ConfigCase{"OnlyTheFirstSpeedCounts", "[General]\r\ncruise_speed=1\r\ncruise_speed=2\r\n", true,
+                   "(1):; "},
         ConfigCase{"SpeedWithoutDigitsIsZero", "[General]\r\ncruise_speed=fast\r\n", true, "(0):; "},
         ConfigCase{"GeneralFirstGivesNoVariants",
-                   "ui_type=T\r\n[General]\r\ntitle=A\r\nui_variation=X\r\ncruise_speed=9\r\n", true, "T(9):; "},
-        ConfigCase{"NoSpeedAfterGeneral", "title=A\r\nui_variation=X\r\ncruise_speed=300\r\n[General]\r\nx=1\r\n",
-                   false, ""},
+                   "ui_type=T\r\n[General]\r\ntitle=A\r\nui_variation=X\r\ncruise_speed=9\r\n", true,
+                   "T(9):; "},
+        ConfigCase{"NoSpeedAfterGeneral",
+                   "title=A\r\nui_variation=X\r\ncruise_speed=300\r\n[General]\r\nx=1\r\n", false, ""},
         ConfigCase{"LastSpeedWithoutLineBreak", "[General]\r\ncruise_speed=250", false, ""},
         ConfigCase{"LastSpeedWithLineFeedAlone", "[General]\r\ncruise_speed=250\n", false, ""},
-        ConfigCase{"LineFeedLineEndsWithSpeedNotLast", "title=A\nui_variation=X\n[General]\ncruise_speed=7\nx=1\n",
-                   true, "(7): A/X/0; "},
+        ConfigCase{"LineFeedLineEndsWithSpeedNotLast",
+                   "title=A\nui_variation=X\n[General]\ncruise_speed=7\nx=1\n", true, "(7): A/X/0; "},
         ConfigCase{"EndsBeforeGeneral", "title=A\r\nui_type=T\r\nui_variation=X\r\n", false, ""},
-        ConfigCase{"GeneralMustBeTheWholeKey", "title=A\r\nui_variation=X\r\n[General] \r\ncruise_speed=1\r\n",
-                   false, ""},
+        ConfigCase{"GeneralMustBeTheWholeKey",
+                   "title=A\r\nui_variation=X\r\n[General] \r\ncruise_speed=1\r\n", false, ""},
         ConfigCase{"EmptyFile", "", false, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -113,7 +120,8 @@ class RebuildCatalogueTest : public RefDataFileTest {
     WriteFileBytes("aircraft.txt", "AC#1,300,\"Known\"\r\n");
     ASSERT_TRUE(m_view.LoadAircraftList());
   }
-  void Package(const std::string& folder, const std::string& config, const std::string& file = "aircraft.cfg") {
+  void Package(const std::string& folder, const std::string& config,
+               const std::string& file = "aircraft.cfg") {
     std::filesystem::create_directories("Aircraft/" + folder);
     WriteFileBytes("Aircraft/" + folder + "/" + file, config);
   }
@@ -193,8 +201,9 @@ TEST_F(RebuildCatalogueTest, RebuildAfterChangingTheFolderKeepsNumbersOfThisRun)
   m_view.m_bCatalogueBuilt = false;  // as Change directory leaves it
   m_view.RebuildAircraftCatalogue();
   EXPECT_EQ(DumpCatalogue(g_AircraftCatalogue), "An-24(300): An 2/V An 2/3 An 3/V An 3/4; ");
-  EXPECT_TRUE(BytesEqual("AC#1,300,\"Known\"\r\nAC#2,300,\"An 1\"\r\nAC#3,300,\"An 2\"\r\nAC#4,300,\"An 3\"\r\n",
-                         ReadFileBytes("aircraft.txt")));
+  EXPECT_TRUE(
+      BytesEqual("AC#1,300,\"Known\"\r\nAC#2,300,\"An 1\"\r\nAC#3,300,\"An 2\"\r\nAC#4,300,\"An 3\"\r\n",
+                 ReadFileBytes("aircraft.txt")));
 }
 
 TEST_F(RebuildCatalogueTest, UnwritableAircraftListLeavesNewVariantsUnnumbered) {

@@ -14,7 +14,9 @@ struct ZoneCase {
   std::map<std::string, int> offsets;  // of the airports UUDD, UUEE and ULLI afterwards
 };
 
-void PrintTo(const ZoneCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ZoneCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class TimeZoneRecords : public ::testing::TestWithParam<ZoneCase> {};
 
@@ -40,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         ZoneCase{"LowerCaseCodeNamesNoAirport", "uudd,5\r\n", {}},
         ZoneCase{"MinusTwentyFiveMeansUnset", "UUDD,-25\r\n", {{"UUDD", U}}},
         ZoneCase{"LaterRecordWins", "UUDD,1\r\nUUDD,2\r\n", {{"UUDD", 2}}},
-        ZoneCase{"EmptyLineSpoilsNextRecord", "UUEE,2\r\n\r\nUUDD,4\r\nULLI,3\r\n", {{"UUEE", 2}, {"ULLI", 3}}},
+        ZoneCase{
+            "EmptyLineSpoilsNextRecord", "UUEE,2\r\n\r\nUUDD,4\r\nULLI,3\r\n", {{"UUEE", 2}, {"ULLI", 3}}},
         ZoneCase{"LastRecordLosesItsLastByte", "UUEE,2\r\nUUDD,-12", {{"UUEE", 2}, {"UUDD", -1}}},
         ZoneCase{"EmptyFile", "", {}},
         ZoneCase{"OutOfDialogRangeTakenAsItStands", "UUDD,20\r\n", {{"UUDD", 20}}},
