@@ -43,24 +43,6 @@ std::vector<std::string> MenuItems(QMenu* menu) {
 
 using MainFrameTest = ShellTest;
 
-TEST_F(MainFrameTest, MissingSettingsFileEndsWithOneMessageAndNoWindow) {
-  WriteStartupFiles();
-  std::filesystem::remove("timetable.ini");
-  // Run, not only InitInstance: the exit status is what the shell sees.
-  int argc = 1;
-  char name[] = "orlenta";
-  char* argv[] = {name, nullptr};
-  m_pApp = std::make_unique<COrlentaApp>(argc, argv);
-  const int status = m_pApp->Run(m_platform);
-  EXPECT_NE(status, 0);
-  EXPECT_EQ(m_pApp->MainFrame(), nullptr);
-  EXPECT_TRUE(NoMainWindow());
-  const auto messages = m_platform.CallsOf("message");
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("timetable.ini"), std::string::npos) << messages[0];
-  m_pApp.reset();
-}
-
 TEST_F(MainFrameTest, EachMissingStartupFileIsNamedInTheMessage) {
   for (const char* file : {"airports.txt", "gmttime.dat", "aircraft.txt"}) {
     SCOPED_TRACE(file);

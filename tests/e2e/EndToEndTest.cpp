@@ -1,0 +1,151 @@
+// The program as a user drives it: begin a timetable, load the demo flight plans, edit cells in
+// the grid with the mouse and the keyboard, save into a new file; and a start-up that fails.
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTest>
+#include <filesystem>
+
+#include "app/LegendView.h"
+#include "app/MainFrame.h"
+#include "app/ViewDialogBar.h"
+#include "grid/EditListCtrl.h"
+#include "grid/InPlaceCombo.h"
+#include "startup/OrlentaView.h"
+#include "tests/e2e/ShellFixture.h"
+#include "timetable/TimeCodes.h"
+
+namespace {
+
+// The settings dialog's answer.
+EnterDialogValues Settings(const char* code, unsigned percent, bool gmt) {
+  EnterDialogValues values;
+  values.m_strCode = code;
+  values.m_nPercent = percent;
+  values.m_bGmtMode = gmt;
+  return values;
+}
+
+class EndToEndTest : public ShellTest {
+ protected:
+  // The demo data set as the working directory's contents.
+  void CopyDemo() {
+    std::filesystem::copy(ORLENTA_DEMO_DIR, m_dir.Path(), std::filesystem::copy_options::recursive);
+  }
+  // The grid of the main window.
+  CEditListCtrl& Grid() { return Frame().GridPanel()->Grid(); }
+  // Clicks a cell of the grid, which opens its editor.
+  void ClickCell(int row, int col) {
+    CEditListCtrl& grid = Grid();
+    const QModelIndex cell = grid.model()->index(row, col);
+    grid.scrollTo(cell);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, grid.visualRect(cell).center());
+  }
+  // Clicks a text cell and types the text over it; the key then ends the edit.
+  void TypeIntoCell(int row, int col, const QString& text, Qt::Key end) {
+    ClickCell(row, col);
+    CEditListCtrl& grid = Grid();
+    ASSERT_TRUE(grid.m_edit.isVisible()) << "no editor on " << row << "," << col;
+    QTest::keyClicks(&grid.m_edit, text);
+    QTest::keyClick(&grid.m_edit, end);
+  }
+  // The text of a cell as the grid shows it.
+  std::string CellText(int row, int col) {
+    return Grid().model()->index(row, col).data(Qt::DisplayRole).toString().toStdString();
+  }
+};
+
+TEST_F(EndToEndTest, LoadEditAndSaveTheDemoTimetable) {
+  CopyDemo();
+  ASSERT_TRUE(Start());
+  CMainFrame& frame = Frame();
+  QApplication::setActiveWindow(&frame);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+
+  // New timetable by its key: the catalogue is built and editing is enabled.
+  m_platform.m_enterAnswers.push_back(Settings("UUEE", 80, true));
+  QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
+  EXPECT_TRUE(frame.Action(ID_ADD_ROW)->isEnabled());
+  EXPECT_EQ(frame.Legend()->Item(IDC_LEGEND_AIRPORT)->text().toStdString(), "Аэропорт UUEE");
+  // The catalogue scan ran on the frame's progress bar and left it at 0.
+  EXPECT_GT(m_platform.m_nHighestProgress, 0);
+  EXPECT_EQ(frame.ProgressBar()->value(), 0);
+
+  // Load the demo plans, in GMT, so that the times are the file's own.
+  m_platform.m_openFileAnswers.push_back(std::string("flightplans.txt"));
+  m_platform.m_enterAnswers.push_back(Settings("UUEE", 100, true));
+  QTest::keyClick(&frame, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(m_platform.CallsOf("open file"), std::vector<std::string>{"flightplans.txt"});
+  EXPECT_EQ(frame.Legend()->Item(IDC_LEGEND_TIME)->text().toStdString(), "ВРЕМЯ ПО ГРИНВИЧУ");
+  ASSERT_GE(Grid().GetItemCount(), 5);
+  EXPECT_EQ(CellText(0, COL_FLIGHT_OUT), "835");
+  EXPECT_EQ(CellText(0, COL_TRAFFIC), "100");
+  EXPECT_EQ(CellText(1, COL_DEP_OUT), "17:30");
+
+  // Edits, each ended another way: a flight number with Enter, the two day columns with Tab and
+  // Down (a daily plan becomes a weekly one), an altitude with a click elsewhere, a traffic
+  // percent with Enter and a return flight number with Up.
+  TypeIntoCell(0, COL_FLIGHT_OUT, QStringLiteral("935"), Qt::Key_Return);
+  EXPECT_EQ(CellText(0, COL_FLIGHT_OUT), "935");
+  TypeIntoCell(1, COL_DAYS_OUT, QStringLiteral("1357"), Qt::Key_Tab);
+  EXPECT_EQ(CellText(1, COL_DAYS_OUT), "1357");
+  TypeIntoCell(1, COL_DAYS_RET, QStringLiteral("1357"), Qt::Key_Down);
+  EXPECT_EQ(CellText(1, COL_DAYS_RET), "1357");
+  ClickCell(2, COL_ALT_OUT);
+  QTest::keyClicks(&Grid().m_edit, QStringLiteral("320"));
+  ClickCell(2, COL_TRAFFIC);
+  EXPECT_EQ(CellText(2, COL_ALT_OUT), "320");
+  QTest::keyClicks(&Grid().m_edit, QStringLiteral("75"));
+  QTest::keyClick(&Grid().m_edit, Qt::Key_Return);
+  EXPECT_EQ(CellText(2, COL_TRAFFIC), "75");
+  TypeIntoCell(3, COL_FLIGHT_RET, QStringLiteral("126"), Qt::Key_Up);
+  EXPECT_EQ(CellText(3, COL_FLIGHT_RET), "126");
+
+  // A drop-down: the next airline of the same aircraft type, chosen with the keys.
+  const std::string airlineBefore = CellText(4, COL_AIRLINE);
+  ClickCell(4, COL_AIRLINE);
+  auto combos = Grid().findChildren<CInPlaceCombo*>();
+  CInPlaceCombo* open = nullptr;
+  for (CInPlaceCombo* combo : combos) {
+    if (combo->isVisible()) open = combo;
+  }
+  ASSERT_NE(open, nullptr);
+  if (open->count() > 1) {
+    QTest::keyClick(open, open->currentIndex() + 1 < open->count() ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(open, Qt::Key_Return);
+    EXPECT_NE(CellText(4, COL_AIRLINE), airlineBefore);
+  } else {
+    QTest::keyClick(open, Qt::Key_Return);
+  }
+
+  // Save into a new file: one line per row, the demo's lines of UUEE with the edits in them.
+  m_platform.m_saveFileAnswers.push_back(std::string("saved.txt"));
+  QTest::keyClick(&frame, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(m_platform.CallsOf("message").empty());
+  EXPECT_TRUE(m_platform.CallsOf("file error").empty());
+  EXPECT_TRUE(BytesEqual(ReadFileBytes(std::string(ORLENTA_TEST_DATA) + "/e2e/uuee-edited.txt"),
+                         ReadFileBytes("saved.txt")));
+  // The demo's own file is untouched.
+  EXPECT_TRUE(BytesEqual(ReadFileBytes(std::string(ORLENTA_DEMO_DIR) + "/flightplans.txt"),
+                         ReadFileBytes("flightplans.txt")));
+}
+
+TEST_F(EndToEndTest, StartupWithoutSettingsShowsTheMessageAndEndsWithoutWindow) {
+  CopyDemo();
+  std::filesystem::remove("timetable.ini");
+  int argc = 1;
+  char name[] = "orlenta";
+  char* argv[] = {name, nullptr};
+  m_pApp = std::make_unique<COrlentaApp>(argc, argv);
+  EXPECT_NE(m_pApp->Run(m_platform), 0);
+  EXPECT_EQ(m_pApp->MainFrame(), nullptr);
+  for (QWidget* widget : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<QMainWindow*>(widget), nullptr);
+  const auto messages = m_platform.CallsOf("message");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("timetable.ini"), std::string::npos) << messages[0];
+}
+
+}  // namespace
