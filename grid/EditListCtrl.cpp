@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "grid/GridMessages.h"
 #include "grid/InPlaceCombo.h"
@@ -24,6 +25,19 @@ constexpr GridColumn GRID_COLUMNS[TIMETABLE_COLUMNS] = {
     {"Высота", 50}, {"Тип ВС", 70}, {"Авиакомпания", 116}, {"Аэропорт", 58}, {"День", 60},
     {"Вылет", 42},  {"Прилет", 46}, {"Рейс", 42},          {"Высота", 50},   {"Траф %", 46},
 };
+
+// The widths above are pixels of the program's dialog font, whose average letter is 6 pixels wide.
+constexpr double DIALOG_FONT_LETTER_WIDTH = 6.0;
+
+// A column's width for the font: a wider font widens every column by the same factor, so that
+// what fits a cell in the dialog font (a time in column 2, say) fits in this one too.
+int ColumnWidthFor(int nWidth, const QFont& font) {
+  const QFontMetricsF metrics(font);
+  const double letter =
+      metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+      52.0;
+  return qRound(nWidth * std::max(1.0, letter / DIALOG_FONT_LETTER_WIDTH));
+}
 
 // The column whose commit may have brought up the zone prompt over the grid.
 constexpr int COL_AIRPORT_CELL = 8;
@@ -87,23 +101,32 @@ void CEditListCtrl::InitList() {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   verticalHeader()->hide();
 
-  for (int col = 0; col < TIMETABLE_COLUMNS; ++col) {
+  for (int col = 0; col < TIMETABLE_COLUMNS; ++col)
     m_model.InsertColumn(col, QString::fromUtf8(GRID_COLUMNS[col].m_pszTitle));
-    setColumnWidth(col, GRID_COLUMNS[col].m_nWidth);
-  }
   m_header->setSectionResizeMode(QHeaderView::Interactive);
   m_header->SetOwnerDrawAll();
 
   // Every row is drawn by the grid, at the list's height for its font.
   setItemDelegate(new CGridRowDelegate(this));
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+  FitToFont();
 
   viewport()->setMouseTracking(true);
   m_header->viewport()->installEventFilter(this);
   connect(this, &QAbstractItemView::clicked, this, &CEditListCtrl::OnClick);
   connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { HideActiveEditor(); });
   connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this, [this] { HideActiveEditor(); });
+}
+
+void CEditListCtrl::FitToFont() {
+  for (int col = 0; col < TIMETABLE_COLUMNS; ++col)
+    setColumnWidth(col, ColumnWidthFor(GRID_COLUMNS[col].m_nWidth, font()));
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+}
+
+void CEditListCtrl::changeEvent(QEvent* pEvent) {
+  CSortListCtrl::changeEvent(pEvent);
+  if (pEvent->type() == QEvent::FontChange && m_model.columnCount() == TIMETABLE_COLUMNS) FitToFont();
 }
 
 int CEditListCtrl::Compare(int nIndex1, int nIndex2, SortContext* pContext) {

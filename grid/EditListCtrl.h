@@ -86,6 +86,8 @@ class CEditListCtrl : public CSortListCtrl, public CGridRowObserver {
   void wheelEvent(QWheelEvent* pEvent) override;
   // Draws the focus rectangle around the list's focused row.
   void paintEvent(QPaintEvent* pEvent) override;
+  // A new font resizes the columns and rows to it.
+  void changeEvent(QEvent* pEvent) override;
 
  private:
   friend class CGridRowDelegate;
@@ -106,6 +108,8 @@ class CEditListCtrl : public CSortListCtrl, public CGridRowObserver {
   void OnPrevRow();
   // A click on a cell.
   void OnClick(const QModelIndex& index);
+  // Column widths and row height for the grid's font.
+  void FitToFont();
   // Opens a drop-down on the cell rectangle.
   void OpenCombo(const QRect& rect, GridCell& cell);
   // Draws one cell of a row.

@@ -107,7 +107,8 @@ void CInPlaceCombo::keyPressEvent(QKeyEvent* pEvent) {
 
 void CInPlaceCombo::focusOutEvent(QFocusEvent* pEvent) {
   QComboBox::focusOutEvent(pEvent);
-  if (pEvent->reason() == Qt::PopupFocusReason) return;
+  // The opened list takes the focus only while it is open; the drop-down goes on.
+  if (pEvent->reason() == Qt::PopupFocusReason || IsListOpen()) return;
   OnCloseUp();
 }
 
@@ -141,9 +142,13 @@ void CInPlaceCombo::showPopup() {
     pPopup->resize(pPopup->width(), m_nListRoom);
 }
 
+bool CInPlaceCombo::IsListOpen() const {
+  const QWidget* pPopup = view()->window();
+  return pPopup != window() && pPopup->isVisible();
+}
+
 void CInPlaceCombo::hidePopup() {
-  QWidget* pPopup = view()->window();
-  const bool bWasOpen = pPopup != window() && pPopup->isVisible();
+  const bool bWasOpen = IsListOpen();
   QComboBox::hidePopup();
   if (bWasOpen) OnCloseUp();
 }

@@ -22,6 +22,8 @@ class CInPlaceCombo : public QComboBox {
   int AddEntry(const std::string* pText);
   // The string an entry refers to, or null.
   const std::string* EntryData(int nIndex) const;
+  // True while the list is opened.
+  bool IsListOpen() const;
   // What the close-up and the focus loss do: hide, then report GM_COMBO_CLOSED to the parent.
   void OnCloseUp();
 
@@ -37,6 +39,11 @@ class CInPlaceCombo : public QComboBox {
   QColor m_crSelBack{128, 255, 128};   // background of the selected entry
   int m_nListRoom = 0;                 // height the opened list may take
 
+  // Opens the list with room for m_nListRoom pixels.
+  void showPopup() override;
+  // Closing the opened list is the close-up.
+  void hidePopup() override;
+
  protected:
   // The keys this drop-down wants: all of them.
   unsigned OnGetDlgCode() const;
@@ -48,10 +55,6 @@ class CInPlaceCombo : public QComboBox {
   void focusOutEvent(QFocusEvent* pEvent) override;
   // The usual face, with the chosen entry drawn in the selection field.
   void paintEvent(QPaintEvent* pEvent) override;
-  // Opens the list with room for m_nListRoom pixels.
-  void showPopup() override;
-  // Closing the opened list is the close-up.
-  void hidePopup() override;
 
  private:
   // Hides the drop-down; when it holds the focus, the focus goes to the parent first.

@@ -189,6 +189,6 @@ void CInPlaceEdit::keyPressEvent(QKeyEvent* pEvent) {
 void CInPlaceEdit::focusOutEvent(QFocusEvent* pEvent) {
   QLineEdit::focusOutEvent(pEvent);
   // A context menu takes the focus only while it is open; the edit goes on.
-  if (pEvent->reason() == Qt::PopupFocusReason) return;
+  if (pEvent->reason() == Qt::PopupFocusReason || QApplication::activePopupWidget()) return;
   OnKillFocus(QApplication::focusWidget());
 }
