@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QScrollBar>
 
 #include "app/DialogUnits.h"
 #include "grid/EditListCtrl.h"
@@ -29,12 +31,17 @@ CViewDialogBar::CViewDialogBar(QWidget* parent)
   const CDialogUnits units(font());
   m_pForm->setObjectName(QStringLiteral("gridPanelForm"));
   m_pForm->resize(units.X(kFormWidth), units.Y(kFormHeight));
-  m_pForm->setMinimumWidth(units.X(kFormWidth));
 
   // The grid takes over the form's list control: its place until the first layout, and its id.
   m_pGrid = new CEditListCtrl(m_pForm);
   m_pGrid->setObjectName(QStringLiteral("grid%1").arg(kGridId));
   m_pGrid->setGeometry(units.Rect(kGridX, kGridY, kGridWidth, kGridHeight));
+
+  // The form is as wide as its template, and never so narrow that the grid's columns (which
+  // follow the font) and its scroll bar no longer fit side by side.
+  const int columns = m_pGrid->horizontalHeader()->length() + m_pGrid->verticalScrollBar()->sizeHint().width() +
+                      2 * m_pGrid->frameWidth();
+  m_pForm->setMinimumWidth(qMax(units.X(kFormWidth), columns + 2 * GRID_MARGIN));
 
   m_pForm->installEventFilter(this);
   setWidget(m_pForm);

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +20,7 @@
 #include "app/MainFrame.h"
 #include "app/OrlentaApp.h"
 #include "app/ViewDialogBar.h"
+#include "grid/EditListCtrl.h"
 #include "grid/GridRegistry.h"
 #include "startup/OrlentaView.h"
 #include "tests/e2e/ShellFixture.h"
@@ -170,6 +172,8 @@ TEST_F(MainFrameTest, GridStaysTenPixelsInsideItsPanelOnResize) {
     QApplication::processEvents();
     const QRect client = frame.GridPanel()->Form()->rect();
     EXPECT_EQ(frame.GridPanel()->GridWidget()->geometry(), client.adjusted(10, 10, -10, -10)) << size.width();
+    // Every column is in view without scrolling sideways.
+    EXPECT_EQ(frame.GridPanel()->Grid().horizontalScrollBar()->maximum(), 0) << size.width();
     // The legend fills what the panel leaves.
     EXPECT_GE(frame.Legend()->geometry().left(), frame.GridPanel()->geometry().right());
   }
