@@ -87,7 +87,7 @@ TEST_F(EndToEndTest, LoadEditAndSaveTheDemoTimetable) {
 
   // Edits, each ended another way: a flight number with Enter, the two day columns with Tab and
   // Down (a daily plan becomes a weekly one), an altitude with a click elsewhere, a traffic
-  // percent with Enter and a return flight number with Up.
+  // percent with Enter, a return flight number with Up and a departure time with Enter.
   TypeIntoCell(0, COL_FLIGHT_OUT, QStringLiteral("935"), Qt::Key_Return);
   EXPECT_EQ(CellText(0, COL_FLIGHT_OUT), "935");
   TypeIntoCell(1, COL_DAYS_OUT, QStringLiteral("1357"), Qt::Key_Tab);
@@ -101,8 +101,10 @@ TEST_F(EndToEndTest, LoadEditAndSaveTheDemoTimetable) {
   QTest::keyClicks(&Grid().m_edit, QStringLiteral("75"));
   QTest::keyClick(&Grid().m_edit, Qt::Key_Return);
   EXPECT_EQ(CellText(2, COL_TRAFFIC), "75");
-  TypeIntoCell(3, COL_FLIGHT_RET, QStringLiteral("126"), Qt::Key_Up);
-  EXPECT_EQ(CellText(3, COL_FLIGHT_RET), "126");
+  TypeIntoCell(3, COL_FLIGHT_RET, QStringLiteral("1217"), Qt::Key_Up);
+  EXPECT_EQ(CellText(3, COL_FLIGHT_RET), "1217");
+  TypeIntoCell(5, COL_DEP_OUT, QStringLiteral("05:05"), Qt::Key_Return);
+  EXPECT_EQ(CellText(5, COL_DEP_OUT), "05:05");
 
   // A drop-down: the next airline of the same aircraft type, chosen with the keys.
   const std::string airlineBefore = CellText(4, COL_AIRLINE);
