@@ -10,8 +10,8 @@
 
 namespace {
 bool SamePaths(const DataPaths& a, const DataPaths& b) {
-  return a.fullpath == b.fullpath && a.aircfg == b.aircfg && a.airports == b.airports && a.aircraft == b.aircraft &&
-         a.flightplan == b.flightplan && a.gmttime == b.gmttime;
+  return a.fullpath == b.fullpath && a.aircfg == b.aircfg && a.airports == b.airports &&
+         a.aircraft == b.aircraft && a.flightplan == b.flightplan && a.gmttime == b.gmttime;
 }
 }  // namespace
 

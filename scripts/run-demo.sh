@@ -11,7 +11,7 @@ run_dir=$build/demo-run
 "$root/scripts/install-deps.sh"
 
 cmake -S "$root" -B "$build" -G Ninja -DORLENTA_GUI=ON
-cmake --build "$build" --target orlenta -j"$(nproc)"
+cmake --build "$build" --target orlenta -j"${ORLENTA_JOBS:-$(nproc)}"
 
 if [ ! -e "$run_dir/timetable.ini" ]; then
   mkdir -p "$run_dir"

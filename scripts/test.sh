@@ -5,7 +5,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ORLENTA_BUILD_DIR:-$root/build}
-jobs=$(nproc)
+jobs=${ORLENTA_JOBS:-$(nproc)}
 
 "$root/scripts/install-deps.sh"
 

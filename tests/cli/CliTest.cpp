@@ -58,7 +58,8 @@ int CountLines(const std::string& text) {
 }
 
 const std::string kSettings =
-    "[begin]\r\nfullpath=Aircraft\r\naircfg=aircraft.cfg\r\nairports=airports.txt\r\naircraft=aircraft.txt\r\n"
+    "[begin]\r\nfullpath=Aircraft\r\naircfg=aircraft.cfg\r\nairports=airports.txt\r\naircraft=aircraft."
+    "txt\r\n"
     "flightplan=flightplans.txt\r\ngmttime=gmttime.dat\r\n[end]\r\n";
 const std::string kAircraftList = "AC#1,480,\"Tupolev Tu-154M\"\r\nAC#2,450,\"Ilyushin Il-86\"\r\n";
 
@@ -85,11 +86,12 @@ void WriteDataSet() {
 }
 
 const std::string kHeader = "type,variation,title,number,cruise_speed\n";
-const std::string kCatalogue = kHeader +
-                               "Boeing 737-400,Аэрофлот,Boeing 737-400 Aeroflot,3,430\n"
-                               "Boeing 737-400,\"Transaero, Moscow\",\"Boeing 737-400 \"\"Classic\"\"\",4,430\n"
-                               "Glider,,,,60\n"
-                               "Tu-154M,Pulkovo,Tupolev Tu-154M,1,480\n";
+const std::string kCatalogue =
+    kHeader +
+    "Boeing 737-400,Аэрофлот,Boeing 737-400 Aeroflot,3,430\n"
+    "Boeing 737-400,\"Transaero, Moscow\",\"Boeing 737-400 \"\"Classic\"\"\",4,430\n"
+    "Glider,,,,60\n"
+    "Tu-154M,Pulkovo,Tupolev Tu-154M,1,480\n";
 
 class CliTest : public ::testing::Test {
  protected:
@@ -126,9 +128,10 @@ TEST_F(CliTest, InfoPrintsThePathsAndTheTableSizes) {
   WriteDataSet();
   const CliResult r = RunCli({"info"});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "fullpath=Aircraft\naircfg=aircraft.cfg\nairports=airports.txt\naircraft=aircraft.txt\n"
-            "flightplan=flightplans.txt\ngmttime=gmttime.dat\nairports: 3\ntime zones: 2\naircraft titles: 2\n");
+  EXPECT_EQ(
+      r.out,
+      "fullpath=Aircraft\naircfg=aircraft.cfg\nairports=airports.txt\naircraft=aircraft.txt\n"
+      "flightplan=flightplans.txt\ngmttime=gmttime.dat\nairports: 3\ntime zones: 2\naircraft titles: 2\n");
   EXPECT_EQ(r.err, "");
 }
 
@@ -175,9 +178,8 @@ TEST_F(CliTest, CatalogueAppendsNewAircraftAndPrintsCsv) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, kCatalogue);
   EXPECT_EQ(r.err, "");
-  EXPECT_TRUE(BytesEqual(kAircraftList +
-                             "AC#3,430,\"Boeing 737-400 Aeroflot\"\r\n"
-                             "AC#4,430,\"Boeing 737-400 \"Classic\"\"\r\n",
+  EXPECT_TRUE(BytesEqual(kAircraftList + "AC#3,430,\"Boeing 737-400 Aeroflot\"\r\n"
+                                         "AC#4,430,\"Boeing 737-400 \"Classic\"\"\r\n",
                          ReadFileBytes("aircraft.txt")));
 
   // A second run finds every title in aircraft.txt: same numbers, nothing appended.
@@ -194,8 +196,9 @@ TEST_F(CliTest, AircraftFolderOptionOverridesTheSettingsForOneRun) {
   fs::rename("Aircraft", "Planes");
   fs::remove_all("Planes/B737");
   WriteFileBytes("timetable.ini", "[begin]\r\nfullpath=\r\n[end]\r\n");
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"catalogue", "--aircraft-folder", "Planes"},
-                                               std::vector<std::string>{"catalogue", "--aircraft-folder=Planes"}}) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"catalogue", "--aircraft-folder", "Planes"},
+        std::vector<std::string>{"catalogue", "--aircraft-folder=Planes"}}) {
     const CliResult r = RunCli(args);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, kHeader + "Glider,,,,60\nTu-154M,Pulkovo,Tupolev Tu-154M,1,480\n");
@@ -207,7 +210,8 @@ TEST_F(CliTest, CatalogueWithoutAnAircraftFolderSaysHowToSetIt) {
   WriteDataSet();
   WriteFileBytes("timetable.ini", "[begin]\r\nfullpath=\r\n[end]\r\n");
   for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"catalogue"}, std::vector<std::string>{"catalogue", "--aircraft-folder", ""}}) {
+       {std::vector<std::string>{"catalogue"},
+        std::vector<std::string>{"catalogue", "--aircraft-folder", ""}}) {
     const CliResult r = RunCli(args);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");

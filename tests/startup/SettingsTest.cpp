@@ -51,21 +51,24 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"OnlyBeginAndEndGiveDefaults", "[begin]\r\n" + kEnd, true, DataPaths{}},
         ReadCase{"KeyInCapitals", "FULLPATH=C:\\FS\\Aircraft\r\n" + kEnd, true,
                  With(&DataPaths::fullpath, "C:\\FS\\Aircraft")},
-        ReadCase{"OtherOrderWithoutBegin", "gmttime=z.dat\r\nairports=a.txt\r\ngmttime=g.dat\r\n" + kEnd, true,
+        ReadCase{"OtherOrderWithoutBegin", "gmttime=z.dat\r\nairports=a.txt\r\ngmttime=g.dat\r\n" + kEnd,
+                 true,
                  [] {
                    DataPaths p;
                    p.gmttime = "g.dat";  // the later value wins
                    p.airports = "a.txt";
                    return p;
                  }()},
-        ReadCase{"ValueCutAtEquals", "fullpath=C:\\a=b\r\n" + kEnd, true, With(&DataPaths::fullpath, "C:\\a")},
+        ReadCase{"ValueCutAtEquals", "fullpath=C:\\a=b\r\n" + kEnd, true,
+                 With(&DataPaths::fullpath, "C:\\a")},
         ReadCase{"ValueCutBeforeDoubleSlash", "aircraft=list.txt//old one\r\n" + kEnd, true,
                  With(&DataPaths::aircraft, "list.txt")},
         ReadCase{"SingleSlashKept", "fullpath=/home/fs/Aircraft\r\n" + kEnd, true,
                  With(&DataPaths::fullpath, "/home/fs/Aircraft")},
         ReadCase{"EmptyValue", "aircfg=\r\n" + kEnd, true, With(&DataPaths::aircfg, "")},
         ReadCase{"BlanksAroundEqualsAreNotAKey", "aircfg = x.cfg\r\n" + kEnd, true, DataPaths{}},
-        ReadCase{"EndAsAValueIsAValue", "flightplan=[end]\r\n" + kEnd, true, With(&DataPaths::flightplan, "[end]")},
+        ReadCase{"EndAsAValueIsAValue", "flightplan=[end]\r\n" + kEnd, true,
+                 With(&DataPaths::flightplan, "[end]")},
         ReadCase{"EndInOtherCaseFollowedByOneByte", "airports=x\r\n[END]\nZ", true,
                  With(&DataPaths::airports, "x")},
         ReadCase{"BytesAfterEndAreNotRead", kEnd + "fullpath=ignored\r\n", true, DataPaths{}},
@@ -75,9 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"EndWithCarriageReturnOnly", "fullpath=x\r\n[end]\r", false, {}},
         ReadCase{"LineFeedOnlyEndsWithTheLastByte", "fullpath=x\n[end]\n", false, {}},
         ReadCase{"AllKeysWithoutEnd",
-                 "fullpath=a\r\naircfg=b\r\nairports=c\r\naircraft=d\r\nflightplan=e\r\ngmttime=f\r\n", false, {}},
-        ReadCase{"EmptyFile", "", false, {}},
-        ReadCase{"ValueRunsToTheEnd", "fullpath=[end]", false, {}}),
+                 "fullpath=a\r\naircfg=b\r\nairports=c\r\naircraft=d\r\nflightplan=e\r\ngmttime=f\r\n",
+                 false,
+                 {}},
+        ReadCase{"EmptyFile", "", false, {}}, ReadCase{"ValueRunsToTheEnd", "fullpath=[end]", false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsFormat, WritesTheEightLinesAndReadsThemBack) {
@@ -89,10 +93,11 @@ TEST(SettingsFormat, WritesTheEightLinesAndReadsThemBack) {
   paths.flightplan = "";
   paths.gmttime = "a/b.dat";
   const std::string text = FormatSettings(paths);
-  EXPECT_TRUE(BytesEqual("[begin]\r\nfullpath=C:\\Program Files\\FS2002\\Aircraft\r\naircfg=Aircraft.cfg\r\n"
-                         "airports=data/airports.txt\r\naircraft=\xC0\xE2\xE8\xE0.txt\r\nflightplan=\r\n"
-                         "gmttime=a/b.dat\r\n[end]\r\n",
-                         text));
+  EXPECT_TRUE(
+      BytesEqual("[begin]\r\nfullpath=C:\\Program Files\\FS2002\\Aircraft\r\naircfg=Aircraft.cfg\r\n"
+                 "airports=data/airports.txt\r\naircraft=\xC0\xE2\xE8\xE0.txt\r\nflightplan=\r\n"
+                 "gmttime=a/b.dat\r\n[end]\r\n",
+                 text));
   CFile file = CFile::FromMemory(text);
   DataPaths back;
   back.flightplan = "not yet read";
@@ -139,15 +144,18 @@ TEST_F(SettingsFileTest, ReadSettingsFailsOnAMissingOrUnreadableFile) {
 }
 
 TEST_F(SettingsFileTest, ChangeDirectoryWithCancelNormalisesTheFile) {
-  WriteFileBytes("timetable.ini", "; my notes\r\ngmttime=zones.dat\nFullPath=D:\\FS\\Aircraft\r\n\r\n" + kEnd + "tail");
+  WriteFileBytes("timetable.ini",
+                 "; my notes\r\ngmttime=zones.dat\nFullPath=D:\\FS\\Aircraft\r\n\r\n" + kEnd + "tail");
   ASSERT_TRUE(m_view.ReadSettings("timetable.ini"));
   m_view.m_bCatalogueBuilt = true;
   m_view.OnChangeDirectory();  // no answer queued: Cancel
-  EXPECT_EQ(m_platform.CallsOf("folder"), std::vector<std::string>{"Выберите папку AIRCRAFT в каталоге FS2002"});
+  EXPECT_EQ(m_platform.CallsOf("folder"),
+            std::vector<std::string>{"Выберите папку AIRCRAFT в каталоге FS2002"});
   EXPECT_TRUE(m_view.m_bCatalogueBuilt);
-  EXPECT_TRUE(BytesEqual("[begin]\r\nfullpath=D:\\FS\\Aircraft\r\naircfg=aircraft.cfg\r\nairports=airports.txt\r\n"
-                         "aircraft=aircraft.txt\r\nflightplan=flightplans.txt\r\ngmttime=zones.dat\r\n[end]\r\n",
-                         ReadFileBytes("timetable.ini")));
+  EXPECT_TRUE(
+      BytesEqual("[begin]\r\nfullpath=D:\\FS\\Aircraft\r\naircfg=aircraft.cfg\r\nairports=airports.txt\r\n"
+                 "aircraft=aircraft.txt\r\nflightplan=flightplans.txt\r\ngmttime=zones.dat\r\n[end]\r\n",
+                 ReadFileBytes("timetable.ini")));
   EXPECT_FALSE(CFile::Exists("timetable.ini.new"));
 }
 

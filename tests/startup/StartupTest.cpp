@@ -14,9 +14,10 @@ const char* const kDecompileQuestion = "Вы хотите декомпилиро
 
 // The four start-up files with a few records each.
 void WriteStartupFiles() {
-  WriteFileBytes("timetable.ini",
-                 "[begin]\r\nfullpath=\r\naircfg=aircraft.cfg\r\nairports=airports.txt\r\naircraft=aircraft.txt\r\n"
-                 "flightplan=flightplans.txt\r\ngmttime=gmttime.dat\r\n[end]\r\n");
+  WriteFileBytes(
+      "timetable.ini",
+      "[begin]\r\nfullpath=\r\naircfg=aircraft.cfg\r\nairports=airports.txt\r\naircraft=aircraft.txt\r\n"
+      "flightplan=flightplans.txt\r\ngmttime=gmttime.dat\r\n[end]\r\n");
   WriteFileBytes("airports.txt", "UUEE,55.97,37.41\r\nUUDD,55.40,37.90\r\nEGLL,51.47,-0.45\r\n");
   WriteFileBytes("gmttime.dat", "UUEE,3\r\nEGLL,0\r\n");
   WriteFileBytes("aircraft.txt", "AC#1,450,\"Boeing 737-400\"\r\nAC#2,480,\"Tupolev Tu-154M\"\r\n");
@@ -83,19 +84,20 @@ TEST_F(StartupTest, RelativePathsResolveAgainstTheWorkingFolder) {
 TEST_F(StartupTest, AFailingFileEndsStartUpAndIsNamed) {
   struct Case {
     const char* name;
-    const char* remove;       // the file taken away
-    const char* settings;     // replacement settings bytes, or nullptr
-    const char* named;        // what the error must name
+    const char* remove;    // the file taken away
+    const char* settings;  // replacement settings bytes, or nullptr
+    const char* named;     // what the error must name
     bool asksToDecompile;
   };
-  for (const Case& c : {Case{"no settings", "timetable.ini", nullptr, "timetable.ini", false},
-                        Case{"settings without end", nullptr, "airports=airports.txt\r\n", "timetable.ini", false},
-                        Case{"settings end without line end", nullptr, "[begin]\r\n[end]", "timetable.ini", false},
-                        Case{"no airport list", "airports.txt", nullptr, "airports.txt", true},
-                        Case{"no time zones", "gmttime.dat", nullptr, "gmttime.dat", false},
-                        Case{"no aircraft list", "aircraft.txt", nullptr, "aircraft.txt", false},
-                        Case{"settings name a missing file", nullptr, "[begin]\r\naircraft=gone.txt\r\n[end]\r\n",
-                             "gone.txt", false}}) {
+  for (const Case& c :
+       {Case{"no settings", "timetable.ini", nullptr, "timetable.ini", false},
+        Case{"settings without end", nullptr, "airports=airports.txt\r\n", "timetable.ini", false},
+        Case{"settings end without line end", nullptr, "[begin]\r\n[end]", "timetable.ini", false},
+        Case{"no airport list", "airports.txt", nullptr, "airports.txt", true},
+        Case{"no time zones", "gmttime.dat", nullptr, "gmttime.dat", false},
+        Case{"no aircraft list", "aircraft.txt", nullptr, "aircraft.txt", false},
+        Case{"settings name a missing file", nullptr, "[begin]\r\naircraft=gone.txt\r\n[end]\r\n", "gone.txt",
+             false}}) {
     SCOPED_TRACE(c.name);
     SetUp();
     WriteStartupFiles();
