@@ -32,8 +32,8 @@ const LegendText kLegendTexts[] = {
      "Aircraft is associated with an airline then the airline name and flight number are to be used for "
      "an ATC call sign (e.g. “Landmark 1213”)",
      7, 199, 123, 43, false},
-    {IDC_LEGEND_TRAFFIC, "AI flight will only appear if the traffic percent control is    % or greater", 7, 252,
-     123, 30, false},
+    {IDC_LEGEND_TRAFFIC, "AI flight will only appear if the traffic percent control is    % or greater", 7,
+     252, 123, 30, false},
 };
 
 // The form's size in dialog units.

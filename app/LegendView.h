@@ -32,8 +32,8 @@ class CLegendView : public QScrollArea {
   static QString TextForDisplay(const QString& text);
 
  private:
-  QWidget* m_pForm;                  // the form, at its size in dialog units
-  std::vector<QLabel*> m_labels;     // every text, top to bottom
-  std::map<int, QLabel*> m_items;    // the items with an id
+  QWidget* m_pForm;                    // the form, at its size in dialog units
+  std::vector<QLabel*> m_labels;       // every text, top to bottom
+  std::map<int, QLabel*> m_items;      // the items with an id
   std::map<int, std::string> m_texts;  // the items' texts as set
 };

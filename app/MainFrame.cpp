@@ -39,21 +39,22 @@ const CommandEntry kCommands[] = {
      Qt::CTRL | Qt::Key_S, ":/toolbar/save.png"},
     {ID_APPEND_TIMETABLE, "&Добавить расписание к...", "Добавить расписание к...\nДобавить расписание к...",
      kNoKey, ":/toolbar/append.png"},
-    {ID_CHANGE_DIRECTORY, "&Сменить директорию \tCtrl+C", "Смена директории Aircraft\nСмена директории Aircraft",
-     Qt::CTRL | Qt::Key_C, ":/toolbar/folder.png"},
+    {ID_CHANGE_DIRECTORY, "&Сменить директорию \tCtrl+C",
+     "Смена директории Aircraft\nСмена директории Aircraft", Qt::CTRL | Qt::Key_C, ":/toolbar/folder.png"},
     {ID_DECOMPILE, "&Декомпилировать BGL \tCtrl+D", "Декомпилировать\nДекомпилировать", Qt::CTRL | Qt::Key_D,
      ":/toolbar/decompile.png"},
     {ID_COMPILE, "&Компилировать BGL \tCtrl+K", "Компилировать\nКомпилировать", Qt::CTRL | Qt::Key_K,
      ":/toolbar/compile.png"},
     {ID_APP_EXIT, "Вы&ход", "Завершить работу программы\nВыход", kNoKey, nullptr},
-    {ID_ADD_ROW, "&Добавить строку \tInsert", "Добавить строку\nДобавить сроку", QKeyCombination(Qt::Key_Insert),
-     ":/toolbar/addrow.png"},
-    {ID_DELETE_ROW, "&Удалить строку \tDelete", "Удалить строку\nУдалить строку", QKeyCombination(Qt::Key_Delete),
-     ":/toolbar/deleterow.png"},
+    {ID_ADD_ROW, "&Добавить строку \tInsert", "Добавить строку\nДобавить сроку",
+     QKeyCombination(Qt::Key_Insert), ":/toolbar/addrow.png"},
+    {ID_DELETE_ROW, "&Удалить строку \tDelete", "Удалить строку\nУдалить строку",
+     QKeyCombination(Qt::Key_Delete), ":/toolbar/deleterow.png"},
     {ID_FILL_BASE, nullptr, "Заполнить базу FS\nЗаполнить базу FS", Qt::CTRL | Qt::Key_P, nullptr},
-    {ID_VIEW_TOOLBAR, "&Тоолбар", "Показать или скрыть панель инструментов\nПанель инструментов", kNoKey, nullptr},
-    {ID_VIEW_STATUS_BAR, "Ст&рока состояния", "Показать или скрыть строку состояния\nСтрока состояния", kNoKey,
+    {ID_VIEW_TOOLBAR, "&Тоолбар", "Показать или скрыть панель инструментов\nПанель инструментов", kNoKey,
      nullptr},
+    {ID_VIEW_STATUS_BAR, "Ст&рока состояния", "Показать или скрыть строку состояния\nСтрока состояния",
+     kNoKey, nullptr},
     {ID_HELP_WHY, "&Зачем это нужно?", "help", kNoKey, nullptr},
     {ID_APP_ABOUT, "&О программе...", "Сведения о программе\nО программе", kNoKey, ":/toolbar/about.png"},
 };
@@ -74,9 +75,20 @@ const MenuEntry kMenus[] = {
 };
 
 // The toolbar's buttons in order, 0 for a separator.
-const int kToolbarButtons[] = {ID_NEW_TIMETABLE, ID_FILE_OPEN, ID_FILE_SAVE, ID_APPEND_TIMETABLE, 0,
-                               ID_CHANGE_DIRECTORY, 0, ID_DECOMPILE, ID_COMPILE, 0,
-                               ID_ADD_ROW, ID_DELETE_ROW, 0, ID_APP_ABOUT};
+const int kToolbarButtons[] = {ID_NEW_TIMETABLE,
+                               ID_FILE_OPEN,
+                               ID_FILE_SAVE,
+                               ID_APPEND_TIMETABLE,
+                               0,
+                               ID_CHANGE_DIRECTORY,
+                               0,
+                               ID_DECOMPILE,
+                               ID_COMPILE,
+                               0,
+                               ID_ADD_ROW,
+                               ID_DELETE_ROW,
+                               0,
+                               ID_APP_ABOUT};
 
 // The commands whose enable state the view decides.
 const int kViewEnabledCommands[] = {ID_ADD_ROW, ID_DELETE_ROW, ID_FILL_BASE};
@@ -92,7 +104,9 @@ const QRect kProgressRect(QPoint(140, 2), QPoint(639, 15));
 constexpr quint32 kX11LockMask = 0x02;
 constexpr quint32 kX11NumLockMask = 0x10;
 
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
+QString Utf8(const char* text) {
+  return QString::fromUtf8(text);
+}
 }  // namespace
 
 CMainFrame::CMainFrame(COrlentaView& view, const std::string& documentTitle, QWidget* parent)
@@ -244,20 +258,46 @@ void CMainFrame::RunCommand(int id) {
   // the program goes on.
   try {
     switch (id) {
-      case ID_NEW_TIMETABLE: m_view.OnNewTimetable(); break;
-      case ID_FILE_OPEN: m_view.OnLoadTimetable(); break;
-      case ID_FILE_SAVE: m_view.OnSaveTimetable(); break;
-      case ID_APPEND_TIMETABLE: m_view.OnAppendTimetable(); break;
-      case ID_CHANGE_DIRECTORY: m_view.OnChangeDirectory(); break;
-      case ID_DECOMPILE: m_view.RunDecompiler(); break;
-      case ID_COMPILE: m_view.RunCompiler(); break;
-      case ID_ADD_ROW: m_view.OnAddRow(); break;
-      case ID_DELETE_ROW: m_view.OnDeleteRow(); break;
-      case ID_FILL_BASE: break;  // only its enable state exists
-      case ID_HELP_WHY: m_view.OnHelp(); break;
-      case ID_APP_ABOUT: emit AboutRequested(); break;
-      case ID_APP_EXIT: close(); break;
-      default: break;
+      case ID_NEW_TIMETABLE:
+        m_view.OnNewTimetable();
+        break;
+      case ID_FILE_OPEN:
+        m_view.OnLoadTimetable();
+        break;
+      case ID_FILE_SAVE:
+        m_view.OnSaveTimetable();
+        break;
+      case ID_APPEND_TIMETABLE:
+        m_view.OnAppendTimetable();
+        break;
+      case ID_CHANGE_DIRECTORY:
+        m_view.OnChangeDirectory();
+        break;
+      case ID_DECOMPILE:
+        m_view.RunDecompiler();
+        break;
+      case ID_COMPILE:
+        m_view.RunCompiler();
+        break;
+      case ID_ADD_ROW:
+        m_view.OnAddRow();
+        break;
+      case ID_DELETE_ROW:
+        m_view.OnDeleteRow();
+        break;
+      case ID_FILL_BASE:
+        break;  // only its enable state exists
+      case ID_HELP_WHY:
+        m_view.OnHelp();
+        break;
+      case ID_APP_ABOUT:
+        emit AboutRequested();
+        break;
+      case ID_APP_EXIT:
+        close();
+        break;
+      default:
+        break;
     }
   } catch (const CFileError& error) {
     m_view.Platform().ReportFileError(error);

@@ -93,18 +93,18 @@ class CMainFrame : public QMainWindow {
   // Shows the state of one lock key in its pane.
   void SetIndicator(int id, bool on);
 
-  COrlentaView& m_view;                     // the view every command goes to
-  QToolBar* m_pToolBar = nullptr;           // the toolbar
-  QLabel* m_pMessagePane = nullptr;         // "Ready" while no prompt is shown
-  std::map<int, QLabel*> m_indicators;      // CAP, NUM and SCRL
-  QProgressBar* m_pProgress = nullptr;      // the progress bar
-  CViewDialogBar* m_pGridPanel = nullptr;   // the grid panel
-  CLegendView* m_pLegend = nullptr;         // the legend
-  GridRegistry m_registry;                  // the grid under TIMETABLE_GRID_KEY
-  std::map<int, QAction*> m_actions;        // the commands by id
-  std::vector<QMenu*> m_menus;              // the menus, left to right
-  bool m_bWatchingKeys = false;             // the lock-key filter is installed
-  bool m_bCapsLock = false;                 // last known state of Caps Lock
-  bool m_bNumLock = false;                  // last known state of Num Lock
-  bool m_bScrollLock = false;               // last known state of Scroll Lock
+  COrlentaView& m_view;                    // the view every command goes to
+  QToolBar* m_pToolBar = nullptr;          // the toolbar
+  QLabel* m_pMessagePane = nullptr;        // "Ready" while no prompt is shown
+  std::map<int, QLabel*> m_indicators;     // CAP, NUM and SCRL
+  QProgressBar* m_pProgress = nullptr;     // the progress bar
+  CViewDialogBar* m_pGridPanel = nullptr;  // the grid panel
+  CLegendView* m_pLegend = nullptr;        // the legend
+  GridRegistry m_registry;                 // the grid under TIMETABLE_GRID_KEY
+  std::map<int, QAction*> m_actions;       // the commands by id
+  std::vector<QMenu*> m_menus;             // the menus, left to right
+  bool m_bWatchingKeys = false;            // the lock-key filter is installed
+  bool m_bCapsLock = false;                // last known state of Caps Lock
+  bool m_bNumLock = false;                 // last known state of Num Lock
+  bool m_bScrollLock = false;              // last known state of Scroll Lock
 };

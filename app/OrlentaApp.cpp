@@ -11,7 +11,9 @@
 #include "startup/OrlentaView.h"
 
 // The images of the toolbar and the program's icon; outside any namespace, as Qt requires.
-static void InitShellResources() { Q_INIT_RESOURCE(shell); }
+static void InitShellResources() {
+  Q_INIT_RESOURCE(shell);
+}
 
 COrlentaApp::COrlentaApp(int& argc, char** argv) : QApplication(argc, argv) {
   InitShellResources();
@@ -40,7 +42,8 @@ std::string COrlentaApp::DocumentArgument() const {
 }
 
 std::string COrlentaApp::StartupFailureText(const std::string& reason) {
-  return "Программа не может начать работу:\n" + (reason.empty() ? std::string("неизвестная ошибка") : reason);
+  return "Программа не может начать работу:\n" +
+         (reason.empty() ? std::string("неизвестная ошибка") : reason);
 }
 
 bool COrlentaApp::InitInstance(CPlatform& platform) {

@@ -52,9 +52,9 @@ class COrlentaApp : public QApplication {
   // The file named on the command line, if any (only its name is used).
   std::string DocumentArgument() const;
 
-  std::unique_ptr<COrlentaDoc> m_pDoc;    // the empty document
-  std::unique_ptr<COrlentaView> m_pView;  // the one view
-  std::unique_ptr<CMainFrame> m_pFrame;   // the main window
+  std::unique_ptr<COrlentaDoc> m_pDoc;                // the empty document
+  std::unique_ptr<COrlentaView> m_pView;              // the one view
+  std::unique_ptr<CMainFrame> m_pFrame;               // the main window
   std::function<void(CMainFrame&)> m_fnFrameCreated;  // the platform's hook-up
 };
 

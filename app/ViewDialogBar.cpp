@@ -17,8 +17,7 @@ constexpr int kGridId = 1001;
 constexpr int kGridX = 6, kGridY = 2, kGridWidth = 549, kGridHeight = 323;
 }  // namespace
 
-CViewDialogBar::CViewDialogBar(QWidget* parent)
-    : QDockWidget(parent), m_pForm(new QWidget(this)) {
+CViewDialogBar::CViewDialogBar(QWidget* parent) : QDockWidget(parent), m_pForm(new QWidget(this)) {
   setObjectName(QStringLiteral("gridPanel"));
   // A dialog bar: docked for good, without a caption of its own.
   setFeatures(QDockWidget::NoDockWidgetFeatures);
@@ -39,8 +38,8 @@ CViewDialogBar::CViewDialogBar(QWidget* parent)
 
   // The form is as wide as its template, and never so narrow that the grid's columns (which
   // follow the font) and its scroll bar no longer fit side by side.
-  const int columns = m_pGrid->horizontalHeader()->length() + m_pGrid->verticalScrollBar()->sizeHint().width() +
-                      2 * m_pGrid->frameWidth();
+  const int columns = m_pGrid->horizontalHeader()->length() +
+                      m_pGrid->verticalScrollBar()->sizeHint().width() + 2 * m_pGrid->frameWidth();
   m_pForm->setMinimumWidth(qMax(units.X(kFormWidth), columns + 2 * GRID_MARGIN));
 
   m_pForm->installEventFilter(this);
@@ -50,9 +49,13 @@ CViewDialogBar::CViewDialogBar(QWidget* parent)
 
 CViewDialogBar::~CViewDialogBar() = default;
 
-QWidget* CViewDialogBar::GridWidget() const { return m_pGrid; }
+QWidget* CViewDialogBar::GridWidget() const {
+  return m_pGrid;
+}
 
-CGridRowList* CViewDialogBar::GridRows() const { return &m_pGrid->Rows(); }
+CGridRowList* CViewDialogBar::GridRows() const {
+  return &m_pGrid->Rows();
+}
 
 bool CViewDialogBar::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_pForm && event->type() == QEvent::Resize) PlaceGrid();

@@ -32,7 +32,8 @@ void Page(QPainter& p, int x, int y, int w, int h) {
   p.setPen(kOutline);
   p.setBrush(kPaper);
   QPolygon page;
-  page << QPoint(x, y) << QPoint(x + w - 4, y) << QPoint(x + w, y + 4) << QPoint(x + w, y + h) << QPoint(x, y + h);
+  page << QPoint(x, y) << QPoint(x + w - 4, y) << QPoint(x + w, y + 4) << QPoint(x + w, y + h)
+       << QPoint(x, y + h);
   p.drawPolygon(page);
   p.drawLine(x + w - 4, y, x + w - 4, y + 4);
   p.drawLine(x + w - 4, y + 4, x + w, y + 4);
@@ -164,7 +165,8 @@ int main(int argc, char** argv) {
   const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
 
   const ButtonImage buttons[] = {
-      {"new", [](QPainter& p) {
+      {"new",
+       [](QPainter& p) {
          Page(p, 2, 1, 10, 13);
          p.setPen(QColor(230, 180, 0));
          p.drawLine(13, 0, 13, 4);
@@ -172,7 +174,8 @@ int main(int argc, char** argv) {
          p.drawPoint(12, 1);
          p.drawPoint(14, 3);
        }},
-      {"open", [](QPainter& p) {
+      {"open",
+       [](QPainter& p) {
          Page(p, 5, 0, 8, 8);
          p.setPen(kFolderDark);
          p.setBrush(kFolder);
@@ -183,7 +186,8 @@ int main(int argc, char** argv) {
          p.setBrush(QColor(250, 215, 110));
          p.drawPolygon(flap);
        }},
-      {"save", [](QPainter& p) {
+      {"save",
+       [](QPainter& p) {
          p.setPen(kOutline);
          p.setBrush(kBlue);
          p.drawRect(1, 1, 13, 13);
@@ -194,36 +198,43 @@ int main(int argc, char** argv) {
          p.setPen(kBlue);
          p.drawLine(9, 10, 9, 12);
        }},
-      {"append", [](QPainter& p) {
+      {"append",
+       [](QPainter& p) {
          Page(p, 1, 1, 10, 13);
          Lines(p, 3, 6, 5, 3);
          Plus(p, 12, 10, kGreen);
        }},
-      {"folder", [](QPainter& p) {
+      {"folder",
+       [](QPainter& p) {
          Folder(p, 1, 3);
          Airplane(p, 4, 5, kBlue);
        }},
-      {"decompile", [](QPainter& p) {
+      {"decompile",
+       [](QPainter& p) {
          Block(p, 0, 3);
          Arrow(p, 6, 10, 6, kGreen);
          Page(p, 10, 2, 5, 10);
        }},
-      {"compile", [](QPainter& p) {
+      {"compile",
+       [](QPainter& p) {
          Page(p, 0, 2, 5, 10);
          Arrow(p, 6, 10, 6, kGreen);
          Block(p, 10, 3);
        }},
-      {"addrow", [](QPainter& p) {
+      {"addrow",
+       [](QPainter& p) {
          Table(p);
          Plus(p, 12, 11, kGreen);
        }},
-      {"deleterow", [](QPainter& p) {
+      {"deleterow",
+       [](QPainter& p) {
          Table(p);
          p.setPen(QPen(kRed, 2));
          p.drawLine(9, 8, 14, 13);
          p.drawLine(14, 8, 9, 13);
        }},
-      {"about", [](QPainter& p) {
+      {"about",
+       [](QPainter& p) {
          p.setRenderHint(QPainter::Antialiasing);
          p.setPen(QColor(20, 50, 120));
          p.setBrush(kBlue);
@@ -244,6 +255,7 @@ int main(int argc, char** argv) {
     painter.end();
     image.save(root + QStringLiteral("/toolbar/%1.png").arg(QLatin1String(button.m_pszName)));
   }
-  for (int size : {16, 32, 48, 256}) Icon(size).save(root + QStringLiteral("/icons/orlenta-%1.png").arg(size));
+  for (int size : {16, 32, 48, 256})
+    Icon(size).save(root + QStringLiteral("/icons/orlenta-%1.png").arg(size));
   return 0;
 }

@@ -144,7 +144,8 @@ TEST_F(EndToEndTest, StartupWithoutSettingsShowsTheMessageAndEndsWithoutWindow) 
   m_pApp = std::make_unique<COrlentaApp>(argc, argv);
   EXPECT_NE(m_pApp->Run(m_platform), 0);
   EXPECT_EQ(m_pApp->MainFrame(), nullptr);
-  for (QWidget* widget : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<QMainWindow*>(widget), nullptr);
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    EXPECT_EQ(qobject_cast<QMainWindow*>(widget), nullptr);
   const auto messages = m_platform.CallsOf("message");
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find("timetable.ini"), std::string::npos) << messages[0];

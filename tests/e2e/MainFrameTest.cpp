@@ -100,11 +100,16 @@ TEST_F(MainFrameTest, MenusHoldTheItemsKeysAndSeparators) {
     EXPECT_EQ(MenuItems(menus[i]), expected[i].second);
   }
   const std::vector<std::pair<int, QKeySequence>> keys = {
-      {ID_NEW_TIMETABLE, QKeySequence(Qt::CTRL | Qt::Key_N)}, {ID_FILE_OPEN, QKeySequence(Qt::CTRL | Qt::Key_O)},
-      {ID_FILE_SAVE, QKeySequence(Qt::CTRL | Qt::Key_S)},     {ID_CHANGE_DIRECTORY, QKeySequence(Qt::CTRL | Qt::Key_C)},
-      {ID_DECOMPILE, QKeySequence(Qt::CTRL | Qt::Key_D)},     {ID_COMPILE, QKeySequence(Qt::CTRL | Qt::Key_K)},
-      {ID_ADD_ROW, QKeySequence(Qt::Key_Insert)},             {ID_DELETE_ROW, QKeySequence(Qt::Key_Delete)},
-      {ID_FILL_BASE, QKeySequence(Qt::CTRL | Qt::Key_P)},     {ID_APPEND_TIMETABLE, QKeySequence()},
+      {ID_NEW_TIMETABLE, QKeySequence(Qt::CTRL | Qt::Key_N)},
+      {ID_FILE_OPEN, QKeySequence(Qt::CTRL | Qt::Key_O)},
+      {ID_FILE_SAVE, QKeySequence(Qt::CTRL | Qt::Key_S)},
+      {ID_CHANGE_DIRECTORY, QKeySequence(Qt::CTRL | Qt::Key_C)},
+      {ID_DECOMPILE, QKeySequence(Qt::CTRL | Qt::Key_D)},
+      {ID_COMPILE, QKeySequence(Qt::CTRL | Qt::Key_K)},
+      {ID_ADD_ROW, QKeySequence(Qt::Key_Insert)},
+      {ID_DELETE_ROW, QKeySequence(Qt::Key_Delete)},
+      {ID_FILL_BASE, QKeySequence(Qt::CTRL | Qt::Key_P)},
+      {ID_APPEND_TIMETABLE, QKeySequence()},
   };
   for (const auto& [id, key] : keys) EXPECT_EQ(Frame().Action(id)->shortcut(), key) << id;
 }
@@ -113,10 +118,22 @@ TEST_F(MainFrameTest, ToolbarHasTenButtonsInOrderWithTheirPrompts) {
   WriteStartupFiles();
   ASSERT_TRUE(Start());
   std::vector<int> order;
-  for (QAction* action : Frame().ToolBar()->actions()) order.push_back(action->isSeparator() ? 0 : action->data().toInt());
-  const std::vector<int> expected = {ID_NEW_TIMETABLE, ID_FILE_OPEN, ID_FILE_SAVE, ID_APPEND_TIMETABLE, 0,
-                                     ID_CHANGE_DIRECTORY, 0, ID_DECOMPILE, ID_COMPILE, 0,
-                                     ID_ADD_ROW, ID_DELETE_ROW, 0, ID_APP_ABOUT};
+  for (QAction* action : Frame().ToolBar()->actions())
+    order.push_back(action->isSeparator() ? 0 : action->data().toInt());
+  const std::vector<int> expected = {ID_NEW_TIMETABLE,
+                                     ID_FILE_OPEN,
+                                     ID_FILE_SAVE,
+                                     ID_APPEND_TIMETABLE,
+                                     0,
+                                     ID_CHANGE_DIRECTORY,
+                                     0,
+                                     ID_DECOMPILE,
+                                     ID_COMPILE,
+                                     0,
+                                     ID_ADD_ROW,
+                                     ID_DELETE_ROW,
+                                     0,
+                                     ID_APP_ABOUT};
   EXPECT_EQ(order, expected);
   EXPECT_EQ(Frame().ToolBar()->iconSize(), QSize(16, 15));
   for (QAction* action : Frame().ToolBar()->actions()) {
@@ -141,7 +158,8 @@ TEST_F(MainFrameTest, StatusBarShowsReadyIndicatorsAndTheProgressBarInPlace) {
   ASSERT_TRUE(Start());
   CMainFrame& frame = Frame();
   EXPECT_EQ(frame.MessagePane()->text().toStdString(), "Ready");
-  for (int id : {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL}) EXPECT_NE(frame.Indicator(id), nullptr);
+  for (int id : {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL})
+    EXPECT_NE(frame.Indicator(id), nullptr);
   QProgressBar* bar = frame.ProgressBar();
   EXPECT_EQ(bar->parentWidget(), frame.statusBar());
   EXPECT_EQ(bar->geometry(), QRect(140, 2, 500, 14));
@@ -186,8 +204,18 @@ TEST_F(MainFrameTest, LegendShowsItsFormTextsAndTheRewrittenItems) {
   std::vector<std::string> texts;
   for (QLabel* label : legend->Labels()) texts.push_back(label->text().toStdString());
   const std::vector<std::string> expected = {
-      "Аэропорт", "Условные обозначения", "Дни недели ", "1 - Понедельник", "2 - Вторник", "3 - Среда ",
-      "4 - Четверг ", "5 - Пятница ", "6 - Суббота ", "7 - Воскресенье ", "ВРЕМЯ", "Только IFR траффик",
+      "Аэропорт",
+      "Условные обозначения",
+      "Дни недели ",
+      "1 - Понедельник",
+      "2 - Вторник",
+      "3 - Среда ",
+      "4 - Четверг ",
+      "5 - Пятница ",
+      "6 - Суббота ",
+      "7 - Воскресенье ",
+      "ВРЕМЯ",
+      "Только IFR траффик",
       "Aircraft is associated with an airline then the airline name and flight number are to be used for an "
       "ATC call sign (e.g. “Landmark 1213”)",
       "AI flight will only appear if the traffic percent control is    % or greater"};
@@ -205,8 +233,8 @@ TEST_F(MainFrameTest, LegendShowsItsFormTextsAndTheRewrittenItems) {
 
 TEST_F(MainFrameTest, TabsReadAsOneBlankBetweenWords) {
   const std::vector<std::pair<QString, QString>> cases = {
-      {"if \t\tthe", "if the"}, {"a\tb", "a b"}, {"a\t\t b", "a b"}, {"\tlead", " lead"}, {"end\t", "end "},
-      {"no tabs", "no tabs"},   {"a  \tb", "a  b"}};
+      {"if \t\tthe", "if the"}, {"a\tb", "a b"},        {"a\t\t b", "a b"}, {"\tlead", " lead"},
+      {"end\t", "end "},        {"no tabs", "no tabs"}, {"a  \tb", "a  b"}};
   for (const auto& [in, out] : cases) EXPECT_EQ(CLegendView::TextForDisplay(in), out) << in.toStdString();
 }
 
