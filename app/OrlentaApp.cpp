@@ -97,8 +97,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     int m_nX, m_nY;
   } lines[] = {
       {"ORLENTA Version 1.2 for FS2002", 40, 10},
-      {"Редактор расписания AI-трафика аэропорта", 40, 25},
-      {"Для FS2002 и инструментов TCompiler/TDecompiler", 39, 41},
+      {"Редактор расписания AI-трафика", 40, 25},
+      {"© Разработчики Orlenta", 39, 41},
   };
   for (const auto& line : lines) {
     auto* label = new QLabel(QString::fromUtf8(line.m_pszText), this);
