@@ -410,6 +410,9 @@ void CEditListCtrl::OnPrevRow() {
 
 void CEditListCtrl::OnClick(const QModelIndex& index) {
   if (index.row() < 0 || index.column() <= 0) return;
+  // A click normally took the focus already, so the open editor has committed at its own cell;
+  // a click that did not (one made by a program) must not let it commit into the new one.
+  CloseEditors();
   m_rows.m_nCurRow = index.row();
   m_nCurCol = index.column();
   EditCurrentCell();

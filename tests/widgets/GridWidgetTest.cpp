@@ -306,6 +306,30 @@ TEST_F(GridTest, ClickingATextCellOpensTheFieldAndWhatIsTypedIsStoredOnTheNextCl
   ExpectEditorOn(1, 2);
 }
 
+TEST_F(GridTest, AClickThatTookNoFocusStillCommitsTheOpenEditorsAtTheirOwnCells) {
+  AddRows(2);
+  // Clicks a program makes: the events alone, without the focus change of a real click.
+  const auto click = [this](int row, int col) {
+    const QPointF pos = CellRect(row, col).center();
+    QMouseEvent press(QEvent::MouseButtonPress, pos, m_pGrid->viewport()->mapToGlobal(pos), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_pGrid->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, pos, m_pGrid->viewport()->mapToGlobal(pos),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(m_pGrid->viewport(), &release);
+  };
+  click(0, 3);
+  QTest::keyClicks(&m_pGrid->m_edit, "10:00");
+  click(1, 7);
+  EXPECT_EQ(Text(0, 3), "10:00");
+  EXPECT_EQ(Row(1).m_cells[7].m_items, (std::vector<std::string>{"Aeroflot", "S7"}));
+  QTest::keyClick(Combo(7), Qt::Key_Down);
+  click(0, 7);
+  EXPECT_EQ(Row(1).m_cells[7].m_nIndex, 1);
+  EXPECT_EQ(Row(0).m_cells[7].m_nIndex, 0);
+  EXPECT_EQ(Combo(7)->currentIndex(), 0);
+}
+
 TEST_F(GridTest, ClickingColumnZeroOpensNothing) {
   AddRows(1);
   ClickCell(0, 0);
