@@ -119,6 +119,9 @@ void CEditListCtrl::InitList() {
 }
 
 void CEditListCtrl::FitToFont() {
+  // The editors carry the grid's font, as they got it when they were created.
+  if (m_edit.IsCreated()) m_edit.setFont(font());
+  for (const auto& [nCol, pCombo] : m_mapCombos) pCombo->setFont(font());
   for (int col = 0; col < TIMETABLE_COLUMNS; ++col)
     setColumnWidth(col, ColumnWidthFor(GRID_COLUMNS[col].m_nWidth, font()));
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
