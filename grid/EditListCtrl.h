@@ -64,12 +64,17 @@ class CEditListCtrl : public CSortListCtrl, public CGridRowObserver {
   // Column 0 compares as numbers, every other column as text.
   int Compare(int nIndex1, int nIndex2, SortContext* pContext) override;
 
-  // CGridRowObserver: the list's changes, passed on to the model.
+  // The row list asks for the open editors to close (committing) before rows change.
   void CloseEditor() override;
+  // An item was appended: the model shows it.
   void OnRowAppended(int nIndex) override;
+  // An item is about to go: the model announces it.
   void OnRowAboutToBeRemoved(int nIndex) override;
+  // The announced item went.
   void OnRowRemoved(int nIndex) override;
+  // Every item is about to go or be reordered: the editors close, the model resets.
   void OnAboutToReset() override;
+  // The reset is over.
   void OnReset() override;
 
   // Grid messages from the editors, and Tab kept for the grid.
@@ -90,7 +95,7 @@ class CEditListCtrl : public CSortListCtrl, public CGridRowObserver {
   void changeEvent(QEvent* pEvent) override;
 
  private:
-  friend class CGridRowDelegate;
+  friend class CGridRowDelegate;  // draws the cells with DrawCell
 
   // Answers one grid message.
   int OnGridMessage(int nCode, QObject* pParam);
@@ -115,6 +120,6 @@ class CEditListCtrl : public CSortListCtrl, public CGridRowObserver {
   // Draws one cell of a row.
   void DrawCell(QPainter* pDC, const QRect& rect, const QModelIndex& index) const;
 
-  CGridRowList m_rows;
-  CTimetableModel m_model{m_rows};
+  CGridRowList m_rows;              // the items, each owning its record
+  CTimetableModel m_model{m_rows};  // the rows as the view sees them
 };

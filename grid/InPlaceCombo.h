@@ -14,6 +14,7 @@ class CInPlaceCombo : public QComboBox {
  public:
   // A hidden drop-down, child of the parent window.
   explicit CInPlaceCombo(QWidget* pParent);
+  // Goes with its parent window.
   ~CInPlaceCombo() override;
 
   // Places the closed part on the rectangle; the opened list may take nListRoom pixels.

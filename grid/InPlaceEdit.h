@@ -70,5 +70,5 @@ class Q_DECL_EXPORT CInPlaceEdit : public QLineEdit {
   // Puts the background brush into the field's palette.
   void ApplyBackColor();
 
-  bool m_bCreated = false;
+  bool m_bCreated = false;  // Create has run
 };

@@ -36,5 +36,5 @@ class CSortHeaderCtrl : public QHeaderView {
   void DrawHeaderItem(QPainter* pDC, const QRect& rect, int nItem) const;
 
  private:
-  bool m_bOwnerDraw = false;
+  bool m_bOwnerDraw = false;  // SetOwnerDrawAll has run
 };

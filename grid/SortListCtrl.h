@@ -30,6 +30,7 @@ class CSortableItemModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
+  // The base model's constructors.
   using QAbstractTableModel::QAbstractTableModel;
   // The bytes of a cell (empty outside the items).
   virtual const std::string& ItemText(int nRow, int nColumn) const = 0;
@@ -44,6 +45,7 @@ class CSortListCtrl : public QTableView {
  public:
   // A list with no sort yet; CreateList sets it up.
   explicit CSortListCtrl(QWidget* pParent = nullptr);
+  // The header goes with the list.
   ~CSortListCtrl() override;
 
   // Runs the one-time set-up InitList, once.
@@ -65,6 +67,6 @@ class CSortListCtrl : public QTableView {
   virtual int Compare(int nIndex1, int nIndex2, SortContext* pContext);
 
  private:
-  CSortableItemModel* m_pItemModel = nullptr;
-  bool m_bListReady = false;
+  CSortableItemModel* m_pItemModel = nullptr;  // the model shown
+  bool m_bListReady = false;                   // InitList has run
 };

@@ -35,17 +35,24 @@ class CTimetableModel : public CSortableItemModel {
   // Several cells of a row changed.
   void RowChanged(int nRow);
 
+  // The items the views have been told about.
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  // The inserted columns.
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  // A cell's shown text, decoded from Windows-1251; nothing from column 15 on.
   QVariant data(const QModelIndex& index, int nRole = Qt::DisplayRole) const override;
+  // Column titles across, item indices down.
   QVariant headerData(int nSection, Qt::Orientation orientation, int nRole = Qt::DisplayRole) const override;
+  // Cells can be selected; they are edited by the grid's own editors only.
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+  // The record's own bytes of a cell (column 0: the row number).
   const std::string& ItemText(int nRow, int nColumn) const override;
+  // Reorders the list's items by the order the sort found.
   void ReorderItems(const std::vector<int>& order) override;
 
  private:
-  CGridRowList& m_rows;
+  CGridRowList& m_rows;  // the grid's items
   QStringList m_titles;  // one per inserted column
   int m_nShownRows = 0;  // the item count the views have been told about
 };
