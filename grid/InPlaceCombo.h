@@ -28,12 +28,13 @@ class CInPlaceCombo : public QComboBox {
   // What the close-up and the focus loss do: hide, then report GM_COMBO_CLOSED to the parent.
   void OnCloseUp();
 
-  // Height of every entry and of the selection field.
-  int MeasureItem() const { return ENTRY_HEIGHT; }
+  // Height of every entry and of the selection field: ENTRY_HEIGHT, grown to the font's height
+  // where the font is taller, so that no entry is clipped.
+  int MeasureItem() const { return qMax(ENTRY_HEIGHT, fontMetrics().height()); }
   // Draws one entry: light yellow, light green when selected, its string centred.
   void DrawItem(QPainter* pDC, const QRect& rect, bool bSelected, const std::string* pText) const;
 
-  // The entries' height in pixels.
+  // The entries' least height in pixels.
   static constexpr int ENTRY_HEIGHT = 10;
 
   QColor m_crItemBack{255, 255, 192};  // background of every entry

@@ -527,8 +527,8 @@ TEST_F(GridTest, TheOpenedListHasTheRoomOfSixHundredPixels) {
   QWidget* popup = combo->view()->window();
   EXPECT_TRUE(popup->isVisible());
   EXPECT_LE(popup->height(), CEditListCtrl::DROPDOWN_ROOM);
-  EXPECT_EQ(combo->maxVisibleItems() * CInPlaceCombo::ENTRY_HEIGHT, CEditListCtrl::DROPDOWN_ROOM);
-  EXPECT_EQ(combo->view()->visualRect(combo->model()->index(0, 0)).height(), CInPlaceCombo::ENTRY_HEIGHT);
+  EXPECT_EQ(combo->maxVisibleItems(), CEditListCtrl::DROPDOWN_ROOM / combo->MeasureItem());
+  EXPECT_EQ(combo->view()->visualRect(combo->model()->index(0, 0)).height(), combo->MeasureItem());
   combo->hidePopup();
 }
 
@@ -1014,7 +1014,15 @@ TEST_F(InPlaceComboTest, EntriesAreLightYellowAndTheSelectedOneLightGreen) {
     painter.end();
     EXPECT_EQ(image.pixel(1, 1) & 0xFFFFFF, c.colour & 0xFFFFFF);
   }
+  QFont small = m_pCombo->font();
+  small.setPixelSize(7);
+  m_pCombo->setFont(small);
   EXPECT_EQ(m_pCombo->MeasureItem(), 10);
+  QFont large = m_pCombo->font();
+  large.setPixelSize(20);
+  m_pCombo->setFont(large);
+  EXPECT_EQ(m_pCombo->MeasureItem(), m_pCombo->fontMetrics().height());
+  EXPECT_GT(m_pCombo->MeasureItem(), 10);
 }
 
 TEST_F(InPlaceComboTest, AnEmptyDropDownDrawsNoEntries) {
