@@ -149,6 +149,20 @@ void CFile::SeekToEnd() {
   m_nPosition = m_nLength = Tell64(m_pFile);
 }
 
+void CFile::SeekBack(uint64_t position) {
+  if (position > m_nPosition || m_mode != Mode::Read) throw CFileError(FileOp::Read, m_strPath, "cannot move back there");
+  const uint64_t back = m_nPosition - position;
+  // Still in the read-ahead buffer (always so for a memory file): no request reaches the file.
+  if (back <= m_nBufPos) {
+    m_nBufPos -= static_cast<size_t>(back);
+    m_nPosition = position;
+    return;
+  }
+  if (Seek64(m_pFile, position, SEEK_SET) != 0) Fail(FileOp::Read);
+  m_nBufPos = m_nBufLen = 0;
+  m_nPosition = position;
+}
+
 bool CFile::FillBuffer() {
   if (m_bMemory || !m_pFile || m_mode == Mode::Write) return false;
   FlushWrites();
@@ -198,8 +212,6 @@ void CFile::Write(const void* data, size_t count) {
   }
   if (m_writeBuf.size() >= kWriteBuffer) FlushWrites();
 }
-
-uint64_t CFile::GetLength() const { return m_nLength; }
 
 void CFile::Close() {
   if (m_bMemory) {

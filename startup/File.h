@@ -51,6 +51,20 @@ class CFile {
     }
     return ReadByteSlow(byte);
   }
+  // The bytes read ahead and not consumed yet (count of them set; none before the first read), so
+  // that a reader can scan them in bulk.
+  const unsigned char* BufferedBytes(size_t& count) const {
+    count = m_nBufLen - m_nBufPos;
+    return m_buffer.data() + m_nBufPos;
+  }
+  // Consumes count bytes of those BufferedBytes gave, exactly as count ReadByte calls would.
+  void ConsumeBuffered(size_t count) {
+    m_nBufPos += count;
+    m_nPosition += count;
+  }
+  // Moves the position of a read-only file back to an earlier one, so that a reader can read a
+  // stretch again; raises CFileError when the file cannot be positioned there.
+  void SeekBack(uint64_t position);
   // Writes the bytes unchanged; raises CFileError when they cannot all be written.
   void Write(const void* data, size_t count);
   // Writes the bytes of a text unchanged.
@@ -58,7 +72,7 @@ class CFile {
   // The position just behind the last byte read or written.
   uint64_t GetPosition() const { return m_nPosition; }
   // The file's length in bytes.
-  uint64_t GetLength() const;
+  uint64_t GetLength() const { return m_nLength; }
   // Flushes and closes; raises CFileError when buffered bytes cannot be written. After it the file
   // can be opened again by path.
   void Close();
