@@ -29,33 +29,60 @@ void AppendDay(std::string& days, const std::string& field) {
   if (!field.empty()) days += field.back();
 }
 
-// One weekly repetition from the leg 1 departure time to the next text after leg 2's destination.
-std::string ReadWeeklyLegPair(CFile& file, TrafficPlanFields& f) {
-  f.m_strDep1 = ReadPlainToken(file, kComma);
-  ReadPlainToken(file, kSlash);
-  f.m_strArr1 = ReadPlainToken(file, kComma);
-  f.m_strAlt1 = ReadPlainToken(file, kComma);
-  ReadPlainToken(file, kComma);
-  f.m_strFlight1 = ReadPlainToken(file, kComma);
-  f.m_strDest1 = ReadPlainToken(file, kComma);
-  AppendDay(f.m_strDays2, ReadPlainToken(file, kSlash));
-  f.m_strDep2 = ReadPlainToken(file, kComma);
-  ReadPlainToken(file, kSlash);
-  f.m_strArr2 = ReadPlainToken(file, kComma);
-  f.m_strAlt2 = ReadPlainToken(file, kComma);
-  ReadPlainToken(file, kComma);
-  f.m_strFlight2 = ReadPlainToken(file, kComma);
-  f.m_strDest2 = ReadPlainToken(file, kCommaOrCr);
-  return ReadPlainToken(file, kLfOrSlash);
+// The fields are read in two ways over exactly the same tokens: in full, or (kAll false) only
+// what decides whether a line is kept and where it ends (period, destinations, the weekly text
+// after leg 2), which spares copying the fields of the many lines of other airports.
+template <bool kAll>
+void Field(CFile& file, const SeparatorSet& separators, std::string& text) {
+  if constexpr (kAll) {
+    ReadToken(file, separators, text);
+  } else {
+    SkipToken(file, separators);
+  }
 }
 
+template <bool kAll>
+void PlainField(CFile& file, const SeparatorSet& separators, std::string& text) {
+  if constexpr (kAll) {
+    ReadPlainToken(file, separators, text);
+  } else {
+    SkipPlainToken(file, separators);
+  }
+}
+
+// One weekly repetition from the leg 1 departure time to the text after leg 2's destination,
+// which is left in next.
+template <bool kAll>
+void ReadWeeklyLegPair(CFile& file, TrafficPlanFields& f, std::string& next) {
+  PlainField<kAll>(file, kComma, f.m_strDep1);
+  SkipPlainToken(file, kSlash);
+  PlainField<kAll>(file, kComma, f.m_strArr1);
+  PlainField<kAll>(file, kComma, f.m_strAlt1);
+  SkipPlainToken(file, kComma);
+  PlainField<kAll>(file, kComma, f.m_strFlight1);
+  ReadPlainToken(file, kComma, f.m_strDest1);
+  PlainField<kAll>(file, kSlash, next);
+  if constexpr (kAll) AppendDay(f.m_strDays2, next);
+  PlainField<kAll>(file, kComma, f.m_strDep2);
+  SkipPlainToken(file, kSlash);
+  PlainField<kAll>(file, kComma, f.m_strArr2);
+  PlainField<kAll>(file, kComma, f.m_strAlt2);
+  SkipPlainToken(file, kComma);
+  PlainField<kAll>(file, kComma, f.m_strFlight2);
+  ReadPlainToken(file, kCommaOrCr, f.m_strDest2);
+  ReadPlainToken(file, kLfOrSlash, next);
+}
+
+template <bool kAll>
 void ReadWeeklyLayout(CFile& file, TrafficPlanFields& f) {
-  AppendDay(f.m_strDays1, ReadPlainToken(file, kSlash));
+  std::string& day = f.m_strScratch;
+  PlainField<kAll>(file, kSlash, day);
+  if constexpr (kAll) AppendDay(f.m_strDays1, day);
   for (;;) {
-    const std::string next = ReadWeeklyLegPair(file, f);
+    ReadWeeklyLegPair<kAll>(file, f, day);
     // A day field of two characters or more starts a further repetition of the round trip.
-    if (next.size() <= 1) return;
-    AppendDay(f.m_strDays1, next);
+    if (day.size() <= 1) return;
+    if constexpr (kAll) AppendDay(f.m_strDays1, day);
   }
 }
 
@@ -63,24 +90,44 @@ void CutToShortTime(std::string& time) {
   if (time.size() > kShortTime) time.resize(kShortTime);
 }
 
+template <bool kAll>
 void ReadOtherLayout(CFile& file, TrafficPlanFields& f) {
-  f.m_strDep1 = ReadToken(file, kComma);
-  f.m_strArr1 = ReadToken(file, kComma);
-  f.m_strAlt1 = ReadToken(file, kComma);
-  ReadToken(file, kComma);
-  f.m_strFlight1 = ReadToken(file, kComma);
-  f.m_strDest1 = ReadToken(file, kComma);
-  f.m_strDep2 = ReadToken(file, kComma);
-  f.m_strArr2 = ReadToken(file, kComma);
-  f.m_strAlt2 = ReadToken(file, kComma);
-  ReadToken(file, kComma);
-  f.m_strFlight2 = ReadToken(file, kComma);
+  Field<kAll>(file, kComma, f.m_strDep1);
+  Field<kAll>(file, kComma, f.m_strArr1);
+  Field<kAll>(file, kComma, f.m_strAlt1);
+  SkipToken(file, kComma);
+  Field<kAll>(file, kComma, f.m_strFlight1);
+  ReadToken(file, kComma, f.m_strDest1);
+  Field<kAll>(file, kComma, f.m_strDep2);
+  Field<kAll>(file, kComma, f.m_strArr2);
+  Field<kAll>(file, kComma, f.m_strAlt2);
+  SkipToken(file, kComma);
+  Field<kAll>(file, kComma, f.m_strFlight2);
   // Leg 2's destination runs to the line end, so further legs end up in it.
-  f.m_strDest2 = ReadToken(file, kCr);
-  CutToShortTime(f.m_strDep1);
-  CutToShortTime(f.m_strArr1);
-  CutToShortTime(f.m_strDep2);
-  CutToShortTime(f.m_strArr2);
+  ReadToken(file, kCr, f.m_strDest2);
+  if constexpr (kAll) {
+    CutToShortTime(f.m_strDep1);
+    CutToShortTime(f.m_strArr1);
+    CutToShortTime(f.m_strDep2);
+    CutToShortTime(f.m_strArr2);
+  }
+}
+
+template <bool kAll>
+void ReadPlanFields(CFile& file, TrafficPlanFields& f) {
+  f.m_strDays1.clear();
+  f.m_strDays2.clear();
+  SkipToken(file, kHash);
+  Field<kAll>(file, kComma, f.m_strNumber);
+  SkipToken(file, kComma);
+  Field<kAll>(file, kComma, f.m_strPercent);
+  ReadToken(file, kComma, f.m_strPeriod);
+  SkipToken(file, kComma);
+  if (IsWeeklyPeriod(f.m_strPeriod)) {
+    ReadWeeklyLayout<kAll>(file, f);
+  } else {
+    ReadOtherLayout<kAll>(file, f);
+  }
 }
 
 // Moves the day codes by the day a departure time moved to in the conversion.
@@ -178,21 +225,7 @@ void AppendPlanRow(COrlentaView& view, TrafficPlanFields& f) {
 
 bool IsWeeklyPeriod(const std::string& period) { return EqualsNoCase(period, "WEEK"); }
 
-void ReadTrafficPlanFields(CFile& file, TrafficPlanFields& f) {
-  f.m_strDays1.clear();
-  f.m_strDays2.clear();
-  ReadToken(file, kHash);
-  f.m_strNumber = ReadToken(file, kComma);
-  ReadToken(file, kComma);
-  f.m_strPercent = ReadToken(file, kComma);
-  f.m_strPeriod = ReadToken(file, kComma);
-  ReadToken(file, kComma);
-  if (IsWeeklyPeriod(f.m_strPeriod)) {
-    ReadWeeklyLayout(file, f);
-  } else {
-    ReadOtherLayout(file, f);
-  }
-}
+void ReadTrafficPlanFields(CFile& file, TrafficPlanFields& f) { ReadPlanFields<true>(file, f); }
 
 void ShiftDayCodes(std::string& days, int shift, bool sort) {
   for (char& c : days) {
@@ -211,8 +244,13 @@ void ReadTrafficPlan(COrlentaView& view, CFile& file) {
   platform.ProgressSetStep(1);
   TrafficPlanFields fields;
   do {
-    ReadTrafficPlanFields(file, fields);
+    // Most lines belong to other airports: a first reading only finds out whether this one is
+    // kept, and a kept line is read again in full.
+    const uint64_t start = file.GetPosition();
+    ReadPlanFields<false>(file, fields);
     if (EqualsNoCase(view.m_strAirport, fields.m_strDest2) || EqualsNoCase(view.m_strAirport, fields.m_strDest1)) {
+      file.SeekBack(start);
+      ReadPlanFields<true>(file, fields);
       AppendPlanRow(view, fields);
     }
     platform.ProgressSetPos(file.GetPosition());

@@ -24,6 +24,7 @@ struct TrafficPlanFields {
   std::string m_strAlt2;     // leg 2 altitude
   std::string m_strFlight2;  // leg 2 flight number
   std::string m_strDest2;    // leg 2 arrival airport (the rest of the line for other periods)
+  std::string m_strScratch;  // the reader's working text (day fields)
 };
 
 // Reads the next plan line from the file's position into the fields (weekly or other-period

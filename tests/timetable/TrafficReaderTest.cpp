@@ -215,6 +215,22 @@ TEST_F(LoadTrafficPlanTest, AnAirportWithoutZoneIsAskedForAtEachOfItsTimes) {
   EXPECT_EQ(2, *g_AirportTable.Find("UUWW"));
 }
 
+TEST_F(LoadTrafficPlanTest, AKeptLineAcrossABufferRefillIsReadInFull) {
+  // Lines of other airports up to just before the read-ahead size, then the home airport's line
+  // across it, so that reading it again goes back to the file.
+  m_view.m_bGmtTime = true;
+  const std::string other =
+      "AC#12,N1,50%,WEEK,IFR,01/04:00,01/06:00,310,F,1,UUDD,01/07:00,01/09:00,310,F,2,URSS\r\n";
+  std::string file;
+  while (file.size() + other.size() < 65536 - 40) file += other;
+  const std::string home =
+      "AC#12,N1,50%,WEEK,IFR,01/04:00,01/06:00,310,F,1,UUDD,02/07:00,02/09:00,310,F,2,UUEE,"
+      "05/04:00,05/06:00,310,F,1,UUDD,06/07:00,06/09:00,310,F,2,UUEE\r\n";
+  file += home + other + home;
+  const RowTexts row{"15", "04:00", "06:00", "1", "310", "UUDD", "26", "07:00", "09:00", "2", "310", "50"};
+  EXPECT_EQ((std::vector<RowTexts>{row, row}), Load(file));
+}
+
 TEST(ReadTrafficPlanFields, LeavesTheFileBehindTheLastFieldItTakes) {
   CFile file = CFile::FromMemory(
       "AC#7,N1,25%,WEEK,IFR,01/04:00,01/06:00,310,F,11,UUDD,02/07:00,02/09:00,320,F,12,UUEE,"
