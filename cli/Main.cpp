@@ -12,12 +12,16 @@
 // Each subcommand lives in a file of its own and is listed once below.
 extern const CliCommand g_InfoCommand;       // InfoCommand.cpp
 extern const CliCommand g_CatalogueCommand;  // CatalogueCommand.cpp
+extern const CliCommand g_ExportCommand;     // ExportCommand.cpp
+extern const CliCommand g_ImportCommand;     // ImportCommand.cpp
 
 namespace {
 // The subcommands, in the order --help lists them.
 const CliCommand* const kCommands[] = {
     &g_InfoCommand,
     &g_CatalogueCommand,
+    &g_ExportCommand,
+    &g_ImportCommand,
 };
 
 void PrintUsage(std::ostream& out) {

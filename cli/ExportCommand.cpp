@@ -1,0 +1,48 @@
+// orlenta-cli export: the rows the window program's Load shows for a traffic file, as CSV.
+
+#include <iostream>
+#include <vector>
+
+#include "cli/TimetableSession.h"
+#include "refdata/ReferenceTables.h"
+#include "startup/Cp1251.h"
+
+namespace {
+int RunExport(const CliCommand& command, const std::vector<std::string>& args) {
+  TimetableOptions options;
+  std::string problem;
+  if (!ParseTimetableOptions(args, false, 1, options, problem)) return UsageError(command, problem);
+
+  CCliTimetable timetable;
+  if (const int status = timetable.Begin(command, options); status != CLI_EXIT_OK) return status;
+  COrlentaView& view = timetable.View();
+  const std::string& path = options.m_files[0];
+
+  // As in the window program, an empty catalogue loads nothing.
+  if (g_AircraftCatalogue.TypeCount() > 0 && !view.LoadTrafficPlan(path)) {
+    std::cerr << CLI_NAME << " export: cannot open '" << path << "' for reading\n";
+    return CLI_EXIT_FILE_ERROR;
+  }
+
+  std::vector<std::string> fields(TIMETABLE_COLUMN_TITLES.begin(), TIMETABLE_COLUMN_TITLES.end());
+  WriteCsvLine(std::cout, fields);
+  const CGridRowList& grid = timetable.Grid();
+  for (int i = 0; i < grid.GetItemCount(); ++i) {
+    const TimetableRow* row = grid.GetRowAt(i);
+    if (!row) continue;
+    for (int col = 0; col < TIMETABLE_COLUMNS; ++col) fields[static_cast<size_t>(col)] = Cp1251ToUtf8(row->GetCellText(col));
+    WriteCsvLine(std::cout, fields);
+  }
+  std::cout.flush();
+  return std::cout ? CLI_EXIT_OK : CLI_EXIT_FILE_ERROR;
+}
+}  // namespace
+
+// The export subcommand.
+extern const CliCommand g_ExportCommand;
+const CliCommand g_ExportCommand{
+    "export", "--airport CODE [--gmt] [--aircraft-folder DIR] TRAFFIC_FILE",
+    "load the plans of airport CODE from TRAFFIC_FILE as the window program's Load does (local\n"
+    "      times, or GMT with --gmt) and print the rows as CSV (UTF-8), one line per row after the\n"
+    "      header of the fifteen column titles",
+    RunExport};

@@ -1,0 +1,106 @@
+// Beginning a timetable on the command line: the same steps as the window program's New, with the
+// settings dialog's values taken from the options.
+
+#include "cli/TimetableSession.h"
+
+#include <iostream>
+
+#include "app/EnterValidation.h"
+#include "startup/Cp1251.h"
+
+const std::array<const char*, 15> TIMETABLE_COLUMN_TITLES = {
+    "№",     "День",   "Вылет",  "Прилет", "Рейс",  "Высота",  "Тип ВС", "Авиакомпания",
+    "Аэропорт", "День", "Вылет", "Прилет", "Рейс", "Высота", "Траф %"};
+
+namespace {
+// The traffic percent a new timetable gets when the settings dialog is confirmed unchanged.
+const char* const kDefaultPercent = "100";
+
+// Takes the value of a value option at args[i] ("--name VALUE" or "--name=VALUE"); false when the
+// argument is not that option. A missing value is a usage error.
+bool TakeValue(const std::vector<std::string>& args, size_t& i, const std::string& name, std::string& value,
+               std::string& problem) {
+  const std::string& arg = args[i];
+  if (arg == name) {
+    if (i + 1 == args.size()) {
+      problem = name + " needs a value";
+    } else {
+      value = args[++i];
+    }
+    return true;
+  }
+  if (arg.rfind(name + "=", 0) == 0) {
+    value = arg.substr(name.size() + 1);
+    return true;
+  }
+  return false;
+}
+}  // namespace
+
+bool ParseTimetableOptions(const std::vector<std::string>& args, bool allowAppend, size_t fileCount,
+                           TimetableOptions& options, std::string& problem) {
+  bool airportGiven = false;
+  for (size_t i = 0; i < args.size() && problem.empty(); ++i) {
+    const std::string& arg = args[i];
+    if (TakeValue(args, i, "--airport", options.m_strAirport, problem)) {
+      airportGiven = true;
+    } else if (TakeValue(args, i, "--aircraft-folder", options.m_strFolder, problem)) {
+      options.m_bFolderGiven = true;
+    } else if (arg == "--gmt") {
+      options.m_bGmt = true;
+    } else if (arg == "--append" && allowAppend) {
+      options.m_bAppend = true;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      problem = "unknown option '" + arg + "'";
+    } else {
+      options.m_files.push_back(arg);
+    }
+  }
+  if (!problem.empty()) return false;
+  if (!airportGiven) {
+    problem = "--airport CODE is required";
+    return false;
+  }
+  if (options.m_files.size() != fileCount) {
+    problem = "expected " + std::to_string(fileCount) + (fileCount == 1 ? " file" : " files") + ", got " +
+              std::to_string(options.m_files.size());
+    return false;
+  }
+  return true;
+}
+
+CCliTimetable::CCliTimetable() {
+  m_registry.Register(TIMETABLE_GRID_KEY, &m_grid);
+  m_session.View().SetFrameRegistry(&m_registry);
+}
+
+int CCliTimetable::Begin(const CliCommand& command, const TimetableOptions& options) {
+  if (!m_session.Start()) return CLI_EXIT_STARTUP;
+  COrlentaView& view = m_session.View();
+
+  // The settings dialog's checks, with the code from the command line (UTF-8 there).
+  std::string code;
+  if (!Utf8ToCp1251(options.m_strAirport, code)) code = options.m_strAirport;
+  EnterDialogValues values;
+  const EnterCheck check = ValidateEnterDialog(!options.m_bGmt, code, kDefaultPercent, values);
+  if (check != EnterCheck::Ok) {
+    std::cerr << EnterCheckMessage(check) << '\n';
+    return CLI_EXIT_USAGE;
+  }
+
+  if (options.m_bFolderGiven) view.m_paths.fullpath = options.m_strFolder;  // this run only
+  if (view.m_paths.fullpath.empty()) {
+    std::cerr << CLI_NAME << " " << command.m_pszName << ": the AIRCRAFT folder is not set: put it after fullpath= in "
+              << view.m_strSettingsPath << " or give --aircraft-folder DIR\n";
+    return CLI_EXIT_USAGE;
+  }
+
+  // As the settings dialog's OK leaves them; the legend has no window here.
+  view.m_nDefaultTraffic = values.m_nPercent;
+  view.m_strAirport = values.m_strCode;
+  view.m_bGmtTime = values.m_bGmtMode;
+  if (!view.m_bGmtTime) view.EnsureTimeZone(view.m_strAirport);
+  // Reports an empty catalogue itself, and may append new aircraft to aircraft.txt.
+  view.RebuildAircraftCatalogue();
+  return CLI_EXIT_OK;
+}

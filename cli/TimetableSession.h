@@ -1,0 +1,50 @@
+#pragma once
+// What export and import share: their options, the timetable they begin as the settings dialog
+// would, the grid it lives in, and the fifteen column titles of the CSV form.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "cli/CliCommon.h"
+#include "grid/GridRegistry.h"
+
+// The titles of the grid's fifteen columns, the CSV header of export and import.
+extern const std::array<const char*, 15> TIMETABLE_COLUMN_TITLES;
+
+// The options of export and import.
+struct TimetableOptions {
+  std::string m_strAirport;          // --airport CODE, as given
+  bool m_bGmt = false;               // --gmt
+  bool m_bAppend = false;            // --append (import only)
+  bool m_bFolderGiven = false;       // --aircraft-folder was given
+  std::string m_strFolder;           // its folder
+  std::vector<std::string> m_files;  // the file arguments, in order
+};
+
+// Reads the options (value options as "--name VALUE" or "--name=VALUE"); false and the problem
+// set on a usage error. --append is known only when allowAppend is set; exactly fileCount file
+// arguments are expected.
+bool ParseTimetableOptions(const std::vector<std::string>& args, bool allowAppend, size_t fileCount,
+                           TimetableOptions& options, std::string& problem);
+
+// A started session with a grid, in which a timetable is begun as the window program begins one.
+class CCliTimetable {
+ public:
+  // A session that is not started yet; the grid is registered for the view.
+  CCliTimetable();
+  // Runs start-up, the airport check, the folder check, the settings of a new timetable (with the
+  // home airport's zone prompt in local-time mode) and the catalogue rebuild, in that order.
+  // Returns CLI_EXIT_OK when the timetable is begun, otherwise the exit status (the reason is on
+  // standard error).
+  int Begin(const CliCommand& command, const TimetableOptions& options);
+  // The view of the session.
+  COrlentaView& View() { return m_session.View(); }
+  // The timetable's grid.
+  CGridRowList& Grid() { return m_grid; }
+
+ private:
+  CCliSession m_session;
+  CGridRowList m_grid;
+  GridRegistry m_registry;
+};

@@ -1,0 +1,290 @@
+// orlenta-cli export and import end to end: the program runs in a temporary working folder with a
+// small data set, the demo data or a generated one, and its status, output and files are checked.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench/TrafficGenerator.h"
+#include "tests/support/TestFiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ShellQuote(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// Runs orlenta-cli with the arguments in the current working folder.
+CliResult RunCli(const std::vector<std::string>& args) {
+  const std::string tag = std::to_string(::getpid());
+  const fs::path outFile = fs::temp_directory_path() / ("orlenta-xi-out-" + tag);
+  const fs::path errFile = fs::temp_directory_path() / ("orlenta-xi-err-" + tag);
+  std::string command = ShellQuote(ORLENTA_CLI_PATH);
+  for (const std::string& arg : args) command += " " + ShellQuote(arg);
+  command += " </dev/null >" + ShellQuote(outFile.string()) + " 2>" + ShellQuote(errFile.string());
+  const int raw = std::system(command.c_str());
+  CliResult result;
+  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  result.out = ReadFileBytes(outFile.string());
+  result.err = ReadFileBytes(errFile.string());
+  fs::remove(outFile);
+  fs::remove(errFile);
+  return result;
+}
+
+const std::string kHeader = "№,День,Вылет,Прилет,Рейс,Высота,Тип ВС,Авиакомпания,Аэропорт,День,Вылет,Прилет,Рейс,Высота,Траф %\n";
+const std::string kDailyLine =
+    "AC#1,N86000,50%,24Hr,IFR,04:00:00,06:00:00,310,F,3831,UUDD,07:00:00,09:00:00,310,F,3832,UUEE\r\n";
+const std::string kWeeklyLine =
+    "AC#3,N86000,75%,WEEK,IFR,01/04:00,01/06:00,310,F,100,UUDD,03/07:00,03/09:00,320,F,101,UUEE,"
+    "03/04:00,03/06:00,310,F,100,UUDD,05/07:00,05/09:00,320,F,101,UUEE\r\n";
+const std::string kOtherLine =
+    "AC#2,N1,40%,24Hr,IFR,04:00:00,06:00:00,310,F,1,URSS,07:00:00,09:00:00,310,F,2,ULLI\r\n";
+const std::string kRows =
+    "0,1234567,07:00,09:00,3831,310,Tu-154M,Аэрофлот,UUDD,1234567,10:00,12:00,3832,310,50\n"
+    "1,13,07:00,09:00,100,310,Boeing 737-400,\"Transaero, Moscow\",UUDD,35,10:00,12:00,101,320,75\n";
+
+// Four airports (ULLI without a zone), two types with three aircraft, one in Windows-1251.
+void WriteDataSet() {
+  WriteFileBytes("timetable.ini",
+                 "[begin]\r\nfullpath=Aircraft\r\naircfg=aircraft.cfg\r\nairports=airports.txt\r\naircraft=aircraft.txt\r\n"
+                 "flightplan=flightplans.txt\r\ngmttime=gmttime.dat\r\n[end]\r\n");
+  WriteFileBytes("airports.txt", "UUEE,55.97,37.41,622\r\nUUDD,55.40,37.90,588\r\nULLI,59.80,30.26,78\r\nURSS,43.4,39.9,27\r\n");
+  WriteFileBytes("gmttime.dat", "UUEE,3\r\nUUDD,3\r\nURSS,4\r\n");
+  WriteFileBytes("aircraft.txt",
+                 "AC#1,480,\"Tupolev Tu-154M Aeroflot\"\r\nAC#2,480,\"Tupolev Tu-154M Pulkovo\"\r\n"
+                 "AC#3,430,\"Boeing 737-400 Transaero\"\r\n");
+  fs::create_directories("Aircraft/TU154");
+  fs::create_directories("Aircraft/B737");
+  WriteFileBytes("Aircraft/TU154/aircraft.cfg",
+                 "[fltsim.0]\r\ntitle=Tupolev Tu-154M Aeroflot\r\nui_type=Tu-154M\r\nui_variation=\xC0\xFD\xF0\xEE\xF4\xEB\xEE\xF2\r\n\r\n"
+                 "[fltsim.1]\r\ntitle=Tupolev Tu-154M Pulkovo\r\nui_type=Tu-154M\r\nui_variation=Pulkovo\r\n\r\n"
+                 "[General]\r\ncruise_speed=480\r\n");
+  WriteFileBytes("Aircraft/B737/aircraft.cfg",
+                 "[fltsim.0]\r\ntitle=Boeing 737-400 Transaero\r\nui_type=Boeing 737-400\r\nui_variation=Transaero, Moscow\r\n\r\n"
+                 "[General]\r\natc_type=BOEING\r\n\r\n[flight_tuning]\r\ncruise_speed=430\r\n");
+  WriteFileBytes("plans.txt", kDailyLine + kOtherLine + kWeeklyLine);
+}
+
+class ExportImportTest : public ::testing::Test {
+ protected:
+  CTempDir m_dir;
+};
+
+TEST_F(ExportImportTest, ExportPrintsTheRowsAsTheGridShowsThem) {
+  WriteDataSet();
+  const CliResult r = RunCli({"export", "--airport", "uuee", "plans.txt"});
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_TRUE(BytesEqual(kHeader + kRows, r.out));
+  EXPECT_EQ("", r.err);
+  // GMT mode: the file's times as they are.
+  const CliResult gmt = RunCli({"export", "--airport=UUEE", "--gmt", "plans.txt"});
+  EXPECT_EQ(0, gmt.status) << gmt.err;
+  EXPECT_NE(std::string::npos, gmt.out.find("0,1234567,04:00,06:00,3831,310,")) << gmt.out;
+}
+
+TEST_F(ExportImportTest, RefusalsAndTheirStatuses) {
+  WriteDataSet();
+  fs::create_directories("NoAircraft");
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string err;  // a part of standard error
+  };
+  const std::vector<Case> cases = {
+      {{"export", "--airport", "XXXX", "plans.txt"}, 2, "Введенный аэропорт не найден!"},
+      {{"import", "--airport", "XXXX", "a.csv", "plans.txt"}, 2, "Введенный аэропорт не найден!"},
+      {{"export", "plans.txt"}, 2, "usage: orlenta-cli export"},
+      {{"export", "--airport", "UUEE"}, 2, "usage: orlenta-cli export"},
+      {{"export", "--airport", "UUEE", "--append", "plans.txt"}, 2, "unknown option '--append'"},
+      {{"import", "--airport", "UUEE", "plans.txt"}, 2, "usage: orlenta-cli import"},
+      {{"export", "--airport", "UUEE", "--aircraft-folder", "", "plans.txt"}, 2, "AIRCRAFT folder is not set"},
+      {{"export", "--airport", "UUEE", "missing.txt"}, 1, "cannot open 'missing.txt'"},
+      {{"import", "--airport", "UUEE", "missing.csv", "plans.txt"}, 1, "cannot open 'missing.csv'"},
+      // No aircraft: export shows the header alone, import adds nothing.
+      {{"export", "--airport", "UUEE", "--aircraft-folder", "NoAircraft", "plans.txt"}, 0,
+       "Возможно введен неправильный путь к папке AIRCRAFT"},
+      {{"import", "--airport", "UUEE", "--aircraft-folder", "NoAircraft", "missing.csv", "plans.txt"}, 1,
+       "Возможно введен неправильный путь к папке AIRCRAFT"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args.back());
+    const CliResult r = RunCli(c.args);
+    EXPECT_EQ(c.status, r.status) << r.err;
+    EXPECT_NE(std::string::npos, r.err.find(c.err)) << r.err;
+    EXPECT_EQ(c.status == 0 ? kHeader : "", r.out);
+  }
+  EXPECT_TRUE(BytesEqual(kDailyLine + kOtherLine + kWeeklyLine, ReadFileBytes("plans.txt")));
+}
+
+TEST_F(ExportImportTest, ImportSavesAndAppendsAsTheWindowProgramDoes) {
+  WriteDataSet();
+  // CR LF line ends and a blank line are taken too; column 0 is ignored.
+  WriteFileBytes("rows.csv", kHeader + "\r\n" + "7" + kRows.substr(1, kRows.find('\n')) + "\r\n" +
+                                 kRows.substr(kRows.find('\n') + 1));
+  CliResult r = RunCli({"import", "--airport", "UUEE", "rows.csv", "plans.txt"});
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_TRUE(BytesEqual(kOtherLine + kDailyLine + kWeeklyLine, ReadFileBytes("plans.txt")));
+  EXPECT_FALSE(fs::exists("plans.bak"));
+
+  r = RunCli({"import", "--airport", "UUEE", "--append", "rows.csv", "plans.txt"});
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_TRUE(BytesEqual(kOtherLine + kDailyLine + kWeeklyLine + kDailyLine + kWeeklyLine, ReadFileBytes("plans.txt")));
+
+  // A CSV without rows saves an empty timetable: only the other airports' lines stay.
+  WriteFileBytes("empty.csv", kHeader);
+  r = RunCli({"import", "--airport", "UUEE", "empty.csv", "plans.txt"});
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_TRUE(BytesEqual(kOtherLine, ReadFileBytes("plans.txt")));
+
+  // A new file gets the rows alone.
+  r = RunCli({"import", "--airport", "UUEE", "rows.csv", "new.txt"});
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_TRUE(BytesEqual(kDailyLine + kWeeklyLine, ReadFileBytes("new.txt")));
+}
+
+TEST_F(ExportImportTest, AZonePromptIsAnsweredCancelAndNamedOnce) {
+  WriteDataSet();
+  WriteFileBytes("rows.csv", kHeader + "0,1234567,07:00,09:00,1,310,Tu-154M,Pulkovo,ULLI,1234567,10:00,12:00,2,310,50\n" +
+                                 "1,1234567,08:00,09:00,1,310,Tu-154M,Pulkovo,ulli,1234567,10:00,12:00,2,310,50\n");
+  const CliResult r = RunCli({"import", "--airport", "UUEE", "rows.csv", "new.txt"});
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_EQ("no time zone set for airport ULLI, converted with GMT+0\n", r.err);
+  // ULLI is converted with offset 0, UUEE with +3.
+  EXPECT_TRUE(BytesEqual(
+      "AC#2,N86000,50%,24Hr,IFR,04:00:00,09:00:00,310,F,1,ULLI,10:00:00,09:00:00,310,F,2,UUEE\r\n"
+      "AC#2,N86000,50%,24Hr,IFR,05:00:00,09:00:00,310,F,1,ULLI,10:00:00,09:00:00,310,F,2,UUEE\r\n",
+      ReadFileBytes("new.txt")));
+}
+
+TEST_F(ExportImportTest, ImportNamesEveryProblemAndWritesNothing) {
+  WriteDataSet();
+  const std::string good = "1234567,07:00,09:00,3831,310,Tu-154M,Pulkovo,UUDD,1234567,10:00,12:00,3832,310,50";
+  WriteFileBytes("bad.csv", kHeader +                                                               // line 1
+                                "0,1234567,25:00,09:00,3831,310,Tu-154M,Pulkovo,UUDD,1234567,10:00,12:00,3832,310,50\n"
+                                "\n"                                                                // line 3
+                                "0,1234567,07:00,09:00,3831,310,Il-86,Pulkovo,UUDD,1234567,10:00,12:00,3832,310,50\n"
+                                "0,1234567,07:00,09:00,3831,310,Tu-154M,KLM,XXXX,1234567,10:00,12:00,3832,310,0\n"
+                                "0,1234567,07:00\n"                                                 // line 6
+                                "0,1234567,07:00,09:00,日本,310,Tu-154M,Pulkovo,UUDD,1234567,10:00,12:00,3832,310,50\n"
+                                "0," +
+                                good + "\n");
+  const std::string before = ReadFileBytes("plans.txt");
+  const CliResult r = RunCli({"import", "--airport", "UUEE", "bad.csv", "plans.txt"});
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ("", r.out);
+  // One line per problem, naming the CSV line, the column and the text.
+  EXPECT_TRUE(BytesEqual("orlenta-cli import: line 6: 3 fields, 15 expected\n"
+                         "orlenta-cli import: nothing was written\n",
+                         r.err));
+  EXPECT_TRUE(BytesEqual(before, ReadFileBytes("plans.txt")));
+
+  // With the short line gone, every cell problem is named.
+  std::string csv = ReadFileBytes("bad.csv");
+  csv.erase(csv.find("0,1234567,07:00\n"), 16);
+  WriteFileBytes("bad.csv", csv);
+  const CliResult cells = RunCli({"import", "--airport", "UUEE", "bad.csv", "plans.txt"});
+  EXPECT_EQ(1, cells.status);
+  EXPECT_TRUE(BytesEqual("orlenta-cli import: line 2, column \"Вылет\": \"25:00\" is refused\n"
+                         "orlenta-cli import: line 4, column \"Тип ВС\": \"Il-86\" is not a type of the aircraft catalogue\n"
+                         "orlenta-cli import: line 5, column \"Авиакомпания\": \"KLM\" is not an airline of type \"Tu-154M\"\n"
+                         "orlenta-cli import: line 5, column \"Аэропорт\": \"XXXX\" is refused\n"
+                         "orlenta-cli import: line 5, column \"Траф %\": \"0\" is refused\n"
+                         "orlenta-cli import: line 6, column \"Рейс\": \"日本\" cannot be written in Windows-1251\n"
+                         "orlenta-cli import: nothing was written\n",
+                         cells.err));
+  EXPECT_TRUE(BytesEqual(before, ReadFileBytes("plans.txt")));
+
+  // Without the header line nothing is read at all; a quoted field must be closed.
+  WriteFileBytes("noheader.csv", "0," + good + "\n");
+  WriteFileBytes("open.csv", kHeader + "0,\"1234567\n");
+  for (const char* file : {"noheader.csv", "open.csv"}) {
+    const CliResult h = RunCli({"import", "--airport", "UUEE", file, "plans.txt"});
+    EXPECT_EQ(1, h.status);
+    EXPECT_NE(std::string::npos, h.err.find(file[0] == 'n' ? "line 1: the header line is missing"
+                                                            : "line 2: a quoted field is not closed"))
+        << h.err;
+  }
+  EXPECT_TRUE(BytesEqual(before, ReadFileBytes("plans.txt")));
+}
+
+TEST_F(ExportImportTest, AnExistingBackupNameStopsTheImport) {
+  WriteDataSet();
+  WriteFileBytes("rows.csv", kHeader + kRows);
+  WriteFileBytes("plans.bak", "keep me\r\n");
+  const CliResult r = RunCli({"import", "--airport", "UUEE", "rows.csv", "plans.txt"});
+  EXPECT_EQ(1, r.status);
+  EXPECT_NE(std::string::npos, r.err.find("plans.bak")) << r.err;
+  EXPECT_TRUE(BytesEqual(kDailyLine + kOtherLine + kWeeklyLine, ReadFileBytes("plans.txt")));
+  EXPECT_EQ("keep me\r\n", ReadFileBytes("plans.bak"));
+}
+
+// export, import into a copy, export again and import again: the second round changes nothing,
+// so an exported file that the writer wrote comes back byte for byte.
+void ExpectRoundTrip(const std::string& traffic, const std::vector<std::string>& mode) {
+  auto args = [&mode](std::vector<std::string> a) {
+    a.insert(a.begin() + 1, mode.begin(), mode.end());
+    return a;
+  };
+  const CliResult first = RunCli(args({"export", traffic}));
+  ASSERT_EQ(0, first.status) << first.err;
+  WriteFileBytes("first.csv", first.out);
+  fs::copy_file(traffic, "written.txt", fs::copy_options::overwrite_existing);
+  const CliResult saved = RunCli(args({"import", "first.csv", "written.txt"}));
+  ASSERT_EQ(0, saved.status) << saved.err;
+  const CliResult second = RunCli(args({"export", "written.txt"}));
+  ASSERT_EQ(0, second.status) << second.err;
+  EXPECT_TRUE(BytesEqual(first.out, second.out));
+  WriteFileBytes("second.csv", second.out);
+  fs::copy_file("written.txt", "again.txt", fs::copy_options::overwrite_existing);
+  const CliResult again = RunCli(args({"import", "second.csv", "again.txt"}));
+  ASSERT_EQ(0, again.status) << again.err;
+  EXPECT_TRUE(BytesEqual(ReadFileBytes("written.txt"), ReadFileBytes("again.txt")));
+}
+
+TEST_F(ExportImportTest, RoundTripOnTheDemoData) {
+  fs::copy(ORLENTA_DEMO_DIR, m_dir.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  ASSERT_TRUE(fs::exists("flightplans.txt"));
+  for (const auto& mode : std::vector<std::vector<std::string>>{{"--airport", "UUEE"}, {"--airport", "UUEE", "--gmt"},
+                                                                {"--airport", "ULLI"}}) {
+    SCOPED_TRACE(mode.back());
+    ExpectRoundTrip("flightplans.txt", mode);
+    const std::string csv = ReadFileBytes("first.csv");
+    EXPECT_GT(std::count(csv.begin(), csv.end(), '\n'), 2);
+  }
+}
+
+TEST_F(ExportImportTest, RoundTripOnGeneratedFiles) {
+  for (const uint32_t seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE(seed);
+    TrafficDataSetOptions options;
+    options.m_nPlanLines = 3000;
+    options.m_nHomeInterval = 20;
+    options.m_nSeed = seed;
+    options.m_bZonesForAll = seed != 3;  // some airports without a zone: prompts answered Cancel
+    const size_t homeLines = WriteTrafficDataSet(m_dir.Path(), options);
+    for (const auto& mode : std::vector<std::vector<std::string>>{{"--airport", "UUEE"}, {"--airport", "UUEE", "--gmt"}}) {
+      ExpectRoundTrip("flightplans.txt", mode);
+      const std::string csv = ReadFileBytes("first.csv");
+      EXPECT_EQ(homeLines + 1, static_cast<size_t>(std::count(csv.begin(), csv.end(), '\n')));
+    }
+  }
+}
+
+}  // namespace
