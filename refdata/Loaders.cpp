@@ -14,8 +14,11 @@ bool OpenForReading(CFile& file, const std::string& path, std::string& failure) 
   if (file.OpenRead(path)) return true;
   int err = errno;
   std::error_code ec;
-  if (std::filesystem::is_directory(std::filesystem::path(path), ec)) err = EISDIR;
-  failure = path + ": cannot be opened (" + (err ? std::strerror(err) : "unknown reason") + ")";
+  const auto status = std::filesystem::status(std::filesystem::path(path), ec);
+  const char* reason = err ? std::strerror(err) : "unknown reason";
+  if (std::filesystem::is_directory(status)) reason = std::strerror(EISDIR);
+  else if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) reason = "not a plain file";
+  failure = path + ": cannot be opened (" + reason + ")";
   return false;
 }
 

@@ -88,8 +88,14 @@ CFile CFile::FromMemory(std::string bytes) {
 bool CFile::Open(const std::string& path, Mode mode) {
   Close();
   if (CFileFaults::ShouldFail(FileOp::Open)) return false;
+  // Only plain files are opened: a folder, a device or a pipe has no length to read up to, and a
+  // loader reading one would never reach its end.
   std::error_code ec;
-  if (std::filesystem::is_directory(ToPath(path), ec)) return false;
+  const auto status = std::filesystem::status(ToPath(path), ec);
+  if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    errno = std::filesystem::is_directory(status) ? EISDIR : ENODEV;
+    return false;
+  }
   const char* how = mode == Mode::Read ? "rb" : "r+b";
   std::FILE* f = std::fopen(path.c_str(), how);
   if (!f) return false;

@@ -24,6 +24,10 @@ TEST_F(FileTest, OpensReportFailureByTheirResult) {
   EXPECT_FALSE(file.OpenReadWrite("missing.txt"));
   EXPECT_FALSE(CFile::Exists("missing.txt"));  // read-write never creates
   EXPECT_FALSE(file.OpenRead(m_dir.Path().string()));  // a folder is not a file
+#ifndef _WIN32
+  EXPECT_FALSE(file.OpenRead("/dev/zero"));  // nor is a device: it has no end to read up to
+  EXPECT_FALSE(file.OpenReadWrite("/dev/null"));
+#endif
 }
 
 TEST_F(FileTest, CreateWriteAndReadBackBytesUnchanged) {
