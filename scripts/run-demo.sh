@@ -10,7 +10,7 @@ run_dir=$build/demo-run
 
 "$root/scripts/install-deps.sh"
 
-cmake -S "$root" -B "$build" -G Ninja -DORLENTA_GUI=ON
+cmake -S "$root" -B "$build" -G Ninja -DORLENTA_GUI=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" --target orlenta -j"${ORLENTA_JOBS:-$(nproc)}"
 
 if [ ! -e "$run_dir/timetable.ini" ]; then

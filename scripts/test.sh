@@ -9,7 +9,8 @@ jobs=${ORLENTA_JOBS:-$(nproc)}
 
 "$root/scripts/install-deps.sh"
 
-cmake -S "$root" -B "$build" -G Ninja -DORLENTA_GUI=ON -DORLENTA_TESTS=ON -DORLENTA_WIDGET_TESTS=ON
+cmake -S "$root" -B "$build" -G Ninja -DORLENTA_GUI=ON -DORLENTA_TESTS=ON -DORLENTA_WIDGET_TESTS=ON \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j"$jobs"
 
 # Widget tests need no display: Qt draws off screen.
