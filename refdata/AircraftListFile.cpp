@@ -56,19 +56,23 @@ bool COrlentaView::AppendNewAircraft() {
   std::string lines;
   std::map<std::string, int> appended;
   std::vector<std::pair<AircraftVariant*, int>> numbered;
+  const SeparatorSet quote{'"'};
   for (auto& [name, type] : g_AircraftCatalogue.Types()) {
     for (AircraftVariant& variant : type.m_variants) {
       if (variant.m_nNumber != 0) continue;
+      // Titles are remembered as aircraft.txt reads them back, without quote characters, so that
+      // two spellings of one title never get two numbers.
+      std::string listed = variant.m_strTitle;
+      StripCharacters(listed, quote);
       int number = 0;
-      if (const auto earlier = m_appendedAircraft.find(variant.m_strTitle);
-          earlier != m_appendedAircraft.end()) {
+      if (const auto earlier = m_appendedAircraft.find(listed); earlier != m_appendedAircraft.end()) {
         number = earlier->second;
-      } else if (const auto now = appended.find(variant.m_strTitle); now != appended.end()) {
+      } else if (const auto now = appended.find(listed); now != appended.end()) {
         number = now->second;
       } else {
         if (counter == INT_MAX) continue;  // no number left; the variant stays unnumbered
         number = ++counter;
-        appended.emplace(variant.m_strTitle, number);
+        appended.emplace(listed, number);
         lines += FormatAircraftLine(number, type.m_nCruiseSpeed, variant.m_strTitle);
       }
       numbered.emplace_back(&variant, number);

@@ -131,6 +131,24 @@ TEST_F(AppendNewAircraftTest, OneTitleInTwoTypesGetsOneNumberAndOneLine) {
   EXPECT_TRUE(BytesEqual("AC#1,1,\"A\"\r\nAC#2,100,\"Same\"\r\n", ReadFileBytes("aircraft.txt")));
 }
 
+// aircraft.txt drops quote characters from its titles, so "Big" Jet and Big Jet are one title there.
+TEST_F(AppendNewAircraftTest, QuotedAndPlainFormsOfOneTitleShareOneNumber) {
+  Load("AC#1,1,\"A\"\r\n");
+  AddType("T", 100, {"\"Big\" Jet"});
+  AddType("U", 200, {"Big Jet"});
+  ASSERT_TRUE(m_view.AppendNewAircraft());
+  EXPECT_EQ(DumpCatalogue(g_AircraftCatalogue),
+            "T(100): \"Big\" Jet/V \"Big\" Jet/2; U(200): Big Jet/V Big Jet/2; ");
+  const std::string appended = "AC#1,1,\"A\"\r\nAC#2,100,\"\"Big\" Jet\"\r\n";
+  EXPECT_TRUE(BytesEqual(appended, ReadFileBytes("aircraft.txt")));
+  // A rebuild later in the run that finds the title quoted differently gets the same number.
+  g_AircraftCatalogue.Clear();
+  AddType("V", 300, {"Big \"Jet\""});
+  ASSERT_TRUE(m_view.AppendNewAircraft());
+  EXPECT_EQ(g_AircraftCatalogue.VariantAt(0, 0)->m_nNumber, 2);
+  EXPECT_TRUE(BytesEqual(appended, ReadFileBytes("aircraft.txt")));
+}
+
 TEST_F(AppendNewAircraftTest, UnfinishedLastLineIsEndedBeforeTheFirstNewLine) {
   Load("AC#1,1,\"A\"\r\nAC#2,1,\"B\"");
   AddType("T", 100, {"C"});
