@@ -125,10 +125,16 @@ void COrlentaView::RebuildAircraftCatalogue() {
   if (ListAircraftFolders(m_paths.fullpath, folders)) {
     Platform().ProgressSetRange(folders.size());
     Platform().ProgressSetStep(1);
-    for (const std::string& name : folders) {
-      ReadAircraftConfig(m_paths.fullpath + AIRCRAFT_PATH_SEPARATOR + name + AIRCRAFT_PATH_SEPARATOR +
-                         m_paths.aircfg);
-      Platform().ProgressStepIt();
+    try {
+      for (const std::string& name : folders) {
+        ReadAircraftConfig(m_paths.fullpath + AIRCRAFT_PATH_SEPARATOR + name + AIRCRAFT_PATH_SEPARATOR +
+                           m_paths.aircfg);
+        Platform().ProgressStepIt();
+      }
+    } catch (const CFileError&) {
+      // The scan ends with the error report; the progress bar must not stay part way.
+      Platform().ProgressSetPos(0);
+      throw;
     }
   }
   Platform().ProgressSetPos(0);

@@ -206,6 +206,15 @@ TEST_F(RebuildCatalogueTest, RebuildAfterChangingTheFolderKeepsNumbersOfThisRun)
                  ReadFileBytes("aircraft.txt")));
 }
 
+TEST_F(RebuildCatalogueTest, AReadErrorThatEndsTheScanStillResetsTheProgressBar) {
+  Package("A", Config("An-24", {"An 1"}, 300));
+  CFileFaults::FailNth(FileOp::Read, 1);
+  EXPECT_THROW(m_view.RebuildAircraftCatalogue(), CFileError);
+  EXPECT_EQ(m_platform.m_progress, (std::vector<std::string>{"range 1", "step 1", "pos 0"}));
+  EXPECT_FALSE(m_view.m_bCatalogueBuilt) << "the next timetable scans again";
+  EXPECT_TRUE(BytesEqual("AC#1,300,\"Known\"\r\n", ReadFileBytes("aircraft.txt")));
+}
+
 TEST_F(RebuildCatalogueTest, UnwritableAircraftListLeavesNewVariantsUnnumbered) {
   Package("A", Config("An-24", {"Known", "An 1"}, 300));
   std::filesystem::remove("aircraft.txt");
