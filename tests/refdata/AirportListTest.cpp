@@ -112,7 +112,9 @@ TEST_F(LoadReferenceDataTest, MissingAirportsAnsweredNoFailsWithTheFileNamed) {
   WriteAll();
   std::filesystem::remove("airports.txt");
   m_platform.m_yesNoAnswers = {false};
+  CFileFaults::Reset();
   EXPECT_FALSE(m_view.LoadReferenceData());
+  EXPECT_EQ(CFileFaults::Count(FileOp::Open), 2) << "the list is opened again after the question";
   EXPECT_EQ(m_platform.m_calls, (std::vector<std::string>{"yesno: Вы хотите декомпилировать расписание?"}));
   EXPECT_EQ(m_view.m_strStartupError, "airports.txt: cannot be opened (No such file or directory)");
   EXPECT_EQ(g_AirportTable.Size(), 0u);
