@@ -151,12 +151,15 @@ TEST_F(CliTest, AFailedStartUpPrintsOneLineNamingTheFile) {
     const char* remove;    // the file taken away, or nullptr
     const char* settings;  // replacement settings bytes, or nullptr
     const char* named;     // the file the line must name
+    const char* reason;    // and the reason it must give
   };
-  for (const Case& c : {Case{"no settings", "timetable.ini", nullptr, "timetable.ini"},
-                        Case{"settings without end", nullptr, "fullpath=Aircraft\r\n", "timetable.ini"},
-                        Case{"no airport list", "airports.txt", nullptr, "airports.txt"},
-                        Case{"no time zones", "gmttime.dat", nullptr, "gmttime.dat"},
-                        Case{"no aircraft list", "aircraft.txt", nullptr, "aircraft.txt"}}) {
+  const char* const missing = "No such file or directory";
+  for (const Case& c :
+       {Case{"no settings", "timetable.ini", nullptr, "timetable.ini", missing},
+        Case{"settings without end", nullptr, "fullpath=Aircraft\r\n", "timetable.ini", "[end]"},
+        Case{"no airport list", "airports.txt", nullptr, "airports.txt", missing},
+        Case{"no time zones", "gmttime.dat", nullptr, "gmttime.dat", missing},
+        Case{"no aircraft list", "aircraft.txt", nullptr, "aircraft.txt", missing}}) {
     for (const char* command : {"info", "catalogue"}) {
       SCOPED_TRACE(std::string(c.name) + ", " + command);
       CTempDir dir;
@@ -168,6 +171,7 @@ TEST_F(CliTest, AFailedStartUpPrintsOneLineNamingTheFile) {
       EXPECT_EQ(r.out, "");
       EXPECT_EQ(CountLines(r.err), 1) << r.err;
       EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
+      EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
     }
   }
 }
