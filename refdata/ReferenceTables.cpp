@@ -48,18 +48,3 @@ const AircraftVariant* AircraftCatalogue::VariantAt(int typeIndex, int variantIn
     return nullptr;
   return &type->second.m_variants[static_cast<size_t>(variantIndex)];
 }
-
-bool AircraftCatalogue::FindNumber(int number, int& typeIndex, int& variantIndex) const {
-  int t = 0;
-  for (const auto& [name, type] : m_types) {
-    for (size_t v = 0; v < type.m_variants.size(); ++v) {
-      if (type.m_variants[v].m_nNumber == number) {
-        typeIndex = t;
-        variantIndex = static_cast<int>(v);
-        return true;
-      }
-    }
-    ++t;
-  }
-  return false;
-}

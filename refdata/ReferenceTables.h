@@ -78,9 +78,6 @@ class AircraftCatalogue {
   std::pair<const std::string, AircraftType>* TypeAt(int index);
   // The variant at the positions, or null when either is outside.
   const AircraftVariant* VariantAt(int typeIndex, int variantIndex) const;
-  // The positions of the first variant (in type order, then variant order) that carries the
-  // number; false when none does.
-  bool FindNumber(int number, int& typeIndex, int& variantIndex) const;
   // The types in ascending order.
   const std::map<std::string, AircraftType>& Types() const { return m_types; }
   // Mutable access for the numbering of new aircraft.
