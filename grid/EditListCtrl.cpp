@@ -202,10 +202,11 @@ void CEditListCtrl::EditCurrentCell() {
       OpenCombo(rect, pRow->m_cells[nCol]);
       m_pActiveEditor = nullptr;
     }
-  }
-  if (m_bRepaintPending) {
-    viewport()->update();
-    m_bRepaintPending = false;
+    // A cell without an editor leaves this to the next one that opens.
+    if (m_bRepaintPending) {
+      viewport()->update();
+      m_bRepaintPending = false;
+    }
   }
 }
 

@@ -4,7 +4,9 @@
 #include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPainter>
+#include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
@@ -99,8 +101,20 @@ bool CInPlaceCombo::event(QEvent* pEvent) {
 }
 
 void CInPlaceCombo::keyPressEvent(QKeyEvent* pEvent) {
-  if (pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter) HideSelf();
-  QComboBox::keyPressEvent(pEvent);
+  const int nKey = pEvent->key();
+  if (nKey == Qt::Key_Return || nKey == Qt::Key_Enter) HideSelf();
+  const bool bAlt = pEvent->modifiers() & Qt::AltModifier;
+  if (nKey == Qt::Key_Up && bAlt) {
+    // Alt+Up opens the list as Alt+Down does.
+    showPopup();
+  } else if ((nKey == Qt::Key_Left || nKey == Qt::Key_Right) && !bAlt) {
+    // Left and Right step through the entries as Up and Down do.
+    QKeyEvent step(pEvent->type(), nKey == Qt::Key_Left ? Qt::Key_Up : Qt::Key_Down, pEvent->modifiers(),
+                   pEvent->text(), pEvent->isAutoRepeat(), static_cast<quint16>(pEvent->count()));
+    QComboBox::keyPressEvent(&step);
+  } else {
+    QComboBox::keyPressEvent(pEvent);
+  }
   // The drop-down keeps every key it is given; none goes on to the grid behind it.
   pEvent->accept();
 }
@@ -138,8 +152,27 @@ void CInPlaceCombo::paintEvent(QPaintEvent* /*pEvent*/) {
 void CInPlaceCombo::showPopup() {
   QComboBox::showPopup();
   QWidget* pPopup = view()->window();
-  if (pPopup != window() && pPopup->height() > m_nListRoom && m_nListRoom > 0)
-    pPopup->resize(pPopup->width(), m_nListRoom);
+  if (pPopup == window() || !pPopup->isVisible()) return;
+  // The list drops below the cell into the room it was given, or opens above the cell where the
+  // screen has no room below it; the chosen entry stays in sight.
+  QRect list = pPopup->geometry();
+  int nHeight = list.height();
+  if (m_nListRoom > 0) nHeight = qMin(nHeight, m_nListRoom);
+  const QRect screenRect = screen() ? screen()->availableGeometry() : QRect();
+  const int nBelowTop = mapToGlobal(QPoint(0, height())).y();
+  const int nAboveBottom = mapToGlobal(QPoint(0, 0)).y();
+  const int nRoomBelow = screenRect.isValid() ? screenRect.bottom() + 1 - nBelowTop : nHeight;
+  const int nRoomAbove = screenRect.isValid() ? nAboveBottom - screenRect.top() : 0;
+  if (nHeight <= nRoomBelow || nRoomBelow >= nRoomAbove) {
+    nHeight = qMax(qMin(nHeight, nRoomBelow), MeasureItem());
+    list.setRect(list.x(), nBelowTop, list.width(), nHeight);
+  } else {
+    nHeight = qMin(nHeight, nRoomAbove);
+    list.setRect(list.x(), nAboveBottom - nHeight, list.width(), nHeight);
+  }
+  pPopup->setGeometry(list);
+  if (pPopup->layout()) pPopup->layout()->activate();
+  view()->scrollTo(view()->currentIndex(), QAbstractItemView::EnsureVisible);
 }
 
 bool CInPlaceCombo::IsListOpen() const {

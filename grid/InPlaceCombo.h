@@ -41,7 +41,7 @@ class CInPlaceCombo : public QComboBox {
   QColor m_crSelBack{128, 255, 128};   // background of the selected entry
   int m_nListRoom = 0;                 // height the opened list may take
 
-  // Opens the list with room for m_nListRoom pixels.
+  // Opens the list below the drop-down (above it at the screen's foot), at most m_nListRoom high.
   void showPopup() override;
   // Closing the opened list is the close-up.
   void hidePopup() override;
@@ -51,7 +51,8 @@ class CInPlaceCombo : public QComboBox {
   unsigned OnGetDlgCode() const;
   // Routes Tab to the drop-down so no dialog takes it.
   bool event(QEvent* pEvent) override;
-  // Enter hides the drop-down (ending it through the focus loss); every key is then handled as usual.
+  // Enter hides the drop-down (ending it through the focus loss); every key is then handled as usual,
+  // Left and Right stepping like Up and Down and Alt+Up opening the list like Alt+Down.
   void keyPressEvent(QKeyEvent* pEvent) override;
   // A focus loss ends the drop-down unless its own list took the focus.
   void focusOutEvent(QFocusEvent* pEvent) override;

@@ -45,6 +45,12 @@ bool IsCharacterInput(const QKeyEvent& event) {
   return !text.isEmpty() && text.at(0).isPrint();
 }
 
+// True for a key pressed with Alt and without Ctrl: a system key (menu mnemonics, window
+// switching), which the field neither maps nor types. Ctrl+Alt is AltGr and types as usual.
+bool IsSystemKey(const QKeyEvent& event) {
+  return (event.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier;
+}
+
 }  // namespace
 
 CInPlaceEdit::CInPlaceEdit() : QLineEdit(nullptr) {
@@ -180,6 +186,8 @@ bool CInPlaceEdit::event(QEvent* pEvent) {
 }
 
 void CInPlaceEdit::keyPressEvent(QKeyEvent* pEvent) {
+  pEvent->accept();
+  if (IsSystemKey(*pEvent)) return;
   OnKeyDown(pEvent->key(), pEvent->modifiers());
   // Key-downs never move the caret or delete inside the field; only character input edits it.
   if (IsCharacterInput(*pEvent)) QLineEdit::keyPressEvent(pEvent);

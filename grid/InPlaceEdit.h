@@ -59,7 +59,7 @@ class Q_DECL_EXPORT CInPlaceEdit : public QLineEdit {
 
   // Routes Tab to the field and lets the program's shortcuts take the keys the field withholds.
   bool event(QEvent* pEvent) override;
-  // Key-downs go to OnKeyDown only; typed characters are edited as usual.
+  // Key-downs go to OnKeyDown only; typed characters are edited as usual; Alt keys are the system's.
   void keyPressEvent(QKeyEvent* pEvent) override;
   // Runs OnKillFocus unless a pop-up took the focus for a moment.
   void focusOutEvent(QFocusEvent* pEvent) override;

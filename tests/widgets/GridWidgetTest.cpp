@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -532,6 +534,41 @@ TEST_F(GridTest, TheOpenedListHasTheRoomOfSixHundredPixels) {
   combo->hidePopup();
 }
 
+TEST_F(GridTest, TheOpenedListDropsBelowTheCellOrAboveItWhereTheScreenEnds) {
+  AddRows(3);
+  for (int i = 0; i < 12; ++i) Row(1).m_cells[7].m_items.push_back("airline " + std::to_string(i));
+  Row(1).m_cells[7].m_nIndex = 9;
+  const QRect screen = m_window.screen()->availableGeometry();
+  const struct {
+    const char* name;
+    int windowTop;  // where the grid's window sits on the screen
+    bool below;
+  } cases[] = {{"room below", screen.top(), true}, {"no room below", screen.bottom() - 80, false}};
+  for (const auto& c : cases) {
+    m_window.move(screen.left(), c.windowTop);
+    QApplication::processEvents();
+    ClickCell(1, 7);
+    CInPlaceCombo* combo = Combo(7);
+    ASSERT_NE(combo, nullptr);
+    combo->showPopup();
+    QWidget* popup = combo->view()->window();
+    ASSERT_TRUE(popup->isVisible()) << c.name;
+    const QRect list = popup->frameGeometry();
+    const QRect cell(combo->mapToGlobal(QPoint(0, 0)), combo->size());
+    if (c.below) {
+      EXPECT_EQ(list.top(), cell.bottom() + 1) << c.name;
+    } else {
+      EXPECT_EQ(list.bottom(), cell.top() - 1) << c.name;
+    }
+    EXPECT_LE(list.height(), CEditListCtrl::DROPDOWN_ROOM) << c.name;
+    EXPECT_TRUE(screen.contains(list)) << c.name;
+    // The chosen entry is in sight.
+    const QRect entry = combo->view()->visualRect(combo->model()->index(9, 0));
+    EXPECT_TRUE(combo->view()->viewport()->rect().contains(entry)) << c.name;
+    combo->hidePopup();
+  }
+}
+
 TEST_F(GridTest, DeleteWhileEditingCommitsFirstAndNeverEditsTheField) {
   AddRows(3);
   // The frame's Delete key deletes the current row.
@@ -635,6 +672,18 @@ TEST_F(GridTest, ACommittedAirportRepaintsTheGridWhenTheNextEditorOpens) {
     OpenCell(1, 2);
     EXPECT_FALSE(m_pGrid->m_bRepaintPending);
   }
+}
+
+TEST_F(GridTest, ACellWithoutAnEditorLeavesThePendingRepaintToTheNextEditor) {
+  AddRows(1);
+  Row(0).m_nCellType[3] = CELL_NONE;
+  m_pGrid->m_bRepaintPending = true;
+  OpenCell(0, 3);
+  EXPECT_EQ(m_pGrid->m_pActiveEditor, nullptr);
+  EXPECT_FALSE(m_pGrid->m_edit.isVisible());
+  EXPECT_TRUE(m_pGrid->m_bRepaintPending);
+  OpenCell(0, 4);
+  EXPECT_FALSE(m_pGrid->m_bRepaintPending);
 }
 
 TEST_F(GridTest, RowsShowNoSelectionColourAndTheFocusedRowItsFocusRectangle) {
@@ -920,7 +969,24 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Up", Qt::Key_Up, {}, GM_PREV_ROW},
                       KeyCase{"Down", Qt::Key_Down, {}, GM_NEXT_ROW}, KeyCase{"Home", Qt::Key_Home, {}, 0},
                       KeyCase{"End", Qt::Key_End, {}, 0}, KeyCase{"Delete", Qt::Key_Delete, {}, 0},
-                      KeyCase{"Insert", Qt::Key_Insert, {}, 0}, KeyCase{"Escape", Qt::Key_Escape, {}, 0}),
+                      KeyCase{"Insert", Qt::Key_Insert, {}, 0}, KeyCase{"Escape", Qt::Key_Escape, {}, 0},
+                      // Shift and Ctrl change nothing but Tab's direction.
+                      KeyCase{"CtrlTab", Qt::Key_Tab, Qt::ControlModifier, GM_NEXT_CELL},
+                      KeyCase{"CtrlShiftTab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier,
+                              GM_PREV_CELL},
+                      KeyCase{"ShiftLeft", Qt::Key_Left, Qt::ShiftModifier, GM_PREV_CELL},
+                      KeyCase{"CtrlRight", Qt::Key_Right, Qt::ControlModifier, GM_NEXT_CELL},
+                      KeyCase{"ShiftReturn", Qt::Key_Return, Qt::ShiftModifier, GM_ENTER},
+                      KeyCase{"CtrlDown", Qt::Key_Down, Qt::ControlModifier, GM_NEXT_ROW},
+                      KeyCase{"ShiftHome", Qt::Key_Home, Qt::ShiftModifier, 0},
+                      KeyCase{"CtrlA", Qt::Key_A, Qt::ControlModifier, 0},
+                      // With Alt held a key is the system's (menus, window switching): the field
+                      // neither moves nor types.
+                      KeyCase{"AltLeft", Qt::Key_Left, Qt::AltModifier, 0},
+                      KeyCase{"AltDown", Qt::Key_Down, Qt::AltModifier, 0},
+                      KeyCase{"AltReturn", Qt::Key_Return, Qt::AltModifier, 0},
+                      KeyCase{"AltLetter", Qt::Key_A, Qt::AltModifier, 0},
+                      KeyCase{"AltDigit", Qt::Key_5, Qt::AltModifier, 0}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(InPlaceEditTest, TypedCharactersAndBackspaceEditAsUsual) {
@@ -1033,6 +1099,34 @@ TEST_F(InPlaceComboTest, AnEmptyDropDownDrawsNoEntries) {
   m_pCombo->DrawItem(&painter, image.rect(), true, nullptr);
   painter.end();
   EXPECT_EQ(CountColour(image, image.rect(), qRgb(0, 0, 255)), 600);
+}
+
+TEST_F(InPlaceComboTest, TheArrowsChangeTheEntryWithoutOpeningTheList) {
+  const struct {
+    Qt::Key key;
+    int index;  // the entry afterwards
+  } cases[] = {{Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Right, 2}, {Qt::Key_Left, 1},
+               {Qt::Key_Up, 0},    {Qt::Key_Left, 0},  {Qt::Key_Down, 1}};
+  m_pCombo->setCurrentIndex(0);
+  for (const auto& c : cases) {
+    QTest::keyClick(m_pCombo, c.key);
+    EXPECT_EQ(m_pCombo->currentIndex(), c.index) << c.key;
+    EXPECT_FALSE(m_pCombo->view()->isVisible()) << c.key;
+  }
+  EXPECT_TRUE(m_pCombo->isVisible());
+  EXPECT_TRUE(m_parent.m_codes.empty());
+}
+
+TEST_F(InPlaceComboTest, AltUpAndAltDownOpenTheList) {
+  for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down}) {
+    m_pCombo->setCurrentIndex(1);
+    QTest::keyClick(m_pCombo, key, Qt::AltModifier);
+    EXPECT_TRUE(m_pCombo->view()->isVisible()) << key;
+    EXPECT_EQ(m_pCombo->currentIndex(), 1) << key;
+    m_pCombo->hidePopup();
+    m_pCombo->show();
+    m_pCombo->setFocus();
+  }
 }
 
 TEST_F(InPlaceComboTest, EnterOnTheClosedListHidesAndReportsOnce) {
