@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QPushButton>
 #include <QScreen>
 
@@ -24,6 +25,10 @@ COrlentaApp::COrlentaApp(int& argc, char** argv) : QApplication(argc, argv) {
   for (const char* size : {"16", "32", "48", "256"})
     icon.addFile(QStringLiteral(":/icons/orlenta-%1.png").arg(QLatin1String(size)));
   setWindowIcon(icon);
+  // The program speaks Russian whatever the desktop's language, so the buttons of its questions
+  // ("Да", "Нет") and the file dialogs do too, where Qt's translation is installed.
+  if (m_qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    installTranslator(&m_qtTexts);
 }
 
 COrlentaApp::~COrlentaApp() {

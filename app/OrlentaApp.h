@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QTranslator>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,6 +57,7 @@ class COrlentaApp : public QApplication {
   std::unique_ptr<COrlentaView> m_pView;              // the one view
   std::unique_ptr<CMainFrame> m_pFrame;               // the main window
   std::function<void(CMainFrame&)> m_fnFrameCreated;  // the platform's hook-up
+  QTranslator m_qtTexts;                              // Qt's own dialog and button texts in Russian
 };
 
 // The About box (form 100).

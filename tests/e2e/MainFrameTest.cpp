@@ -4,9 +4,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
+#include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -323,6 +326,20 @@ TEST_F(MainFrameTest, AboutBoxShowsTheVersionAndClosesWithOk) {
   Frame().RunCommand(ID_APP_ABOUT);
   EXPECT_EQ(title, "About Orlenta");
   EXPECT_EQ(version, "ORLENTA Version 1.2 for FS2002");
+}
+
+TEST_F(MainFrameTest, StandardButtonsAndFileDialogsSpeakRussian) {
+  const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (!QFile::exists(translations + QStringLiteral("/qtbase_ru.qm")))
+    GTEST_SKIP() << "Qt's Russian translation is not installed";
+  WriteStartupFiles();
+  ASSERT_TRUE(Start());
+  // The questions' buttons and the file dialogs read like the rest of the program.
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Orlenta"), QStringLiteral("?"),
+                  QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ(box.button(QMessageBox::Yes)->text().toStdString(), "&Да");
+  EXPECT_EQ(box.button(QMessageBox::No)->text().toStdString(), "&Нет");
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:").toStdString(), "Перейти к:");
 }
 
 TEST_F(MainFrameTest, ClosingWithRowsAsksNothing) {
