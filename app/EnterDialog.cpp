@@ -31,6 +31,17 @@ std::string CodeBytes(const QString& text) {
   std::string bytes;
   return Utf8ToCp1251(utf8, bytes) ? bytes : utf8;
 }
+
+// A group box whose title sits on its frame line, as the form draws it, so that the first control
+// inside (placed just below the box's top) keeps clear of the frame.
+QGroupBox* MakeGroupBox(const QString& title, QWidget* parent) {
+  auto* box = new QGroupBox(title, parent);
+  box->setStyleSheet(
+      QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }"
+                     "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;"
+                     " padding: 0 2px; }"));
+  return box;
+}
 }  // namespace
 
 CEnterDialog::CEnterDialog(const EnterDialogValues& values, QWidget* parent)
@@ -55,7 +66,7 @@ void CEnterDialog::CreateControls(const CDialogUnits& units) {
   auto* title = PlaceAt(units, new QLabel(QStringLiteral("Орлента / Orlenta"), this), 33, 0, 290, 19);
   title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-  PlaceAt(units, new QGroupBox(QStringLiteral("Базовые настройки"), this), 7, 22, 316, 57);
+  PlaceAt(units, MakeGroupBox(QStringLiteral("Базовые настройки"), this), 7, 22, 316, 57);
   auto* codeLabel = PlaceAt(
       units, new QLabel(QStringLiteral("ICAO код Аэропорта для которого составляется расписание"), this), 23,
       33, 213, 14);
@@ -74,7 +85,7 @@ void CEnterDialog::CreateControls(const CDialogUnits& units) {
   m_pPercent->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_pPercent));
 
-  PlaceAt(units, new QGroupBox(QStringLiteral("Время в расписании"), this), 7, 90, 120, 50);
+  PlaceAt(units, MakeGroupBox(QStringLiteral("Время в расписании"), this), 7, 90, 120, 50);
   m_pLocal = PlaceAt(units, new QRadioButton(QStringLiteral("Местное (GMT+ N)"), this), 17, 101, 102, 14);
   m_pLocal->setObjectName(QStringLiteral("1005"));
   m_pGmt = PlaceAt(units, new QRadioButton(QStringLiteral("Гринвич (GMT)"), this), 17, 118, 87, 14);
