@@ -28,8 +28,7 @@ void token_reader_detail::ReadByBytes(CFile& file, const SeparatorSet& separator
     const uint64_t position = file.GetPosition();
     if (count != 0 && position + 1 < length) {
       if (count > length - 1 - position) count = static_cast<size_t>(length - 1 - position);
-      size_t n = 0;
-      while (n < count && !separators.Contains(bytes[n]) && !(slashes && bytes[n] == '/')) ++n;
+      const size_t n = token_reader_detail::OrdinaryRun(bytes, count, separators, slashes);
       sink.Append(bytes, n);
       if (n < count && !(slashes && bytes[n] == '/')) {
         file.ConsumeBuffered(n + 1);

@@ -41,12 +41,27 @@ inline void SkipToken(CFile& file, const SeparatorSet& separators);
 // Consumes what ReadPlainToken would read and keeps nothing.
 inline void SkipPlainToken(CFile& file, const SeparatorSet& separators);
 
+// Reads the next token as ReadToken would and returns a view of it that stays valid until the
+// file is read again: straight into the file's buffer when the token lies wholly in it, otherwise
+// into spare. For readers that only look at a field.
+inline std::string_view ReadTokenView(CFile& file, const SeparatorSet& separators, std::string& spare);
+// As ReadTokenView, with the rules of ReadPlainToken.
+inline std::string_view ReadPlainTokenView(CFile& file, const SeparatorSet& separators, std::string& spare);
+
 // Removes every byte of the set from the text, in place, keeping the order of the others.
 void StripCharacters(std::string& text, const SeparatorSet& characters);
 
 namespace token_reader_detail {
 // The token rules read byte by byte, into the text or (null) nowhere; slashes selects the "//" rule.
 void ReadByBytes(CFile& file, const SeparatorSet& separators, bool slashes, std::string* token);
+
+// The length of the run at the start of bytes[0, count) of bytes that are neither separators nor
+// (with slashes) slashes.
+inline size_t OrdinaryRun(const unsigned char* bytes, size_t count, const SeparatorSet& separators, bool slashes) {
+  size_t n = 0;
+  while (n < count && !separators.Contains(bytes[n]) && !(slashes && bytes[n] == '/')) ++n;
+  return n;
+}
 
 // The common case at the speed of the buffer: a token whose bytes and ending separator all lie in
 // the file's read-ahead buffer, with no slash (when slashes count) and not at the file's last byte.
@@ -60,8 +75,7 @@ inline bool TakeBufferedToken(CFile& file, const SeparatorSet& separators, bool 
   const uint64_t length = file.GetLength();
   if (available == 0 || position + 1 >= length) return false;
   if (available > length - 1 - position) available = static_cast<size_t>(length - 1 - position);
-  size_t n = 0;
-  while (n < available && !separators.Contains(bytes[n]) && !(slashes && bytes[n] == '/')) ++n;
+  const size_t n = OrdinaryRun(bytes, available, separators, slashes);
   if (n == available || (slashes && bytes[n] == '/')) return false;
   start = reinterpret_cast<const char*>(bytes);
   count = n;
@@ -108,4 +122,22 @@ inline void SkipPlainToken(CFile& file, const SeparatorSet& separators) {
   if (!token_reader_detail::TakeBufferedToken(file, separators, false, start, count)) {
     token_reader_detail::ReadByBytes(file, separators, false, nullptr);
   }
+}
+
+inline std::string_view ReadTokenView(CFile& file, const SeparatorSet& separators, std::string& spare) {
+  const char* start = nullptr;
+  size_t count = 0;
+  if (token_reader_detail::TakeBufferedToken(file, separators, true, start, count)) return {start, count};
+  spare.clear();
+  token_reader_detail::ReadByBytes(file, separators, true, &spare);
+  return spare;
+}
+
+inline std::string_view ReadPlainTokenView(CFile& file, const SeparatorSet& separators, std::string& spare) {
+  const char* start = nullptr;
+  size_t count = 0;
+  if (token_reader_detail::TakeBufferedToken(file, separators, false, start, count)) return {start, count};
+  spare.clear();
+  token_reader_detail::ReadByBytes(file, separators, false, &spare);
+  return spare;
 }
