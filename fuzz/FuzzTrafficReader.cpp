@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the traffic plan reader as a whole file, in the time mode the first byte
 // chooses, and writes every row it gave back as a plan line. Whatever the bytes, every row must
-// have the shape of a timetable row and a time text the writer can use.
+// have the shape of a timetable row and a time text the writer can use, and the lines kept must be
+// those a full reading of every line keeps.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "refdata/ReferenceTables.h"
 #include "startup/File.h"
 #include "startup/OrlentaView.h"
+#include "startup/TextUtil.h"
 #include "timetable/RowEditing.h"
 #include "timetable/TimeCodes.h"
 #include "timetable/TrafficReader.h"
@@ -96,6 +98,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReadTrafficPlan(fixture.view, file);
   Check(file.GetPosition() == file.GetLength());
   Check(static_cast<size_t>(fixture.grid.GetItemCount()) <= bytes.size() + 1);
+
+  // The load decides with a first, lighter reading of each line; reading every line in full must
+  // keep exactly the same lines.
+  CFile again = CFile::FromMemory(bytes);
+  TrafficPlanFields fields;
+  int kept = 0;
+  do {
+    ReadTrafficPlanFields(again, fields);
+    const std::string& home = fixture.view.m_strAirport;
+    if (EqualsNoCase(home, fields.m_strDest1) || EqualsNoCase(home, fields.m_strDest2)) ++kept;
+  } while (again.GetPosition() != again.GetLength());
+  Check(kept == fixture.grid.GetItemCount());
 
   for (int i = 0; i < fixture.grid.GetItemCount(); ++i) {
     const TimetableRow& row = *fixture.grid.GetRowAt(i);

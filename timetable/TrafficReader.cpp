@@ -29,60 +29,36 @@ void AppendDay(std::string& days, const std::string& field) {
   if (!field.empty()) days += field.back();
 }
 
-// The fields are read in two ways over exactly the same tokens: in full, or (kAll false) only
-// what decides whether a line is kept and where it ends (period, destinations, the weekly text
-// after leg 2), which spares copying the fields of the many lines of other airports.
-template <bool kAll>
-void Field(CFile& file, const SeparatorSet& separators, std::string& text) {
-  if constexpr (kAll) {
-    ReadToken(file, separators, text);
-  } else {
-    SkipToken(file, separators);
-  }
-}
-
-template <bool kAll>
-void PlainField(CFile& file, const SeparatorSet& separators, std::string& text) {
-  if constexpr (kAll) {
-    ReadPlainToken(file, separators, text);
-  } else {
-    SkipPlainToken(file, separators);
-  }
-}
-
-// One weekly repetition from the leg 1 departure time to the text after leg 2's destination,
-// which is left in next.
-template <bool kAll>
-void ReadWeeklyLegPair(CFile& file, TrafficPlanFields& f, std::string& next) {
-  PlainField<kAll>(file, kComma, f.m_strDep1);
+// One weekly repetition from the leg 1 departure time to the text after leg 2's destination;
+// true when a further repetition follows.
+bool ReadWeeklyLegPair(CFile& file, TrafficPlanFields& f) {
+  ReadPlainToken(file, kComma, f.m_strDep1);
   SkipPlainToken(file, kSlash);
-  PlainField<kAll>(file, kComma, f.m_strArr1);
-  PlainField<kAll>(file, kComma, f.m_strAlt1);
+  ReadPlainToken(file, kComma, f.m_strArr1);
+  ReadPlainToken(file, kComma, f.m_strAlt1);
   SkipPlainToken(file, kComma);
-  PlainField<kAll>(file, kComma, f.m_strFlight1);
+  ReadPlainToken(file, kComma, f.m_strFlight1);
   ReadPlainToken(file, kComma, f.m_strDest1);
-  PlainField<kAll>(file, kSlash, next);
-  if constexpr (kAll) AppendDay(f.m_strDays2, next);
-  PlainField<kAll>(file, kComma, f.m_strDep2);
+  ReadPlainToken(file, kSlash, f.m_strDay);
+  AppendDay(f.m_strDays2, f.m_strDay);
+  ReadPlainToken(file, kComma, f.m_strDep2);
   SkipPlainToken(file, kSlash);
-  PlainField<kAll>(file, kComma, f.m_strArr2);
-  PlainField<kAll>(file, kComma, f.m_strAlt2);
+  ReadPlainToken(file, kComma, f.m_strArr2);
+  ReadPlainToken(file, kComma, f.m_strAlt2);
   SkipPlainToken(file, kComma);
-  PlainField<kAll>(file, kComma, f.m_strFlight2);
+  ReadPlainToken(file, kComma, f.m_strFlight2);
   ReadPlainToken(file, kCommaOrCr, f.m_strDest2);
-  ReadPlainToken(file, kLfOrSlash, next);
+  // A day field of two characters or more starts a further repetition of the round trip.
+  ReadPlainToken(file, kLfOrSlash, f.m_strDay);
+  if (f.m_strDay.size() <= 1) return false;
+  AppendDay(f.m_strDays1, f.m_strDay);
+  return true;
 }
 
-template <bool kAll>
 void ReadWeeklyLayout(CFile& file, TrafficPlanFields& f) {
-  std::string& day = f.m_strScratch;
-  PlainField<kAll>(file, kSlash, day);
-  if constexpr (kAll) AppendDay(f.m_strDays1, day);
-  for (;;) {
-    ReadWeeklyLegPair<kAll>(file, f, day);
-    // A day field of two characters or more starts a further repetition of the round trip.
-    if (day.size() <= 1) return;
-    if constexpr (kAll) AppendDay(f.m_strDays1, day);
+  ReadPlainToken(file, kSlash, f.m_strDay);
+  AppendDay(f.m_strDays1, f.m_strDay);
+  while (ReadWeeklyLegPair(file, f)) {
   }
 }
 
@@ -90,44 +66,54 @@ void CutToShortTime(std::string& time) {
   if (time.size() > kShortTime) time.resize(kShortTime);
 }
 
-template <bool kAll>
 void ReadOtherLayout(CFile& file, TrafficPlanFields& f) {
-  Field<kAll>(file, kComma, f.m_strDep1);
-  Field<kAll>(file, kComma, f.m_strArr1);
-  Field<kAll>(file, kComma, f.m_strAlt1);
+  ReadToken(file, kComma, f.m_strDep1);
+  ReadToken(file, kComma, f.m_strArr1);
+  ReadToken(file, kComma, f.m_strAlt1);
   SkipToken(file, kComma);
-  Field<kAll>(file, kComma, f.m_strFlight1);
+  ReadToken(file, kComma, f.m_strFlight1);
   ReadToken(file, kComma, f.m_strDest1);
-  Field<kAll>(file, kComma, f.m_strDep2);
-  Field<kAll>(file, kComma, f.m_strArr2);
-  Field<kAll>(file, kComma, f.m_strAlt2);
+  ReadToken(file, kComma, f.m_strDep2);
+  ReadToken(file, kComma, f.m_strArr2);
+  ReadToken(file, kComma, f.m_strAlt2);
   SkipToken(file, kComma);
-  Field<kAll>(file, kComma, f.m_strFlight2);
+  ReadToken(file, kComma, f.m_strFlight2);
   // Leg 2's destination runs to the line end, so further legs end up in it.
   ReadToken(file, kCr, f.m_strDest2);
-  if constexpr (kAll) {
-    CutToShortTime(f.m_strDep1);
-    CutToShortTime(f.m_strArr1);
-    CutToShortTime(f.m_strDep2);
-    CutToShortTime(f.m_strArr2);
-  }
+  CutToShortTime(f.m_strDep1);
+  CutToShortTime(f.m_strArr1);
+  CutToShortTime(f.m_strDep2);
+  CutToShortTime(f.m_strArr2);
 }
 
-template <bool kAll>
-void ReadPlanFields(CFile& file, TrafficPlanFields& f) {
-  f.m_strDays1.clear();
-  f.m_strDays2.clear();
+// A first reading of a line over exactly the tokens ReadTrafficPlanFields reads, looking only at
+// what decides whether the line touches the home airport and where it ends; most lines belong to
+// other airports, and this spares copying their fields. True when the line is to be kept.
+bool TouchesHome(CFile& file, const std::string& home, std::string& spare) {
   SkipToken(file, kHash);
-  Field<kAll>(file, kComma, f.m_strNumber);
-  SkipToken(file, kComma);
-  Field<kAll>(file, kComma, f.m_strPercent);
-  ReadToken(file, kComma, f.m_strPeriod);
-  SkipToken(file, kComma);
-  if (IsWeeklyPeriod(f.m_strPeriod)) {
-    ReadWeeklyLayout<kAll>(file, f);
-  } else {
-    ReadOtherLayout<kAll>(file, f);
+  for (int i = 0; i < 3; ++i) SkipToken(file, kComma);  // number, tail number, percentage
+  const bool weekly = IsWeeklyPeriod(ReadTokenView(file, kComma, spare));
+  SkipToken(file, kComma);  // flight rules
+  bool dest1 = false;
+  bool dest2 = false;
+  if (!weekly) {
+    for (int i = 0; i < 5; ++i) SkipToken(file, kComma);  // times, altitude, flag, flight number
+    dest1 = EqualsNoCase(home, ReadTokenView(file, kComma, spare));
+    for (int i = 0; i < 5; ++i) SkipToken(file, kComma);
+    dest2 = EqualsNoCase(home, ReadTokenView(file, kCr, spare));
+    return dest1 || dest2;
   }
+  // From a departure time to leg 1's destination, and from leg 2's day to its destination.
+  static const SeparatorSet* const kToDest1[] = {&kComma, &kSlash, &kComma, &kComma, &kComma, &kComma};
+  static const SeparatorSet* const kToDest2[] = {&kSlash, &kComma, &kSlash, &kComma, &kComma, &kComma, &kComma};
+  SkipPlainToken(file, kSlash);
+  do {
+    for (const SeparatorSet* set : kToDest1) SkipPlainToken(file, *set);
+    dest1 = EqualsNoCase(home, ReadPlainTokenView(file, kComma, spare));
+    for (const SeparatorSet* set : kToDest2) SkipPlainToken(file, *set);
+    dest2 = EqualsNoCase(home, ReadPlainTokenView(file, kCommaOrCr, spare));
+  } while (ReadPlainTokenView(file, kLfOrSlash, spare).size() > 1);
+  return dest1 || dest2;
 }
 
 // Moves the day codes by the day a departure time moved to in the conversion.
@@ -223,9 +209,23 @@ void AppendPlanRow(COrlentaView& view, TrafficPlanFields& f) {
 }
 }  // namespace
 
-bool IsWeeklyPeriod(const std::string& period) { return EqualsNoCase(period, "WEEK"); }
+bool IsWeeklyPeriod(std::string_view period) { return EqualsNoCase(period, "WEEK"); }
 
-void ReadTrafficPlanFields(CFile& file, TrafficPlanFields& f) { ReadPlanFields<true>(file, f); }
+void ReadTrafficPlanFields(CFile& file, TrafficPlanFields& f) {
+  f.m_strDays1.clear();
+  f.m_strDays2.clear();
+  SkipToken(file, kHash);
+  ReadToken(file, kComma, f.m_strNumber);
+  SkipToken(file, kComma);
+  ReadToken(file, kComma, f.m_strPercent);
+  ReadToken(file, kComma, f.m_strPeriod);
+  SkipToken(file, kComma);
+  if (IsWeeklyPeriod(f.m_strPeriod)) {
+    ReadWeeklyLayout(file, f);
+  } else {
+    ReadOtherLayout(file, f);
+  }
+}
 
 void ShiftDayCodes(std::string& days, int shift, bool sort) {
   for (char& c : days) {
@@ -247,10 +247,9 @@ void ReadTrafficPlan(COrlentaView& view, CFile& file) {
     // Most lines belong to other airports: a first reading only finds out whether this one is
     // kept, and a kept line is read again in full.
     const uint64_t start = file.GetPosition();
-    ReadPlanFields<false>(file, fields);
-    if (EqualsNoCase(view.m_strAirport, fields.m_strDest2) || EqualsNoCase(view.m_strAirport, fields.m_strDest1)) {
+    if (TouchesHome(file, view.m_strAirport, fields.m_strDay)) {
       file.SeekBack(start);
-      ReadPlanFields<true>(file, fields);
+      ReadTrafficPlanFields(file, fields);
       AppendPlanRow(view, fields);
     }
     platform.ProgressSetPos(file.GetPosition());

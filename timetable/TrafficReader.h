@@ -3,6 +3,7 @@
 // day codes from the file's day numbers, and the load of a whole file, streamed line by line.
 
 #include <string>
+#include <string_view>
 
 class CFile;
 class COrlentaView;
@@ -24,7 +25,7 @@ struct TrafficPlanFields {
   std::string m_strAlt2;     // leg 2 altitude
   std::string m_strFlight2;  // leg 2 flight number
   std::string m_strDest2;    // leg 2 arrival airport (the rest of the line for other periods)
-  std::string m_strScratch;  // the reader's working text (day fields)
+  std::string m_strDay;      // the reader's working text (weekly day fields)
 };
 
 // Reads the next plan line from the file's position into the fields (weekly or other-period
@@ -32,7 +33,7 @@ struct TrafficPlanFields {
 void ReadTrafficPlanFields(CFile& file, TrafficPlanFields& fields);
 
 // True when the period selects the weekly layout ("WEEK" in any letter case).
-bool IsWeeklyPeriod(const std::string& period);
+bool IsWeeklyPeriod(std::string_view period);
 
 // Rewrites file day numbers as grid day codes shifted by whole days (values wrap 1..7), sorted if
 // asked: file day 0 becomes 7.
