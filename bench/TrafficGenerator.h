@@ -12,12 +12,12 @@
 
 // What to generate.
 struct TrafficDataSetOptions {
-  size_t m_nPlanLines = 200000;     // plan lines of flightplans.txt
-  unsigned m_nHomeInterval = 100;   // every this-many-th line touches the home airport (100: 1%)
-  uint32_t m_nSeed = 1;             // the same seed gives the same files
-  std::string m_strHome = "UUEE";   // the home airport
-  int m_nAirports = 400;            // airports besides the home airport
-  bool m_bZonesForAll = true;       // false: every fifth airport has no time zone
+  size_t m_nPlanLines = 200000;    // plan lines of flightplans.txt
+  unsigned m_nHomeInterval = 100;  // every this-many-th line touches the home airport (100: 1%)
+  uint32_t m_nSeed = 1;            // the same seed gives the same files
+  std::string m_strHome = "UUEE";  // the home airport
+  int m_nAirports = 400;           // airports besides the home airport
+  bool m_bZonesForAll = true;      // false: every fifth airport has no time zone
 };
 
 // A small, fast, portable random source (xorshift32), so that files are the same everywhere.
@@ -33,7 +33,9 @@ class CTrafficRandom {
     return m_nState;
   }
   // A value from low to high, both included.
-  int Between(int low, int high) { return low + static_cast<int>(Next() % static_cast<uint32_t>(high - low + 1)); }
+  int Between(int low, int high) {
+    return low + static_cast<int>(Next() % static_cast<uint32_t>(high - low + 1));
+  }
 
  private:
   uint32_t m_nState;
@@ -119,7 +121,8 @@ inline void AppendLeg(std::string& out, bool weekly, int depDay, int dep, int ar
 }
 
 // One plan line between the two airports (leg 1 arrives at a, leg 2 at b), CR LF included.
-inline std::string PlanLine(CTrafficRandom& random, int aircraftCount, const std::string& a, const std::string& b) {
+inline std::string PlanLine(CTrafficRandom& random, int aircraftCount, const std::string& a,
+                            const std::string& b) {
   static const char* const kPeriods[] = {"24Hr", "24Hr", "12Hr", "8Hr", "6Hr", "4Hr"};
   std::string line = "AC#";
   line += std::to_string(random.Between(1, aircraftCount));
@@ -171,8 +174,9 @@ inline size_t WriteTrafficDataSet(const std::filesystem::path& dir, const Traffi
     return std::ofstream(dir / name, std::ios::binary | std::ios::trunc);
   };
 
-  open("timetable.ini") << "[begin]\r\nfullpath=Aircraft\r\naircfg=aircraft.cfg\r\nairports=airports.txt\r\n"
-                           "aircraft=aircraft.txt\r\nflightplan=flightplans.txt\r\ngmttime=gmttime.dat\r\n[end]\r\n";
+  open("timetable.ini")
+      << "[begin]\r\nfullpath=Aircraft\r\naircfg=aircraft.cfg\r\nairports=airports.txt\r\n"
+         "aircraft=aircraft.txt\r\nflightplan=flightplans.txt\r\ngmttime=gmttime.dat\r\n[end]\r\n";
   {
     std::ofstream airports = open("airports.txt");
     std::ofstream zones = open("gmttime.dat");
@@ -180,7 +184,8 @@ inline size_t WriteTrafficDataSet(const std::filesystem::path& dir, const Traffi
     zones << options.m_strHome << ",3\r\n";
     for (size_t i = 0; i < codes.size(); ++i) {
       airports << codes[i] << ",50.00,30.00,100\r\n";
-      if (options.m_bZonesForAll || i % 5 != 0) zones << codes[i] << ',' << static_cast<int>(i % 25) - 12 << "\r\n";
+      if (options.m_bZonesForAll || i % 5 != 0)
+        zones << codes[i] << ',' << static_cast<int>(i % 25) - 12 << "\r\n";
     }
   }
   int aircraftCount = 0;

@@ -30,7 +30,8 @@ int RunExport(const CliCommand& command, const std::vector<std::string>& args) {
   for (int i = 0; i < grid.GetItemCount(); ++i) {
     const TimetableRow* row = grid.GetRowAt(i);
     if (!row) continue;
-    for (int col = 0; col < TIMETABLE_COLUMNS; ++col) fields[static_cast<size_t>(col)] = Cp1251ToUtf8(row->GetCellText(col));
+    for (int col = 0; col < TIMETABLE_COLUMNS; ++col)
+      fields[static_cast<size_t>(col)] = Cp1251ToUtf8(row->GetCellText(col));
     WriteCsvLine(std::cout, fields);
   }
   std::cout.flush();

@@ -100,8 +100,8 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
 class CProblems {
  public:
   void Add(int line, int col, const std::string& text, const std::string& what) {
-    m_lines.push_back("line " + std::to_string(line) + ", column \"" + TIMETABLE_COLUMN_TITLES[static_cast<size_t>(col)] +
-                      "\": \"" + text + "\" " + what);
+    m_lines.push_back("line " + std::to_string(line) + ", column \"" +
+                      TIMETABLE_COLUMN_TITLES[static_cast<size_t>(col)] + "\": \"" + text + "\" " + what);
   }
   void Add(const std::string& problem) { m_lines.push_back(problem); }
   bool Empty() const { return m_lines.empty(); }
@@ -146,8 +146,9 @@ void EnterRecord(COrlentaView& view, CGridRowList& grid, const CsvRecord& record
       if (index < 0) {
         typeChosen = typeChosen && col != COL_TYPE;
         problems.Add(record.m_nLine, col, utf8,
-                     col == COL_TYPE ? "is not a type of the aircraft catalogue"
-                                     : "is not an airline of type \"" + Cp1251ToUtf8(row->GetCellText(COL_TYPE)) + "\"");
+                     col == COL_TYPE
+                         ? "is not a type of the aircraft catalogue"
+                         : "is not an airline of type \"" + Cp1251ToUtf8(row->GetCellText(COL_TYPE)) + "\"");
         continue;
       }
       // A drop-down choice: the index first, then the callback (which refills the airlines).
@@ -172,7 +173,8 @@ bool TakeDataRecords(const std::vector<CsvRecord>& records, std::vector<const Cs
   const std::vector<std::string> header(TIMETABLE_COLUMN_TITLES.begin(), TIMETABLE_COLUMN_TITLES.end());
   if (i == records.size() || records[i].m_fields != header) {
     std::string expected;
-    for (const char* title : TIMETABLE_COLUMN_TITLES) expected += (expected.empty() ? "" : ",") + std::string(title);
+    for (const char* title : TIMETABLE_COLUMN_TITLES)
+      expected += (expected.empty() ? "" : ",") + std::string(title);
     problems.Add("line " + std::to_string(i < records.size() ? records[i].m_nLine : 1) +
                  ": the header line is missing; expected " + expected);
     return false;

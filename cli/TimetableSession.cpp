@@ -9,7 +9,7 @@
 #include "startup/Cp1251.h"
 
 const std::array<const char*, 15> TIMETABLE_COLUMN_TITLES = {
-    "№",     "День",   "Вылет",  "Прилет", "Рейс",  "Высота",  "Тип ВС", "Авиакомпания",
+    "№",        "День", "Вылет", "Прилет", "Рейс", "Высота", "Тип ВС", "Авиакомпания",
     "Аэропорт", "День", "Вылет", "Прилет", "Рейс", "Высота", "Траф %"};
 
 namespace {
@@ -90,8 +90,9 @@ int CCliTimetable::Begin(const CliCommand& command, const TimetableOptions& opti
 
   if (options.m_bFolderGiven) view.m_paths.fullpath = options.m_strFolder;  // this run only
   if (view.m_paths.fullpath.empty()) {
-    std::cerr << CLI_NAME << " " << command.m_pszName << ": the AIRCRAFT folder is not set: put it after fullpath= in "
-              << view.m_strSettingsPath << " or give --aircraft-folder DIR\n";
+    std::cerr << CLI_NAME << " " << command.m_pszName
+              << ": the AIRCRAFT folder is not set: put it after fullpath= in " << view.m_strSettingsPath
+              << " or give --aircraft-folder DIR\n";
     return CLI_EXIT_USAGE;
   }
 

@@ -68,7 +68,8 @@ struct Fixture {
     const auto zones = std::filesystem::temp_directory_path() / "orlenta_fuzz_traffic_gmttime.dat";
     std::ofstream(zones, std::ios::binary | std::ios::app).flush();
     view.m_paths.gmttime = zones.string();
-    const std::pair<const char*, int> airports[] = {{"UUEE", 3}, {"UUDD", NO_TIME_ZONE}, {"KJFK", -5}, {"ZZ30", 30}};
+    const std::pair<const char*, int> airports[] = {
+        {"UUEE", 3}, {"UUDD", NO_TIME_ZONE}, {"KJFK", -5}, {"ZZ30", 30}};
     for (const auto& [code, offset] : airports) {
       g_AirportTable.Insert(code);
       *g_AirportTable.Find(code) = offset;
@@ -115,7 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const TimetableRow& row = *fixture.grid.GetRowAt(i);
     Check(row.m_pfnValidate == &ValidateCell);
     Check(row.m_cells[COL_TYPE].m_items.size() == 2);
-    for (const int col : {COL_DEP_OUT, COL_ARR_OUT, COL_DEP_RET, COL_ARR_RET}) CheckTime(row.GetCellText(col));
+    for (const int col : {COL_DEP_OUT, COL_ARR_OUT, COL_DEP_RET, COL_ARR_RET})
+      CheckTime(row.GetCellText(col));
     const AircraftVariant* variant =
         g_AircraftCatalogue.VariantAt(row.m_cells[COL_TYPE].m_nIndex, row.m_cells[COL_AIRLINE].m_nIndex);
     const std::string line = FormatPlanLine(row, variant ? variant->m_nNumber : 0, fixture.view.m_strAirport);

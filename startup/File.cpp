@@ -156,7 +156,9 @@ void CFile::SeekToEnd() {
 }
 
 void CFile::SeekBack(uint64_t position) {
-  if (position > m_nPosition || m_mode != Mode::Read) throw CFileError(FileOp::Read, m_strPath, "cannot move back there");
+  if (position > m_nPosition || m_mode != Mode::Read) {
+    throw CFileError(FileOp::Read, m_strPath, "cannot move back there");
+  }
   const uint64_t back = m_nPosition - position;
   // Still in the read-ahead buffer (always so for a memory file): no request reaches the file.
   if (back <= m_nBufPos) {

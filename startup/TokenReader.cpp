@@ -19,7 +19,8 @@ class CTokenSink {
 
 // Runs of ordinary bytes are still taken from the buffer in one piece (a long token may span
 // several refills); a slash, the file's last byte and an empty buffer go byte by byte.
-void token_reader_detail::ReadByBytes(CFile& file, const SeparatorSet& separators, bool slashes, std::string* token) {
+void token_reader_detail::ReadByBytes(CFile& file, const SeparatorSet& separators, bool slashes,
+                                      std::string* token) {
   CTokenSink sink(token);
   const uint64_t length = file.GetLength();
   for (;;) {

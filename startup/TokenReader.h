@@ -57,7 +57,8 @@ void ReadByBytes(CFile& file, const SeparatorSet& separators, bool slashes, std:
 
 // The length of the run at the start of bytes[0, count) of bytes that are neither separators nor
 // (with slashes) slashes.
-inline size_t OrdinaryRun(const unsigned char* bytes, size_t count, const SeparatorSet& separators, bool slashes) {
+inline size_t OrdinaryRun(const unsigned char* bytes, size_t count, const SeparatorSet& separators,
+                          bool slashes) {
   size_t n = 0;
   while (n < count && !separators.Contains(bytes[n]) && !(slashes && bytes[n] == '/')) ++n;
   return n;

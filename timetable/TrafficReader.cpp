@@ -105,7 +105,8 @@ bool TouchesHome(CFile& file, const std::string& home, std::string& spare) {
   }
   // From a departure time to leg 1's destination, and from leg 2's day to its destination.
   static const SeparatorSet* const kToDest1[] = {&kComma, &kSlash, &kComma, &kComma, &kComma, &kComma};
-  static const SeparatorSet* const kToDest2[] = {&kSlash, &kComma, &kSlash, &kComma, &kComma, &kComma, &kComma};
+  static const SeparatorSet* const kToDest2[] = {&kSlash, &kComma, &kSlash, &kComma,
+                                                 &kComma, &kComma, &kComma};
   SkipPlainToken(file, kSlash);
   do {
     for (const SeparatorSet* set : kToDest1) SkipPlainToken(file, *set);
@@ -167,8 +168,9 @@ void ChooseAircraft(TimetableRow& row, int number) {
   if (static_cast<size_t>(variantIndex) < airlines.m_items.size()) airlines.m_nIndex = variantIndex;
 }
 
-std::unique_ptr<TimetableRow> BuildRow(const TrafficPlanFields& f, const std::string& home, const std::string& days1,
-                                       const std::string& days2, const std::string& percent) {
+std::unique_ptr<TimetableRow> BuildRow(const TrafficPlanFields& f, const std::string& home,
+                                       const std::string& days1, const std::string& days2,
+                                       const std::string& percent) {
   std::unique_ptr<TimetableRow> row = CreateTimetableRow();
   const bool homeIsDest2 = EqualsNoCase(home, f.m_strDest2);
   // The outbound leg is the one that leaves the home airport.
@@ -209,7 +211,9 @@ void AppendPlanRow(COrlentaView& view, TrafficPlanFields& f) {
 }
 }  // namespace
 
-bool IsWeeklyPeriod(std::string_view period) { return EqualsNoCase(period, "WEEK"); }
+bool IsWeeklyPeriod(std::string_view period) {
+  return EqualsNoCase(period, "WEEK");
+}
 
 void ReadTrafficPlanFields(CFile& file, TrafficPlanFields& f) {
   f.m_strDays1.clear();

@@ -178,7 +178,9 @@ void WriteRows(CFile& out, const std::vector<RowToWrite>& rows, const std::strin
   for (const RowToWrite& r : rows) out.Write(FormatPlanLine(*r.m_pRow, r.m_nNumber, home));
 }
 
-CFileError OpenFailure(const std::string& path, const char* how) { return CFileError(FileOp::Open, path, how); }
+CFileError OpenFailure(const std::string& path, const char* how) {
+  return CFileError(FileOp::Open, path, how);
+}
 }  // namespace
 
 std::string FormatPlanLine(const TimetableRow& row, int aircraftNumber, const std::string& homeAirport) {

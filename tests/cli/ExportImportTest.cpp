@@ -48,7 +48,8 @@ CliResult RunCli(const std::vector<std::string>& args) {
   return result;
 }
 
-const std::string kHeader = "№,День,Вылет,Прилет,Рейс,Высота,Тип ВС,Авиакомпания,Аэропорт,День,Вылет,Прилет,Рейс,Высота,Траф %\n";
+const std::string kHeader =
+    "№,День,Вылет,Прилет,Рейс,Высота,Тип ВС,Авиакомпания,Аэропорт,День,Вылет,Прилет,Рейс,Высота,Траф %\n";
 const std::string kDailyLine =
     "AC#1,N86000,50%,24Hr,IFR,04:00:00,06:00:00,310,F,3831,UUDD,07:00:00,09:00:00,310,F,3832,UUEE\r\n";
 const std::string kWeeklyLine =
@@ -63,21 +64,27 @@ const std::string kRows =
 // Four airports (ULLI without a zone), two types with three aircraft, one in Windows-1251.
 void WriteDataSet() {
   WriteFileBytes("timetable.ini",
-                 "[begin]\r\nfullpath=Aircraft\r\naircfg=aircraft.cfg\r\nairports=airports.txt\r\naircraft=aircraft.txt\r\n"
+                 "[begin]\r\nfullpath=Aircraft\r\naircfg=aircraft.cfg\r\nairports=airports.txt\r\naircraft="
+                 "aircraft.txt\r\n"
                  "flightplan=flightplans.txt\r\ngmttime=gmttime.dat\r\n[end]\r\n");
-  WriteFileBytes("airports.txt", "UUEE,55.97,37.41,622\r\nUUDD,55.40,37.90,588\r\nULLI,59.80,30.26,78\r\nURSS,43.4,39.9,27\r\n");
+  WriteFileBytes(
+      "airports.txt",
+      "UUEE,55.97,37.41,622\r\nUUDD,55.40,37.90,588\r\nULLI,59.80,30.26,78\r\nURSS,43.4,39.9,27\r\n");
   WriteFileBytes("gmttime.dat", "UUEE,3\r\nUUDD,3\r\nURSS,4\r\n");
   WriteFileBytes("aircraft.txt",
                  "AC#1,480,\"Tupolev Tu-154M Aeroflot\"\r\nAC#2,480,\"Tupolev Tu-154M Pulkovo\"\r\n"
                  "AC#3,430,\"Boeing 737-400 Transaero\"\r\n");
   fs::create_directories("Aircraft/TU154");
   fs::create_directories("Aircraft/B737");
-  WriteFileBytes("Aircraft/TU154/aircraft.cfg",
-                 "[fltsim.0]\r\ntitle=Tupolev Tu-154M Aeroflot\r\nui_type=Tu-154M\r\nui_variation=\xC0\xFD\xF0\xEE\xF4\xEB\xEE\xF2\r\n\r\n"
-                 "[fltsim.1]\r\ntitle=Tupolev Tu-154M Pulkovo\r\nui_type=Tu-154M\r\nui_variation=Pulkovo\r\n\r\n"
-                 "[General]\r\ncruise_speed=480\r\n");
+  WriteFileBytes(
+      "Aircraft/TU154/aircraft.cfg",
+      "[fltsim.0]\r\ntitle=Tupolev Tu-154M "
+      "Aeroflot\r\nui_type=Tu-154M\r\nui_variation=\xC0\xFD\xF0\xEE\xF4\xEB\xEE\xF2\r\n\r\n"
+      "[fltsim.1]\r\ntitle=Tupolev Tu-154M Pulkovo\r\nui_type=Tu-154M\r\nui_variation=Pulkovo\r\n\r\n"
+      "[General]\r\ncruise_speed=480\r\n");
   WriteFileBytes("Aircraft/B737/aircraft.cfg",
-                 "[fltsim.0]\r\ntitle=Boeing 737-400 Transaero\r\nui_type=Boeing 737-400\r\nui_variation=Transaero, Moscow\r\n\r\n"
+                 "[fltsim.0]\r\ntitle=Boeing 737-400 Transaero\r\nui_type=Boeing "
+                 "737-400\r\nui_variation=Transaero, Moscow\r\n\r\n"
                  "[General]\r\natc_type=BOEING\r\n\r\n[flight_tuning]\r\ncruise_speed=430\r\n");
   WriteFileBytes("plans.txt", kDailyLine + kOtherLine + kWeeklyLine);
 }
@@ -114,13 +121,17 @@ TEST_F(ExportImportTest, RefusalsAndTheirStatuses) {
       {{"export", "--airport", "UUEE"}, 2, "usage: orlenta-cli export"},
       {{"export", "--airport", "UUEE", "--append", "plans.txt"}, 2, "unknown option '--append'"},
       {{"import", "--airport", "UUEE", "plans.txt"}, 2, "usage: orlenta-cli import"},
-      {{"export", "--airport", "UUEE", "--aircraft-folder", "", "plans.txt"}, 2, "AIRCRAFT folder is not set"},
+      {{"export", "--airport", "UUEE", "--aircraft-folder", "", "plans.txt"},
+       2,
+       "AIRCRAFT folder is not set"},
       {{"export", "--airport", "UUEE", "missing.txt"}, 1, "cannot open 'missing.txt'"},
       {{"import", "--airport", "UUEE", "missing.csv", "plans.txt"}, 1, "cannot open 'missing.csv'"},
       // No aircraft: export shows the header alone, import adds nothing.
-      {{"export", "--airport", "UUEE", "--aircraft-folder", "NoAircraft", "plans.txt"}, 0,
+      {{"export", "--airport", "UUEE", "--aircraft-folder", "NoAircraft", "plans.txt"},
+       0,
        "Возможно введен неправильный путь к папке AIRCRAFT"},
-      {{"import", "--airport", "UUEE", "--aircraft-folder", "NoAircraft", "missing.csv", "plans.txt"}, 1,
+      {{"import", "--airport", "UUEE", "--aircraft-folder", "NoAircraft", "missing.csv", "plans.txt"},
+       1,
        "Возможно введен неправильный путь к папке AIRCRAFT"},
   };
   for (const Case& c : cases) {
@@ -145,7 +156,8 @@ TEST_F(ExportImportTest, ImportSavesAndAppendsAsTheWindowProgramDoes) {
 
   r = RunCli({"import", "--airport", "UUEE", "--append", "rows.csv", "plans.txt"});
   EXPECT_EQ(0, r.status) << r.err;
-  EXPECT_TRUE(BytesEqual(kOtherLine + kDailyLine + kWeeklyLine + kDailyLine + kWeeklyLine, ReadFileBytes("plans.txt")));
+  EXPECT_TRUE(BytesEqual(kOtherLine + kDailyLine + kWeeklyLine + kDailyLine + kWeeklyLine,
+                         ReadFileBytes("plans.txt")));
 
   // A CSV without rows saves an empty timetable: only the other airports' lines stay.
   WriteFileBytes("empty.csv", kHeader);
@@ -161,38 +173,42 @@ TEST_F(ExportImportTest, ImportSavesAndAppendsAsTheWindowProgramDoes) {
 
 TEST_F(ExportImportTest, AZonePromptIsAnsweredCancelAndNamedOnce) {
   WriteDataSet();
-  WriteFileBytes("rows.csv", kHeader + "0,1234567,07:00,09:00,1,310,Tu-154M,Pulkovo,ULLI,1234567,10:00,12:00,2,310,50\n" +
-                                 "1,1234567,08:00,09:00,1,310,Tu-154M,Pulkovo,ulli,1234567,10:00,12:00,2,310,50\n");
+  WriteFileBytes("rows.csv",
+                 kHeader + "0,1234567,07:00,09:00,1,310,Tu-154M,Pulkovo,ULLI,1234567,10:00,12:00,2,310,50\n" +
+                     "1,1234567,08:00,09:00,1,310,Tu-154M,Pulkovo,ulli,1234567,10:00,12:00,2,310,50\n");
   const CliResult r = RunCli({"import", "--airport", "UUEE", "rows.csv", "new.txt"});
   EXPECT_EQ(0, r.status) << r.err;
   EXPECT_EQ("no time zone set for airport ULLI, converted with GMT+0\n", r.err);
   // ULLI is converted with offset 0, UUEE with +3.
-  EXPECT_TRUE(BytesEqual(
-      "AC#2,N86000,50%,24Hr,IFR,04:00:00,09:00:00,310,F,1,ULLI,10:00:00,09:00:00,310,F,2,UUEE\r\n"
-      "AC#2,N86000,50%,24Hr,IFR,05:00:00,09:00:00,310,F,1,ULLI,10:00:00,09:00:00,310,F,2,UUEE\r\n",
-      ReadFileBytes("new.txt")));
+  EXPECT_TRUE(
+      BytesEqual("AC#2,N86000,50%,24Hr,IFR,04:00:00,09:00:00,310,F,1,ULLI,10:00:00,09:00:00,310,F,2,UUEE\r\n"
+                 "AC#2,N86000,50%,24Hr,IFR,05:00:00,09:00:00,310,F,1,ULLI,10:00:00,09:00:00,310,F,2,UUEE\r\n",
+                 ReadFileBytes("new.txt")));
 }
 
 TEST_F(ExportImportTest, ImportNamesEveryProblemAndWritesNothing) {
   WriteDataSet();
-  const std::string good = "1234567,07:00,09:00,3831,310,Tu-154M,Pulkovo,UUDD,1234567,10:00,12:00,3832,310,50";
-  WriteFileBytes("bad.csv", kHeader +                                                               // line 1
-                                "0,1234567,25:00,09:00,3831,310,Tu-154M,Pulkovo,UUDD,1234567,10:00,12:00,3832,310,50\n"
-                                "\n"                                                                // line 3
-                                "0,1234567,07:00,09:00,3831,310,Il-86,Pulkovo,UUDD,1234567,10:00,12:00,3832,310,50\n"
-                                "0,1234567,07:00,09:00,3831,310,Tu-154M,KLM,XXXX,1234567,10:00,12:00,3832,310,0\n"
-                                "0,1234567,07:00\n"                                                 // line 6
-                                "0,1234567,07:00,09:00,日本,310,Tu-154M,Pulkovo,UUDD,1234567,10:00,12:00,3832,310,50\n"
-                                "0," +
-                                good + "\n");
+  const std::string good =
+      "1234567,07:00,09:00,3831,310,Tu-154M,Pulkovo,UUDD,1234567,10:00,12:00,3832,310,50";
+  WriteFileBytes("bad.csv",
+                 kHeader +  // line 1
+                     "0,1234567,25:00,09:00,3831,310,Tu-154M,Pulkovo,UUDD,1234567,10:00,12:00,3832,310,50\n"
+                     "\n"  // line 3
+                     "0,1234567,07:00,09:00,3831,310,Il-86,Pulkovo,UUDD,1234567,10:00,12:00,3832,310,50\n"
+                     "0,1234567,07:00,09:00,3831,310,Tu-154M,KLM,XXXX,1234567,10:00,12:00,3832,310,0\n"
+                     "0,1234567,07:00\n"  // line 6
+                     "0,1234567,07:00,09:00,日本,310,Tu-154M,Pulkovo,UUDD,1234567,10:00,12:00,3832,310,50\n"
+                     "0," +
+                     good + "\n");
   const std::string before = ReadFileBytes("plans.txt");
   const CliResult r = RunCli({"import", "--airport", "UUEE", "bad.csv", "plans.txt"});
   EXPECT_EQ(1, r.status);
   EXPECT_EQ("", r.out);
   // One line per problem, naming the CSV line, the column and the text.
-  EXPECT_TRUE(BytesEqual("orlenta-cli import: line 6: 3 fields, 15 expected\n"
-                         "orlenta-cli import: nothing was written\n",
-                         r.err));
+  EXPECT_TRUE(
+      BytesEqual("orlenta-cli import: line 6: 3 fields, 15 expected\n"
+                 "orlenta-cli import: nothing was written\n",
+                 r.err));
   EXPECT_TRUE(BytesEqual(before, ReadFileBytes("plans.txt")));
 
   // With the short line gone, every cell problem is named.
@@ -201,14 +217,15 @@ TEST_F(ExportImportTest, ImportNamesEveryProblemAndWritesNothing) {
   WriteFileBytes("bad.csv", csv);
   const CliResult cells = RunCli({"import", "--airport", "UUEE", "bad.csv", "plans.txt"});
   EXPECT_EQ(1, cells.status);
-  EXPECT_TRUE(BytesEqual("orlenta-cli import: line 2, column \"Вылет\": \"25:00\" is refused\n"
-                         "orlenta-cli import: line 4, column \"Тип ВС\": \"Il-86\" is not a type of the aircraft catalogue\n"
-                         "orlenta-cli import: line 5, column \"Авиакомпания\": \"KLM\" is not an airline of type \"Tu-154M\"\n"
-                         "orlenta-cli import: line 5, column \"Аэропорт\": \"XXXX\" is refused\n"
-                         "orlenta-cli import: line 5, column \"Траф %\": \"0\" is refused\n"
-                         "orlenta-cli import: line 6, column \"Рейс\": \"日本\" cannot be written in Windows-1251\n"
-                         "orlenta-cli import: nothing was written\n",
-                         cells.err));
+  EXPECT_TRUE(BytesEqual(
+      "orlenta-cli import: line 2, column \"Вылет\": \"25:00\" is refused\n"
+      "orlenta-cli import: line 4, column \"Тип ВС\": \"Il-86\" is not a type of the aircraft catalogue\n"
+      "orlenta-cli import: line 5, column \"Авиакомпания\": \"KLM\" is not an airline of type \"Tu-154M\"\n"
+      "orlenta-cli import: line 5, column \"Аэропорт\": \"XXXX\" is refused\n"
+      "orlenta-cli import: line 5, column \"Траф %\": \"0\" is refused\n"
+      "orlenta-cli import: line 6, column \"Рейс\": \"日本\" cannot be written in Windows-1251\n"
+      "orlenta-cli import: nothing was written\n",
+      cells.err));
   EXPECT_TRUE(BytesEqual(before, ReadFileBytes("plans.txt")));
 
   // Without the header line nothing is read at all; a quoted field must be closed.
@@ -218,7 +235,7 @@ TEST_F(ExportImportTest, ImportNamesEveryProblemAndWritesNothing) {
     const CliResult h = RunCli({"import", "--airport", "UUEE", file, "plans.txt"});
     EXPECT_EQ(1, h.status);
     EXPECT_NE(std::string::npos, h.err.find(file[0] == 'n' ? "line 1: the header line is missing"
-                                                            : "line 2: a quoted field is not closed"))
+                                                           : "line 2: a quoted field is not closed"))
         << h.err;
   }
   EXPECT_TRUE(BytesEqual(before, ReadFileBytes("plans.txt")));
@@ -259,10 +276,11 @@ void ExpectRoundTrip(const std::string& traffic, const std::vector<std::string>&
 }
 
 TEST_F(ExportImportTest, RoundTripOnTheDemoData) {
-  fs::copy(ORLENTA_DEMO_DIR, m_dir.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  fs::copy(ORLENTA_DEMO_DIR, m_dir.Path(),
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   ASSERT_TRUE(fs::exists("flightplans.txt"));
-  for (const auto& mode : std::vector<std::vector<std::string>>{{"--airport", "UUEE"}, {"--airport", "UUEE", "--gmt"},
-                                                                {"--airport", "ULLI"}}) {
+  for (const auto& mode : std::vector<std::vector<std::string>>{
+           {"--airport", "UUEE"}, {"--airport", "UUEE", "--gmt"}, {"--airport", "ULLI"}}) {
     SCOPED_TRACE(mode.back());
     ExpectRoundTrip("flightplans.txt", mode);
     const std::string csv = ReadFileBytes("first.csv");
@@ -279,7 +297,8 @@ TEST_F(ExportImportTest, RoundTripOnGeneratedFiles) {
     options.m_nSeed = seed;
     options.m_bZonesForAll = seed != 3;  // some airports without a zone: prompts answered Cancel
     const size_t homeLines = WriteTrafficDataSet(m_dir.Path(), options);
-    for (const auto& mode : std::vector<std::vector<std::string>>{{"--airport", "UUEE"}, {"--airport", "UUEE", "--gmt"}}) {
+    for (const auto& mode :
+         std::vector<std::vector<std::string>>{{"--airport", "UUEE"}, {"--airport", "UUEE", "--gmt"}}) {
       ExpectRoundTrip("flightplans.txt", mode);
       const std::string csv = ReadFileBytes("first.csv");
       EXPECT_EQ(homeLines + 1, static_cast<size_t>(std::count(csv.begin(), csv.end(), '\n')));

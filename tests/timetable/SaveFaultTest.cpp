@@ -47,7 +47,8 @@ class SaveFaultTest : public TrafficTest, public ::testing::WithParamInterface<S
 
   // Puts the folder back into the state every attempt starts from.
   void PrepareFolder() {
-    for (const auto& entry : std::filesystem::directory_iterator(m_dir.Path())) std::filesystem::remove_all(entry);
+    for (const auto& entry : std::filesystem::directory_iterator(m_dir.Path()))
+      std::filesystem::remove_all(entry);
     WriteFileBytes("gmttime.dat", "UUEE,3\r\n");
     WriteFileBytes("other.txt", "someone else's plans, UUEE\r\n");
     if (GetParam().fileExists) WriteFileBytes("plans.txt", kOldPlans);
@@ -141,6 +142,8 @@ INSTANTIATE_TEST_SUITE_P(Commands, SaveFaultTest,
                                            Scenario{"SaveToANewFile", false, false},
                                            Scenario{"AppendToAnExistingFile", true, true},
                                            Scenario{"AppendToANewFile", false, true}),
-                         [](const ::testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Scenario>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

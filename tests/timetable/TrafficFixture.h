@@ -59,7 +59,8 @@ class TrafficTest : public ::testing::Test {
 
   static AircraftType MakeType(const std::vector<std::pair<std::string, int>>& variants) {
     AircraftType type;
-    for (const auto& [variation, number] : variants) type.m_variants.push_back({"title " + variation, variation, number});
+    for (const auto& [variation, number] : variants)
+      type.m_variants.push_back({"title " + variation, variation, number});
     return type;
   }
 
@@ -68,9 +69,18 @@ class TrafficTest : public ::testing::Test {
   static std::unique_ptr<TimetableRow> MakeRow(const RowTexts& t, int typeIndex = 0, int variantIndex = 0) {
     auto row = CreateTimetableRow();
     const std::array<std::pair<int, const std::string*>, 12> cells = {{
-        {COL_DAYS_OUT, &t.days1}, {COL_DEP_OUT, &t.dep1}, {COL_ARR_OUT, &t.arr1}, {COL_FLIGHT_OUT, &t.flight1},
-        {COL_ALT_OUT, &t.alt1}, {COL_AIRPORT, &t.airport}, {COL_DAYS_RET, &t.days9}, {COL_DEP_RET, &t.dep9},
-        {COL_ARR_RET, &t.arr9}, {COL_FLIGHT_RET, &t.flight9}, {COL_ALT_RET, &t.alt9}, {COL_TRAFFIC, &t.traffic},
+        {COL_DAYS_OUT, &t.days1},
+        {COL_DEP_OUT, &t.dep1},
+        {COL_ARR_OUT, &t.arr1},
+        {COL_FLIGHT_OUT, &t.flight1},
+        {COL_ALT_OUT, &t.alt1},
+        {COL_AIRPORT, &t.airport},
+        {COL_DAYS_RET, &t.days9},
+        {COL_DEP_RET, &t.dep9},
+        {COL_ARR_RET, &t.arr9},
+        {COL_FLIGHT_RET, &t.flight9},
+        {COL_ALT_RET, &t.alt9},
+        {COL_TRAFFIC, &t.traffic},
     }};
     for (const auto& [col, text] : cells) row->m_cells[col].SetText(*text);
     row->m_cells[COL_TYPE].m_nIndex = typeIndex;
@@ -84,10 +94,10 @@ class TrafficTest : public ::testing::Test {
   }
 
   static RowTexts TextsOf(const TimetableRow& row) {
-    return {row.GetCellText(COL_DAYS_OUT),   row.GetCellText(COL_DEP_OUT),    row.GetCellText(COL_ARR_OUT),
-            row.GetCellText(COL_FLIGHT_OUT), row.GetCellText(COL_ALT_OUT),    row.GetCellText(COL_AIRPORT),
-            row.GetCellText(COL_DAYS_RET),   row.GetCellText(COL_DEP_RET),    row.GetCellText(COL_ARR_RET),
-            row.GetCellText(COL_FLIGHT_RET), row.GetCellText(COL_ALT_RET),    row.GetCellText(COL_TRAFFIC)};
+    return {row.GetCellText(COL_DAYS_OUT),   row.GetCellText(COL_DEP_OUT), row.GetCellText(COL_ARR_OUT),
+            row.GetCellText(COL_FLIGHT_OUT), row.GetCellText(COL_ALT_OUT), row.GetCellText(COL_AIRPORT),
+            row.GetCellText(COL_DAYS_RET),   row.GetCellText(COL_DEP_RET), row.GetCellText(COL_ARR_RET),
+            row.GetCellText(COL_FLIGHT_RET), row.GetCellText(COL_ALT_RET), row.GetCellText(COL_TRAFFIC)};
   }
 
   // Every regular file of the current folder with its bytes.
@@ -108,6 +118,6 @@ class TrafficTest : public ::testing::Test {
 
 inline std::ostream& operator<<(std::ostream& os, const RowTexts& t) {
   return os << "[" << t.days1 << "|" << t.dep1 << "|" << t.arr1 << "|" << t.flight1 << "|" << t.alt1 << "|"
-            << t.airport << "|" << t.days9 << "|" << t.dep9 << "|" << t.arr9 << "|" << t.flight9 << "|" << t.alt9
-            << "|" << t.traffic << "]";
+            << t.airport << "|" << t.days9 << "|" << t.dep9 << "|" << t.arr9 << "|" << t.flight9 << "|"
+            << t.alt9 << "|" << t.traffic << "]";
 }

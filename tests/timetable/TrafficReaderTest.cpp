@@ -20,8 +20,8 @@ TEST(ShiftDayCodes, RenumbersWrapsAndSorts) {
     std::string out;
   };
   const Case cases[] = {
-      {"0135", 0, true, "1357"}, {"30", 0, true, "37"},  {"1357", 1, false, "2461"}, {"7", 1, true, "1"},
-      {"1", -1, true, "7"},      {"113", 0, true, "113"}, {"a8", 0, false, "71"},    {"", 1, true, ""},
+      {"0135", 0, true, "1357"}, {"30", 0, true, "37"},   {"1357", 1, false, "2461"}, {"7", 1, true, "1"},
+      {"1", -1, true, "7"},      {"113", 0, true, "113"}, {"a8", 0, false, "71"},     {"", 1, true, ""},
   };
   for (const Case& c : cases) {
     std::string days = c.in;
@@ -66,81 +66,124 @@ const std::string kDailyToUudd =
 INSTANTIATE_TEST_SUITE_P(
     Files, LoadCaseTest,
     ::testing::Values(
-        LoadCase{"WrittenWeeklyExample", false, "UUEE",
-                 "AC#12,N86000,50%,WEEK,IFR,01/04:00,01/06:00,310,F,3831,UUDD,03/07:00,03/09:00,310,F,3832,UUEE,"
-                 "03/04:00,03/06:00,310,F,3831,UUDD,05/07:00,05/09:00,310,F,3832,UUEE\r\n",
-                 {Example("13", "07:00", "09:00", "35", "10:00", "12:00")}},
-        LoadCase{"HomeIsLegTwosDestination", true, "UUDD",
+        LoadCase{
+            "WrittenWeeklyExample",
+            false,
+            "UUEE",
+            "AC#12,N86000,50%,WEEK,IFR,01/04:00,01/06:00,310,F,3831,UUDD,03/07:00,03/09:00,310,F,3832,UUEE,"
+            "03/04:00,03/06:00,310,F,3831,UUDD,05/07:00,05/09:00,310,F,3832,UUEE\r\n",
+            {Example("13", "07:00", "09:00", "35", "10:00", "12:00")}},
+        LoadCase{"HomeIsLegTwosDestination",
+                 true,
+                 "UUDD",
                  "AC#12,N1,50%,WEEK,IFR,01/04:00,01/06:00,310,F,1,UUEE,01/07:00,01/09:00,320,F,2,UUDD\r\n",
                  {{"1", "04:00", "06:00", "1", "310", "UUEE", "1", "07:00", "09:00", "2", "320", "50"}}},
-        LoadCase{"HomeIsLegOnesDestination", true, "UUDD",
+        LoadCase{"HomeIsLegOnesDestination",
+                 true,
+                 "UUDD",
                  "AC#12,N1,50%,WEEK,IFR,01/04:00,01/06:00,310,F,1,UUDD,02/07:00,02/09:00,320,F,2,UUEE\r\n",
                  {{"2", "07:00", "09:00", "2", "320", "UUEE", "1", "04:00", "06:00", "1", "310", "50"}}},
         // Other airports give nothing; the home airport matches in any case, and GMT mode keeps it.
-        LoadCase{"HomeMatchesWithoutRegardToCase", true, "UUEE",
+        LoadCase{"HomeMatchesWithoutRegardToCase",
+                 true,
+                 "UUEE",
                  "AC#12,N1,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,310,F,2,URSS\r\n"
                  "AC#12,N1,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,uudd,07:00:00,09:00:00,310,F,2,uuee\r\n",
-                 {{"1234567", "04:00", "06:00", "1", "310", "uudd", "1234567", "07:00", "09:00", "2", "310", "50"}}},
-        LoadCase{"LocalTimeUpperCasesTheAirports", false, "UUEE",
+                 {{"1234567", "04:00", "06:00", "1", "310", "uudd", "1234567", "07:00", "09:00", "2", "310",
+                   "50"}}},
+        LoadCase{"LocalTimeUpperCasesTheAirports",
+                 false,
+                 "UUEE",
                  "AC#12,N1,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,uudd,07:00:00,09:00:00,310,F,2,uuee\r\n",
-                 {{"1234567", "07:00", "09:00", "1", "310", "UUDD", "1234567", "10:00", "12:00", "2", "310", "50"}}},
+                 {{"1234567", "07:00", "09:00", "1", "310", "UUDD", "1234567", "10:00", "12:00", "2", "310",
+                   "50"}}},
         // Two repetitions on days 0 and 3 show as 37; seconds are dropped in GMT mode too.
-        LoadCase{"SundayAndRepetitionsSorted", true, "UUEE",
-                 "AC#12,N1,50%,WEEK,IFR,03/04:00:00,03/06:00:00,310,F,1,UUDD,03/07:00:00,03/09:00:00,310,F,2,UUEE,"
-                 "00/04:00:00,00/06:00:00,310,F,1,UUDD,00/07:00:00,00/09:00:00,310,F,2,UUEE\r\n",
-                 {{"37", "04:00", "06:00", "1", "310", "UUDD", "37", "07:00", "09:00", "2", "310", "50"}}},
+        LoadCase{
+            "SundayAndRepetitionsSorted",
+            true,
+            "UUEE",
+            "AC#12,N1,50%,WEEK,IFR,03/04:00:00,03/06:00:00,310,F,1,UUDD,03/07:00:00,03/09:00:00,310,F,2,UUEE,"
+            "00/04:00:00,00/06:00:00,310,F,1,UUDD,00/07:00:00,00/09:00:00,310,F,2,UUEE\r\n",
+            {{"37", "04:00", "06:00", "1", "310", "UUDD", "37", "07:00", "09:00", "2", "310", "50"}}},
         // +3: 22:30 GMT on day 2 is 01:30 on day 3, and day 7 moves to day 1.
-        LoadCase{"DepartureMovesToTheNextDay", false, "UUEE",
+        LoadCase{"DepartureMovesToTheNextDay",
+                 false,
+                 "UUEE",
                  "AC#12,N1,50%,WEEK,IFR,02/22:30,02/23:30,310,F,1,UUDD,00/22:00,00/23:00,310,F,2,UUEE\r\n",
                  {{"3", "01:30", "02:30", "1", "310", "UUDD", "1", "01:00", "02:00", "2", "310", "50"}}},
         // -5: 02:00 GMT on day 1 is 21:00 on day 7.
-        LoadCase{"DepartureMovesToThePreviousDay", false, "UUEE",
+        LoadCase{"DepartureMovesToThePreviousDay",
+                 false,
+                 "UUEE",
                  "AC#12,N1,50%,WEEK,IFR,01/10:00,01/20:00,310,F,1,KJFK,01/02:00,01/10:00,310,F,2,UUEE\r\n",
                  {{"1", "13:00", "15:00", "1", "310", "KJFK", "7", "21:00", "13:00", "2", "310", "50"}}},
         // Further pairs with one-character day fields are skipped up to the next line.
-        LoadCase{"OneCharacterDayFieldsEndTheLine", true, "UUEE",
+        LoadCase{"OneCharacterDayFieldsEndTheLine",
+                 true,
+                 "UUEE",
                  "AC#12,N1,50%,WEEK,IFR,01/04:00,01/06:00,310,F,1,UUDD,01/07:00,01/09:00,310,F,2,UUEE,"
-                 "3/04:00,3/06:00,310,F,1,UUDD,3/07:00,3/09:00,310,F,2,UUEE\r\n" + kDailyToUudd,
+                 "3/04:00,3/06:00,310,F,1,UUDD,3/07:00,3/09:00,310,F,2,UUEE\r\n" +
+                     kDailyToUudd,
                  {{"1", "04:00", "06:00", "1", "310", "UUDD", "1", "07:00", "09:00", "2", "310", "50"},
-                  {"1234567", "04:00", "06:00", "1", "310", "UUDD", "1234567", "07:00", "09:00", "2", "320", "50"}}},
+                  {"1234567", "04:00", "06:00", "1", "310", "UUDD", "1234567", "07:00", "09:00", "2", "320",
+                   "50"}}},
         // Text after leg 2's destination is taken as a day field, and reading runs into the next line.
-        LoadCase{"TrailingTextRunsIntoTheNextLine", true, "UUEE",
+        LoadCase{"TrailingTextRunsIntoTheNextLine",
+                 true,
+                 "UUEE",
                  "AC#12,N1,50%,WEEK,IFR,01/04:00,01/06:00,310,F,1,UUDD,01/07:00,01/09:00,310,F,2,UUEE,XY\r\n"
                  "AC#13,N1,50%,WEEK,IFR,02/05:00,02/06:00,330,F,7,UUDD,02/08:00,02/09:00,340,F,8,UUEE\r\n",
                  {{"17", "00:13", "05:00", "F", "02/06:00", "7", "12", "08:00", "09:00", "8", "340", "50"}}},
-        LoadCase{"PeriodsShowInBothDayColumns", true, "UUEE",
-                 kDailyToUudd +
-                     "AC#12,N1,50%,24hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,320,F,2,UUEE\r\n"
-                     "AC#12,N1,50%,12Hr,IFR,04:00:59,06:00:59,310,F,1,UUDD,07:00:59,09:00:59,320,F,2,UUEE\r\n",
-                 {{"1234567", "04:00", "06:00", "1", "310", "UUDD", "1234567", "07:00", "09:00", "2", "320", "50"},
-                  {"1234567", "04:00", "06:00", "1", "310", "UUDD", "1234567", "07:00", "09:00", "2", "320", "50"},
-                  {"12Hr", "04:00", "06:00", "1", "310", "UUDD", "12Hr", "07:00", "09:00", "2", "320", "50"}}},
+        LoadCase{
+            "PeriodsShowInBothDayColumns",
+            true,
+            "UUEE",
+            kDailyToUudd +
+                "AC#12,N1,50%,24hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,320,F,2,UUEE\r\n"
+                "AC#12,N1,50%,12Hr,IFR,04:00:59,06:00:59,310,F,1,UUDD,07:00:59,09:00:59,320,F,2,UUEE\r\n",
+            {{"1234567", "04:00", "06:00", "1", "310", "UUDD", "1234567", "07:00", "09:00", "2", "320", "50"},
+             {"1234567", "04:00", "06:00", "1", "310", "UUDD", "1234567", "07:00", "09:00", "2", "320", "50"},
+             {"12Hr", "04:00", "06:00", "1", "310", "UUDD", "12Hr", "07:00", "09:00", "2", "320", "50"}}},
         // Leg 2's destination takes the rest of a longer line, so only leg 1 can match.
-        LoadCase{"MoreLegsGoIntoLegTwosDestination", true, "UUEE",
+        LoadCase{"MoreLegsGoIntoLegTwosDestination",
+                 true,
+                 "UUEE",
                  "AC#12,N1,50%,12Hr,IFR,04:00:00,06:00:00,310,F,1,UUEE,07:00:00,09:00:00,320,F,2,UUDD,"
                  "10:00:00,11:00:00,330,F,3,URSS\r\n"
                  "AC#12,N1,50%,12Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,320,F,2,UUEE,"
                  "10:00:00,11:00:00,330,F,3,URSS\r\n",
-                 {{"12Hr", "07:00", "09:00", "2", "320", "UUDD,10:00:00,11:00:00,330,F,3,URSS", "12Hr", "04:00",
-                   "06:00", "1", "310", "50"}}},
-        LoadCase{"PercentWithoutSignLosesItsLastDigit", true, "UUEE",
+                 {{"12Hr", "07:00", "09:00", "2", "320", "UUDD,10:00:00,11:00:00,330,F,3,URSS", "12Hr",
+                   "04:00", "06:00", "1", "310", "50"}}},
+        LoadCase{"PercentWithoutSignLosesItsLastDigit",
+                 true,
+                 "UUEE",
                  "AC#12,N1,50,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,320,F,2,UUEE\r\n",
-                 {{"1234567", "04:00", "06:00", "1", "310", "UUDD", "1234567", "07:00", "09:00", "2", "320", "5"}}},
+                 {{"1234567", "04:00", "06:00", "1", "310", "UUDD", "1234567", "07:00", "09:00", "2", "320",
+                   "5"}}},
         // The last byte of the file is never read, so an unended home code is cut short.
-        LoadCase{"UnendedLastLineLosesItsLastByte", true, "UUEE",
-                 "AC#12,N1,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,320,F,2,UUEE", {}},
+        LoadCase{"UnendedLastLineLosesItsLastByte",
+                 true,
+                 "UUEE",
+                 "AC#12,N1,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,320,F,2,UUEE",
+                 {}},
         LoadCase{"EmptyFile", true, "UUEE", "", {}},
         // A period week in another letter case is still a weekly plan.
-        LoadCase{"WeekInOtherCaseIsWeekly", true, "UUEE",
+        LoadCase{"WeekInOtherCaseIsWeekly",
+                 true,
+                 "UUEE",
                  "AC#12,N1,50%,week,IFR,01/04:00,01/06:00,310,F,1,UUDD,02/07:00,02/09:00,320,F,2,UUEE\r\n",
                  {{"1", "04:00", "06:00", "1", "310", "UUDD", "2", "07:00", "09:00", "2", "320", "50"}}},
         // "//" ends a field at once: a comment line runs into the first fields of the next line,
         // and a comment right behind a home code leaves the code whole.
-        LoadCase{"CommentsEndFields", true, "UUEE",
-                 "// header UUEE\r\n" + kDailyToUudd +
-                     "AC#12,N1,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,330,F,2,UUEE//x\r\n",
-                 {{"1234567", "04:00", "06:00", "1", "310", "UUDD", "1234567", "07:00", "09:00", "2", "320", "50"},
-                  {"1234567", "04:00", "06:00", "1", "310", "UUDD", "1234567", "07:00", "09:00", "2", "330", "50"}}}),
+        LoadCase{
+            "CommentsEndFields",
+            true,
+            "UUEE",
+            "// header UUEE\r\n" + kDailyToUudd +
+                "AC#12,N1,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,330,F,2,UUEE//x\r\n",
+            {{"1234567", "04:00", "06:00", "1", "310", "UUDD", "1234567", "07:00", "09:00", "2", "320", "50"},
+             {"1234567", "04:00", "06:00", "1", "310", "UUDD", "1234567", "07:00", "09:00", "2", "330",
+              "50"}}}),
     [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LoadTrafficPlanTest, ChoosesTheAircraftByNumber) {
@@ -238,17 +281,17 @@ TEST(ReadTrafficPlanFields, LeavesTheFileBehindTheLastFieldItTakes) {
       "AC#8,N2,75%,8Hr,VFR,04:00:00,06:00:00,350,F,21,EGLL,07:00:00,09:00:00,360,F,22,KJFK\r\n");
   TrafficPlanFields f;
   ReadTrafficPlanFields(file, f);
-  EXPECT_EQ((Strings{"7", "25%", "WEEK", "15", "26", "04:00", "06:00", "330", "13", "UUDX", "07:00", "09:00", "340",
-                     "14", "UUEX"}),
+  EXPECT_EQ((Strings{"7", "25%", "WEEK", "15", "26", "04:00", "06:00", "330", "13", "UUDX", "07:00", "09:00",
+                     "340", "14", "UUEX"}),
             (Strings{f.m_strNumber, f.m_strPercent, f.m_strPeriod, f.m_strDays1, f.m_strDays2, f.m_strDep1,
-                     f.m_strArr1, f.m_strAlt1, f.m_strFlight1, f.m_strDest1, f.m_strDep2, f.m_strArr2, f.m_strAlt2,
-                     f.m_strFlight2, f.m_strDest2}));
+                     f.m_strArr1, f.m_strAlt1, f.m_strFlight1, f.m_strDest1, f.m_strDep2, f.m_strArr2,
+                     f.m_strAlt2, f.m_strFlight2, f.m_strDest2}));
   ReadTrafficPlanFields(file, f);
-  EXPECT_EQ((Strings{"8", "75%", "8Hr", "", "", "04:00", "06:00", "350", "21", "EGLL", "07:00", "09:00", "360",
-                     "22", "KJFK"}),
+  EXPECT_EQ((Strings{"8", "75%", "8Hr", "", "", "04:00", "06:00", "350", "21", "EGLL", "07:00", "09:00",
+                     "360", "22", "KJFK"}),
             (Strings{f.m_strNumber, f.m_strPercent, f.m_strPeriod, f.m_strDays1, f.m_strDays2, f.m_strDep1,
-                     f.m_strArr1, f.m_strAlt1, f.m_strFlight1, f.m_strDest1, f.m_strDep2, f.m_strArr2, f.m_strAlt2,
-                     f.m_strFlight2, f.m_strDest2}));
+                     f.m_strArr1, f.m_strAlt1, f.m_strFlight1, f.m_strDest1, f.m_strDep2, f.m_strArr2,
+                     f.m_strAlt2, f.m_strFlight2, f.m_strDest2}));
   // Behind the CR of the last line: only its line feed is left.
   EXPECT_EQ(file.GetLength() - 1, file.GetPosition());
 }
@@ -284,11 +327,14 @@ TEST_P(RoundTripTest, SavedRowsLoadBackUnchanged) {
   for (size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(rows[i].texts, loaded[i]) << "row " << i;
     EXPECT_EQ(rows[i].type, m_grid.GetRowAt(static_cast<int>(i))->m_cells[COL_TYPE].m_nIndex) << "row " << i;
-    EXPECT_EQ(rows[i].variant, m_grid.GetRowAt(static_cast<int>(i))->m_cells[COL_AIRLINE].m_nIndex) << "row " << i;
+    EXPECT_EQ(rows[i].variant, m_grid.GetRowAt(static_cast<int>(i))->m_cells[COL_AIRLINE].m_nIndex)
+        << "row " << i;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeModes, RoundTripTest, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Gmt" : "Local"; });
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Gmt" : "Local";
+                         });
 
 }  // namespace

@@ -34,32 +34,39 @@ TEST_P(PlanLineTest, FormatsTheRowsPlanLine) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, PlanLineTest,
     ::testing::Values(
-        PlanCase{"EveryDayExample", false, Example("1234567", "07:00", "09:00", "1234567", "10:00", "12:00"),
-                 "AC#12,N86000,50%,24Hr,IFR,04:00:00,06:00:00,310,F,3831,UUDD,07:00:00,09:00:00,310,F,3832,UUEE"},
-        PlanCase{"WeeklyExample", false, Example("13", "07:00", "09:00", "35", "10:00", "12:00"),
-                 "AC#12,N86000,50%,WEEK,IFR,01/04:00,01/06:00,310,F,3831,UUDD,03/07:00,03/09:00,310,F,3832,UUEE,"
-                 "03/04:00,03/06:00,310,F,3831,UUDD,05/07:00,05/09:00,310,F,3832,UUEE"},
+        PlanCase{
+            "EveryDayExample", false, Example("1234567", "07:00", "09:00", "1234567", "10:00", "12:00"),
+            "AC#12,N86000,50%,24Hr,IFR,04:00:00,06:00:00,310,F,3831,UUDD,07:00:00,09:00:00,310,F,3832,UUEE"},
+        PlanCase{
+            "WeeklyExample", false, Example("13", "07:00", "09:00", "35", "10:00", "12:00"),
+            "AC#12,N86000,50%,WEEK,IFR,01/04:00,01/06:00,310,F,3831,UUDD,03/07:00,03/09:00,310,F,3832,UUEE,"
+            "03/04:00,03/06:00,310,F,3831,UUDD,05/07:00,05/09:00,310,F,3832,UUEE"},
         // Column 9 alone makes it a period plan; the period is column 1's.
-        PlanCase{"EveryDayOutWithDayListBack", false, Example("1234567", "07:00", "09:00", "135", "10:00", "12:00"),
+        PlanCase{"EveryDayOutWithDayListBack", false,
+                 Example("1234567", "07:00", "09:00", "135", "10:00", "12:00"),
                  "AC#12,N86000,50%,24Hr,IFR,04:00:00,06:00:00" + kLeg1 + ",07:00:00,09:00:00" + kLeg2},
         PlanCase{"TwelveHoursOutSixBack", false, Example("12Hr", "07:00", "09:00", "6Hr", "10:00", "12:00"),
                  "AC#12,N86000,50%,12Hr,IFR,04:00:00,06:00:00" + kLeg1 + ",07:00:00,09:00:00" + kLeg2},
         // A day list never becomes the period field: the other column's period is taken.
         PlanCase{"DayListOutWithPeriodBack", false, Example("135", "07:00", "09:00", "8Hr", "10:00", "12:00"),
                  "AC#12,N86000,50%,8Hr,IFR,04:00:00,06:00:00" + kLeg1 + ",07:00:00,09:00:00" + kLeg2},
-        PlanCase{"DayListOutEveryDayBack", false, Example("135", "07:00", "09:00", "1234567", "10:00", "12:00"),
+        PlanCase{"DayListOutEveryDayBack", false,
+                 Example("135", "07:00", "09:00", "1234567", "10:00", "12:00"),
                  "AC#12,N86000,50%,24Hr,IFR,04:00:00,06:00:00" + kLeg1 + ",07:00:00,09:00:00" + kLeg2},
         // Letter case counts: 12hr is a day list for the writer, its letters day 0, sorted first.
         PlanCase{"PeriodInOtherCaseIsWeekly", true, Example("12hr", "07:00", "09:00", "1", "10:00", "12:00"),
                  "AC#12,N86000,50%,WEEK,IFR,00/07:00,00/09:00" + kLeg1 + ",01/10:00,01/12:00" + kLeg2},
-        PlanCase{"ExtraDaysOfTheLongerListAreDropped", false, Example("135", "07:00", "09:00", "24", "10:00", "12:00"),
+        PlanCase{"ExtraDaysOfTheLongerListAreDropped", false,
+                 Example("135", "07:00", "09:00", "24", "10:00", "12:00"),
                  "AC#12,N86000,50%,WEEK,IFR,01/04:00,01/06:00" + kLeg1 + ",02/07:00,02/09:00" + kLeg2 +
                      ",03/04:00,03/06:00" + kLeg1 + ",04/07:00,04/09:00" + kLeg2},
-        PlanCase{"SundayIsFileDayZeroAndFirst", false, Example("17", "07:00", "09:00", "17", "10:00", "12:00"),
+        PlanCase{"SundayIsFileDayZeroAndFirst", false,
+                 Example("17", "07:00", "09:00", "17", "10:00", "12:00"),
                  "AC#12,N86000,50%,WEEK,IFR,00/04:00,00/06:00" + kLeg1 + ",00/07:00,00/09:00" + kLeg2 +
                      ",01/04:00,01/06:00" + kLeg1 + ",01/07:00,01/09:00" + kLeg2},
         // 01:30 local at +3 is 22:30 GMT of the day before; the arrival 00:30 GMT lands a day later.
-        PlanCase{"DepartureMovesToThePreviousDay", false, Example("13", "01:30", "03:30", "13", "10:00", "12:00"),
+        PlanCase{"DepartureMovesToThePreviousDay", false,
+                 Example("13", "01:30", "03:30", "13", "10:00", "12:00"),
                  "AC#12,N86000,50%,WEEK,IFR,00/22:30,01/00:30" + kLeg1 + ",01/07:00,01/09:00" + kLeg2 +
                      ",02/22:30,03/00:30" + kLeg1 + ",03/07:00,03/09:00" + kLeg2},
         // 23:00 to 01:00 GMT arrives on the next day, Saturday's on Sunday; the return leg lies
@@ -128,7 +135,8 @@ TEST_F(WriteTrafficPlanTest, SaveKeepsTheOtherAirportsLinesAndDropsTheBackup) {
   ASSERT_GE(m_platform.m_progress.size(), 3u);
   EXPECT_EQ("range " + std::to_string(kOldFile.size()), m_platform.m_progress[0]);
   EXPECT_EQ("step 1", m_platform.m_progress[1]);
-  EXPECT_EQ("pos " + std::to_string(kOldFile.size()), m_platform.m_progress[m_platform.m_progress.size() - 2]);
+  EXPECT_EQ("pos " + std::to_string(kOldFile.size()),
+            m_platform.m_progress[m_platform.m_progress.size() - 2]);
   EXPECT_EQ("pos 0", m_platform.m_progress.back());
 }
 
@@ -210,7 +218,8 @@ TEST_F(WriteTrafficPlanTest, ARowWithoutAnInstalledAircraftRefusesBeforeWriting)
 
 TEST_F(WriteTrafficPlanTest, CommandsAskForTheFileStartingWithTheTrafficPath) {
   m_view.m_paths.flightplan = "fp.txt";
-  m_platform.m_saveFileAnswers = {std::nullopt, std::string("saved.txt"), std::nullopt, std::string("saved.txt")};
+  m_platform.m_saveFileAnswers = {std::nullopt, std::string("saved.txt"), std::nullopt,
+                                  std::string("saved.txt")};
   m_view.OnSaveTimetable();
   EXPECT_FALSE(CFile::Exists("fp.txt"));
   m_view.OnSaveTimetable();
