@@ -172,11 +172,13 @@ bool TakeDataRecords(const std::vector<CsvRecord>& records, std::vector<const Cs
   while (i < records.size() && IsBlank(records[i])) ++i;
   const std::vector<std::string> header(TIMETABLE_COLUMN_TITLES.begin(), TIMETABLE_COLUMN_TITLES.end());
   if (i == records.size() || records[i].m_fields != header) {
-    std::string expected;
-    for (const char* title : TIMETABLE_COLUMN_TITLES)
-      expected += (expected.empty() ? "" : ",") + std::string(title);
-    problems.Add("line " + std::to_string(i < records.size() ? records[i].m_nLine : 1) +
-                 ": the header line is missing; expected " + expected);
+    std::string problem = "line " + std::to_string(i < records.size() ? records[i].m_nLine : 1);
+    problem += ": the header line is missing; expected ";
+    for (size_t t = 0; t < TIMETABLE_COLUMN_TITLES.size(); ++t) {
+      if (t) problem += ',';
+      problem += TIMETABLE_COLUMN_TITLES[t];
+    }
+    problems.Add(problem);
     return false;
   }
   for (++i; i < records.size(); ++i) {
