@@ -1,5 +1,5 @@
 // The token reader takes runs of ordinary bytes straight from the file's buffer. This target reads
-// arbitrary bytes both with it (by value, into a reused text, or skipping) and with a plain
+// arbitrary bytes both with it (by value, into a reused text, as a view, or skipping) and with a plain
 // byte-by-byte reading of the same rules, and the tokens and positions must agree call for call.
 
 #include <cstddef>
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const SeparatorSet& set = sets[(turn + bytes.size()) % 4];
     const bool plain = ((turn / 4) + size) % 3 == 0;
     // By value, into a reused text, or skipped: the same bytes are consumed every way.
-    const int way = static_cast<int>((turn + data[0]) % 3);
+    const int way = static_cast<int>((turn + data[0]) % 4);
     std::string a;
     if (way == 0) {
       a = plain ? ReadPlainToken(fast, set) : ReadToken(fast, set);
@@ -52,8 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       reused += "old text";
       plain ? ReadPlainToken(fast, set, reused) : ReadToken(fast, set, reused);
       a = reused;
-    } else {
+    } else if (way == 2) {
       plain ? SkipPlainToken(fast, set) : SkipToken(fast, set);
+    } else {
+      a = std::string(plain ? ReadPlainTokenView(fast, set, reused) : ReadTokenView(fast, set, reused));
     }
     const std::string b = ReferenceToken(reference, set, !plain);
     if ((way != 2 && a != b) || fast.GetPosition() != reference.GetPosition()) __builtin_trap();
