@@ -5,10 +5,12 @@
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QScreen>
+#include <exception>
 
 #include "app/DialogUnits.h"
 #include "app/MainFrame.h"
 #include "app/OrlentaDoc.h"
+#include "startup/FileError.h"
 #include "startup/OrlentaView.h"
 
 // The images of the toolbar and the program's icon; outside any namespace, as Qt requires.
@@ -52,6 +54,7 @@ std::string COrlentaApp::StartupFailureText(const std::string& reason) {
 }
 
 bool COrlentaApp::InitInstance(CPlatform& platform) {
+  m_pPlatform = &platform;
   m_pDoc = std::make_unique<COrlentaDoc>();
   // The view and its start-up come first: the main window exists only once they succeeded.
   m_pView = std::make_unique<COrlentaView>(platform);
@@ -77,7 +80,24 @@ bool COrlentaApp::InitInstance(CPlatform& platform) {
 
 int COrlentaApp::Run(CPlatform& platform) {
   if (!InitInstance(platform)) return STARTUP_FAILED_EXIT;
-  return exec();
+  const int status = exec();
+  // The platform may go before the application object does.
+  m_pPlatform = nullptr;
+  return status;
+}
+
+bool COrlentaApp::notify(QObject* receiver, QEvent* event) {
+  if (!m_pPlatform) return QApplication::notify(receiver, event);
+  // Nothing may leave a handler through the event loop, which would end the program and lose
+  // the rows not yet saved.
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const CFileError& error) {
+    m_pPlatform->ReportFileError(error);
+  } catch (const std::exception& error) {
+    m_pPlatform->ShowMessage(error.what());
+  }
+  return true;
 }
 
 void COrlentaApp::OnAppAbout() {

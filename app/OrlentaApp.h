@@ -32,10 +32,15 @@ class COrlentaApp : public QApplication {
   // then the main window, shown maximised. On failure one message names the file and the reason,
   // no window is created, and the result is false.
   bool InitInstance(CPlatform& platform);
-  // InitInstance, then the event loop; the program's exit status.
+  // InitInstance, then the event loop; the program's exit status. The platform is not used once
+  // this returns.
   int Run(CPlatform& platform);
   // Shows the About box.
   void OnAppAbout();
+  // Delivers every event; a failed file operation (or another error) that an event handler lets
+  // through, such as a cell commit whose time zone cannot be written, ends that handler with the
+  // general report and the program goes on.
+  bool notify(QObject* receiver, QEvent* event) override;
 
   // Called with the frame once it exists and before it is shown, so that the platform can reach
   // the legend and the progress bar.
@@ -53,6 +58,7 @@ class COrlentaApp : public QApplication {
   // The file named on the command line, if any (only its name is used).
   std::string DocumentArgument() const;
 
+  CPlatform* m_pPlatform = nullptr;                   // the platform of the run, once started
   std::unique_ptr<COrlentaDoc> m_pDoc;                // the empty document
   std::unique_ptr<COrlentaView> m_pView;              // the one view
   std::unique_ptr<CMainFrame> m_pFrame;               // the main window

@@ -14,6 +14,7 @@
 #include "app/ViewDialogBar.h"
 #include "grid/EditListCtrl.h"
 #include "grid/InPlaceCombo.h"
+#include "startup/FileFaults.h"
 #include "startup/OrlentaView.h"
 #include "tests/e2e/ShellFixture.h"
 #include "timetable/TimeCodes.h"
@@ -133,6 +134,33 @@ TEST_F(EndToEndTest, LoadEditAndSaveTheDemoTimetable) {
   // The demo's own file is untouched.
   EXPECT_TRUE(BytesEqual(ReadFileBytes(std::string(ORLENTA_DEMO_DIR) + "/flightplans.txt"),
                          ReadFileBytes("flightplans.txt")));
+}
+
+TEST_F(EndToEndTest, FileErrorWhileACellIsCommittedIsReportedAndTheProgramGoesOn) {
+  CopyDemo();
+  ASSERT_TRUE(Start());
+  CMainFrame& frame = Frame();
+  QApplication::setActiveWindow(&frame);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  m_platform.m_enterAnswers.push_back(Settings("UUEE", 100, false));
+  QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
+  QTest::keyClick(&frame, Qt::Key_Insert);
+  ASSERT_EQ(Grid().GetItemCount(), 1);
+
+  // URSS has no time zone: the prompt's answer cannot be written to gmttime.dat.
+  m_platform.m_zoneAnswers.push_back(4);
+  CFileFaults::FailNth(FileOp::Write, 1);
+  TypeIntoCell(0, COL_AIRPORT, QStringLiteral("URSS"), Qt::Key_Return);
+  CFileFaults::Reset();
+
+  const auto errors = m_platform.CallsOf("file error");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("gmttime.dat"), std::string::npos) << errors[0];
+  EXPECT_TRUE(frame.isVisible());
+  EXPECT_EQ(Grid().GetItemCount(), 1);
+  // The grid goes on taking edits.
+  TypeIntoCell(0, COL_FLIGHT_OUT, QStringLiteral("77"), Qt::Key_Return);
+  EXPECT_EQ(CellText(0, COL_FLIGHT_OUT), "77");
 }
 
 TEST_F(EndToEndTest, StartupWithoutSettingsShowsTheMessageAndEndsWithoutWindow) {
