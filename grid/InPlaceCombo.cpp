@@ -79,8 +79,12 @@ void CInPlaceCombo::DrawItem(QPainter* pDC, const QRect& rect, bool bSelected,
   }
   if (pText) {
     pDC->setFont(font());
-    pDC->drawText(rect, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic,
-                  CellTextToQString(*pText));
+    const QString text = CellTextToQString(*pText);
+    const int nFormat = Qt::TextSingleLine | Qt::TextShowMnemonic;
+    // Centred; a text wider than its room shows its start, as the grid's cells do, instead of
+    // losing both ends.
+    const bool bFits = QFontMetrics(font()).size(nFormat, text).width() <= rect.width();
+    pDC->drawText(rect, nFormat | (bFits ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter), text);
   }
   pDC->restore();
 }

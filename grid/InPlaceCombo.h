@@ -31,7 +31,8 @@ class CInPlaceCombo : public QComboBox {
   // Height of every entry and of the selection field: ENTRY_HEIGHT, grown to the font's height
   // where the font is taller, so that no entry is clipped.
   int MeasureItem() const { return qMax(ENTRY_HEIGHT, fontMetrics().height()); }
-  // Draws one entry: light yellow, light green when selected, its string centred.
+  // Draws one entry: light yellow, light green when selected, its string centred (from the left
+  // edge when it is wider than the entry).
   void DrawItem(QPainter* pDC, const QRect& rect, bool bSelected, const std::string* pText) const;
 
   // The entries' least height in pixels.

@@ -1091,6 +1091,32 @@ TEST_F(InPlaceComboTest, EntriesAreLightYellowAndTheSelectedOneLightGreen) {
   EXPECT_GT(m_pCombo->MeasureItem(), 10);
 }
 
+TEST_F(InPlaceComboTest, AnEntryIsCentredAndOneTooWideForItsRoomShowsItsStart) {
+  const QFont font = m_pCombo->font();
+  const QString longText = QString::fromUtf8("Аэрофлот - Российские авиалинии");
+  const int width = QFontMetrics(font).horizontalAdvance(longText) / 2;
+  const struct {
+    QString text;
+    Qt::Alignment alignment;
+  } cases[] = {{"A320", Qt::AlignCenter}, {longText, Qt::AlignLeft | Qt::AlignVCenter}};
+  for (const auto& c : cases) {
+    std::string bytes;
+    ASSERT_TRUE(QStringToCellText(c.text, bytes));
+    QImage drawn(width, 20, QImage::Format_RGB32);
+    QPainter painter(&drawn);
+    m_pCombo->DrawItem(&painter, drawn.rect(), false, &bytes);
+    painter.end();
+    QImage expected(drawn.size(), QImage::Format_RGB32);
+    expected.fill(m_pCombo->m_crItemBack);
+    QPainter reference(&expected);
+    reference.setFont(font);
+    reference.setPen(m_pCombo->palette().color(QPalette::Text));
+    reference.drawText(expected.rect(), static_cast<int>(c.alignment) | Qt::TextSingleLine, c.text);
+    reference.end();
+    EXPECT_EQ(drawn, expected) << c.text.toStdString();
+  }
+}
+
 TEST_F(InPlaceComboTest, AnEmptyDropDownDrawsNoEntries) {
   m_pCombo->clear();
   QImage image(60, 10, QImage::Format_RGB32);
