@@ -19,7 +19,8 @@ using Strings = std::vector<std::string>;
 AircraftType MakeType(const Strings& variations) {
   AircraftType type;
   int number = 1;
-  for (const auto& variation : variations) type.m_variants.push_back({"title " + variation, variation, number++});
+  for (const auto& variation : variations)
+    type.m_variants.push_back({"title " + variation, variation, number++});
   return type;
 }
 
@@ -178,14 +179,36 @@ TEST_F(RowEditingTest, ValidateCellAcceptsAndNormalisesEachColumnsForms) {
 }
 
 TEST_F(RowEditingTest, NumberColumnsHandBackTheNumberReadEvenWhenRefused) {
+  struct Case {
+    int col;
+    std::string in;
+    std::string out;
+  };
+  const Case cases[] = {
+      {COL_FLIGHT_OUT, "-05", "-5"},
+      {COL_FLIGHT_RET, "100000x", "100000"},
+      {COL_ALT_RET, "0401x", "401"},
+      {COL_ALT_OUT, "abc", "0"},
+      // The traffic column keeps the text as typed.
+      {COL_TRAFFIC, "0101", "0101"},
+  };
   auto row = CreateTimetableRow();
-  std::string out;
-  EXPECT_FALSE(Commit(*row, COL_FLIGHT_OUT, "-05", &out));
-  EXPECT_EQ(out, "-5");
-  EXPECT_FALSE(Commit(*row, COL_ALT_RET, "0401x", &out));
-  EXPECT_EQ(out, "401");
-  EXPECT_FALSE(Commit(*row, COL_TRAFFIC, "0101", &out));
-  EXPECT_EQ(out, "0101");
+  for (const auto& c : cases) {
+    SCOPED_TRACE("column " + std::to_string(c.col) + " '" + c.in + "'");
+    std::string out;
+    EXPECT_FALSE(Commit(*row, c.col, c.in, &out));
+    EXPECT_EQ(out, c.out);
+  }
+}
+
+TEST_F(RowEditingTest, ValidateCellWithoutARecordOrARowChangesNothing) {
+  EXPECT_FALSE(ValidateCell(nullptr));
+  // A type choice handed no row has no airline list to refill.
+  m_view.AttachGridRegistry();
+  CellEditInfo info;
+  info.m_nCol = COL_TYPE;
+  EXPECT_TRUE(ValidateCell(&info));
+  EXPECT_EQ(info.m_strOut, "");
 }
 
 TEST_F(RowEditingTest, AcceptedAirportWithoutZoneBringsUpThePromptUntilAnswered) {
@@ -223,7 +246,7 @@ TEST_F(RowEditingTest, NewRowHoldsTheDefaultsAndTheFirstAircraft) {
   EXPECT_EQ(m_view.m_pGridRegistry, &m_registry);
   ASSERT_EQ(m_grid.GetItemCount(), 1);
   const TimetableRow& row = *m_grid.GetRowAt(0);
-  const Strings texts = {"0",     "1234567", "00:00", "00:00", "3831", "310", "A320", "Aeroflot",
+  const Strings texts = {"0",    "1234567", "00:00", "00:00", "3831", "310", "A320", "Aeroflot",
                          "UUDD", "1234567", "00:00", "00:00", "3831", "310", "75"};
   for (int col = 0; col < TIMETABLE_COLUMNS; ++col) {
     SCOPED_TRACE(col);

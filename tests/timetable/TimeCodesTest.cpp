@@ -45,8 +45,8 @@ struct ConversionCase {
 };
 
 std::ostream& operator<<(std::ostream& os, const ConversionCase& c) {
-  return os << (c.direction == Direction::ToGmt ? "LocalToGmt" : "GmtToLocal") << (c.gmtMode ? " GMT" : " local")
-            << " offset " << c.offset << " '" << c.in << "'";
+  return os << (c.direction == Direction::ToGmt ? "LocalToGmt" : "GmtToLocal")
+            << (c.gmtMode ? " GMT" : " local") << " offset " << c.offset << " '" << c.in << "'";
 }
 
 TEST_F(TimeCodesTest, ConversionsMoveTheHourByTheZoneAndReportTheDay) {
@@ -96,27 +96,37 @@ TEST_F(TimeCodesTest, ConversionsMoveTheHourByTheZoneAndReportTheDay) {
 }
 
 TEST_F(TimeCodesTest, LocalModeUpperCasesTheAirportGmtModeLeavesIt) {
+  struct Case {
+    Direction direction;
+    bool gmtMode;
+    std::string airportIn;
+    std::string airportOut;
+    std::string in;
+    std::string out;
+    DayChange change;
+  };
+  const Case cases[] = {
+      {Direction::ToGmt, false, "uuee", "UUEE", "01:30", "22:30:00", -1},
+      {Direction::ToLocal, false, "uUeE", "UUEE", "22:30:00", "01:30", +1},
+      // An airport that is not in the table converts with 0 and brings up no prompt.
+      {Direction::ToGmt, false, "xxxx", "XXXX", "01:30", "01:30:00", 0},
+      {Direction::ToLocal, false, "xxxx", "XXXX", "22:30:00", "22:30", 0},
+      {Direction::ToGmt, true, "uuee", "uuee", "07:30", "07:30:00", 0},
+      {Direction::ToLocal, true, "uuee", "uuee", "07:30:00", "07:30", 0},
+  };
   SetZone("UUEE", 3);
-  std::string time = "01:30";
-  std::string airport = "uuee";
-  EXPECT_EQ(LocalToGmt(time, airport), -1);
-  EXPECT_EQ(airport, "UUEE");
-  EXPECT_EQ(time, "22:30:00");
-
-  time = "22:30:00";
-  airport = "uUeE";
-  EXPECT_EQ(GmtToLocal(time, airport), +1);
-  EXPECT_EQ(airport, "UUEE");
-  EXPECT_EQ(time, "01:30");
-
-  m_view.m_bGmtTime = true;
-  airport = "uuee";
-  time = "07:30";
-  EXPECT_EQ(LocalToGmt(time, airport), 0);
-  EXPECT_EQ(airport, "uuee");
-  time = "07:30:00";
-  EXPECT_EQ(GmtToLocal(time, airport), 0);
-  EXPECT_EQ(airport, "uuee");
+  for (const auto& c : cases) {
+    SCOPED_TRACE((c.direction == Direction::ToGmt ? "LocalToGmt " : "GmtToLocal ") + c.airportIn +
+                 (c.gmtMode ? " GMT" : " local"));
+    m_view.m_bGmtTime = c.gmtMode;
+    std::string time = c.in;
+    std::string airport = c.airportIn;
+    const DayChange change =
+        c.direction == Direction::ToGmt ? LocalToGmt(time, airport) : GmtToLocal(time, airport);
+    EXPECT_EQ(airport, c.airportOut);
+    EXPECT_EQ(time, c.out);
+    EXPECT_EQ(change, c.change);
+  }
   EXPECT_TRUE(m_platform.CallsOf("zone").empty());
 }
 
@@ -172,10 +182,17 @@ TEST_F(TimeCodesTest, ShiftWeekDaysTurnsGridDaysIntoFileDays) {
     std::string out;
   };
   const Case cases[] = {
-      {"1357", 0, true, "0135"}, {"0135", -1, true, "0246"}, {"0135", +1, false, "1246"},
-      {"113", 0, true, "113"},   {"1234567", 0, false, "1234560"}, {"1234567", 0, true, "0123456"},
-      {"6", +1, true, "0"},      {"0", -1, true, "6"},       {"7a", 0, false, "00"},
-      {"", +1, true, ""},        {"3122", 0, true, "1223"},
+      {"1357", 0, true, "0135"},
+      {"0135", -1, true, "0246"},
+      {"0135", +1, false, "1246"},
+      {"113", 0, true, "113"},
+      {"1234567", 0, false, "1234560"},
+      {"1234567", 0, true, "0123456"},
+      {"6", +1, true, "0"},
+      {"0", -1, true, "6"},
+      {"7a", 0, false, "00"},
+      {"", +1, true, ""},
+      {"3122", 0, true, "1223"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.in + " shift " + std::to_string(c.shift));
