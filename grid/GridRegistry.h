@@ -23,7 +23,7 @@ class GridRegistry {
   int AppendRow(int key, std::unique_ptr<TimetableRow> row);
 
  private:
-  std::map<int, CGridRowList*> m_grids;
-  int m_nLastKey = 0;
-  CGridRowList* m_pLastGrid = nullptr;
+  std::map<int, CGridRowList*> m_grids;  // the registered grids by key
+  int m_nLastKey = 0;                    // key of the last successful look-up (0 at first)
+  CGridRowList* m_pLastGrid = nullptr;   // grid of the last successful look-up (none at first)
 };

@@ -8,8 +8,6 @@
 
 #include "grid/TimetableRow.h"
 
-class CGridRowList;
-
 // What a window showing the list wants to hear about; all calls are optional.
 class CGridRowObserver {
  public:
@@ -35,7 +33,9 @@ class CGridRowList {
   CGridRowList() = default;
   // Frees every record (the grid's own destruction).
   ~CGridRowList();
+  // The list owns its records, so it is never copied.
   CGridRowList(const CGridRowList&) = delete;
+  // The list owns its records, so it is never copied.
   CGridRowList& operator=(const CGridRowList&) = delete;
 
   // Appends an item owning the record; sets its m_strNumber to the new index; returns the index
@@ -62,6 +62,6 @@ class CGridRowList {
   int m_nCurRow = 0;  // the current row, an item index (-1 after the last item went)
 
  private:
-  std::vector<std::unique_ptr<TimetableRow>> m_items;
-  CGridRowObserver* m_pObserver = nullptr;
+  std::vector<std::unique_ptr<TimetableRow>> m_items;  // the items in shown order, each owning its record
+  CGridRowObserver* m_pObserver = nullptr;             // the window showing the list, if any
 };

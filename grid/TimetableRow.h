@@ -22,6 +22,7 @@ struct GridCell {
   void SetText(const std::string& text);
 };
 
+// Declared below; the callback type needs only its name.
 struct CellEditInfo;
 
 // The validation callback of a row: true accepts (m_strOut is then stored).
@@ -40,8 +41,8 @@ struct TimetableRow {
 
 // What the grid hands to the validation callback when an edit ends.
 struct CellEditInfo {
-  std::string m_strIn;              // the text to validate
-  std::string m_strOut;             // empty on entry; the text to store when accepted
-  TimetableRow* m_pRow = nullptr;   // the row being edited
-  int m_nCol = 0;                   // the column being edited
+  std::string m_strIn;             // the text to validate
+  std::string m_strOut;            // empty on entry; the text to store when accepted
+  TimetableRow* m_pRow = nullptr;  // the row being edited
+  int m_nCol = 0;                  // the column being edited
 };
