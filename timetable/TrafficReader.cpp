@@ -195,7 +195,9 @@ std::unique_ptr<TimetableRow> BuildRow(const TrafficPlanFields& f, const std::st
 
 // Turns one kept line into a row and hands it to the grid.
 void AppendPlanRow(COrlentaView& view, TrafficPlanFields& f) {
-  const bool weekly = IsWeeklyPeriod(f.m_strPeriod);
+  // The day handling takes WEEK in any letter case, while only WEEK itself selected the weekly
+  // layout; a line with week in another case therefore comes without day numbers.
+  const bool weekly = EqualsNoCase(f.m_strPeriod, "WEEK");
   std::string days1 = f.m_strPeriod;
   std::string days2 = f.m_strPeriod;
   if (EqualsNoCase(f.m_strPeriod, "24Hr")) days1 = days2 = EVERY_DAY;
@@ -212,7 +214,7 @@ void AppendPlanRow(COrlentaView& view, TrafficPlanFields& f) {
 }  // namespace
 
 bool IsWeeklyPeriod(std::string_view period) {
-  return EqualsNoCase(period, "WEEK");
+  return period == "WEEK";
 }
 
 void ReadTrafficPlanFields(CFile& file, TrafficPlanFields& f) {

@@ -32,7 +32,7 @@ struct TrafficPlanFields {
 // layout by the period); the file is left just behind the last field the reader takes.
 void ReadTrafficPlanFields(CFile& file, TrafficPlanFields& fields);
 
-// True when the period selects the weekly layout ("WEEK" in any letter case).
+// True when the period selects the weekly layout: exactly "WEEK", letter case counts.
 bool IsWeeklyPeriod(std::string_view period);
 
 // Rewrites file day numbers as grid day codes shifted by whole days (values wrap 1..7), sorted if

@@ -167,12 +167,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "AC#12,N1,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,320,F,2,UUEE",
                  {}},
         LoadCase{"EmptyFile", true, "UUEE", "", {}},
-        // A period week in another letter case is still a weekly plan.
-        LoadCase{"WeekInOtherCaseIsWeekly",
+        // Only WEEK itself selects the weekly layout: week is read as another period (times cut to
+        // five characters, leg 2's destination up to the line end), then given the weekly day
+        // handling, which leaves both day columns empty. With further leg pairs leg 2's
+        // destination holds the rest of the line and the line is not kept.
+        LoadCase{"WeekInOtherCaseIsReadAsAnotherPeriod",
                  true,
                  "UUEE",
-                 "AC#12,N1,50%,week,IFR,01/04:00,01/06:00,310,F,1,UUDD,02/07:00,02/09:00,320,F,2,UUEE\r\n",
-                 {{"1", "04:00", "06:00", "1", "310", "UUDD", "2", "07:00", "09:00", "2", "320", "50"}}},
+                 "AC#12,N1,50%,week,IFR,01/04:00,01/06:00,310,F,1,UUDD,02/07:00,02/09:00,320,F,2,UUEE\r\n"
+                 "AC#12,N1,50%,Week,IFR,01/04:00,01/06:00,310,F,1,UUDD,02/07:00,02/09:00,320,F,2,UUEE,"
+                 "03/04:00,03/06:00,310,F,1,UUDD,04/07:00,04/09:00,320,F,2,UUEE\r\n",
+                 {{"", "01:04", "01:06", "1", "310", "UUDD", "", "02:07", "02:09", "2", "320", "50"}}},
         // "//" ends a field at once: a comment line runs into the first fields of the next line,
         // and a comment right behind a home code leaves the code whole.
         LoadCase{
