@@ -178,6 +178,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "AC#12,N1,50%,Week,IFR,01/04:00,01/06:00,310,F,1,UUDD,02/07:00,02/09:00,320,F,2,UUEE,"
                  "03/04:00,03/06:00,310,F,1,UUDD,04/07:00,04/09:00,320,F,2,UUEE\r\n",
                  {{"", "01:04", "01:06", "1", "310", "UUDD", "", "02:07", "02:09", "2", "320", "50"}}},
+        // Weekly fields are read without the "//" rule: the slashes stay in the field, so a home
+        // code followed by a comment is not the home code.
+        LoadCase{"WeeklyFieldsKeepDoubleSlashes",
+                 true,
+                 "UUEE",
+                 "AC#12,N1,50%,WEEK,IFR,01/04:00,01/06:00,310,F,1//x,UUDD,01/07:00,01/09:00,310,F,2,UUEE\r\n"
+                 "AC#12,N1,50%,WEEK,IFR,01/04:00,01/06:00,310,F,1,UUDD,01/07:00,01/09:00,310,F,2,UUEE//x\r\n",
+                 {{"1", "04:00", "06:00", "1//x", "310", "UUDD", "1", "07:00", "09:00", "2", "310", "50"}}},
         // "//" ends a field at once: a comment line runs into the first fields of the next line,
         // and a comment right behind a home code leaves the code whole.
         LoadCase{

@@ -75,6 +75,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "AC#12,N86000,50%,WEEK,IFR,03/10:00,03/12:00" + kLeg2 + ",03/23:00,04/01:00" + kLeg1},
         PlanCase{"ArrivalOnSunday", true, Example("6", "23:00", "01:00", "6", "10:00", "12:00"),
                  "AC#12,N86000,50%,WEEK,IFR,06/10:00,06/12:00" + kLeg2 + ",06/23:00,00/01:00" + kLeg1},
+        // Each arrival day stays paired with its departure day: Saturday's next day is Sunday, file
+        // day 0, and is not sorted before Monday's.
+        PlanCase{"ArrivalDaysKeepTheirPairs", true, Example("16", "23:00", "01:00", "16", "10:00", "12:00"),
+                 "AC#12,N86000,50%,WEEK,IFR,01/10:00,01/12:00" + kLeg2 + ",01/23:00,02/01:00" + kLeg1 +
+                     ",06/10:00,06/12:00" + kLeg2 + ",06/23:00,00/01:00" + kLeg1},
+        // A return leg from Saturday into Sunday ends early in the week, yet its departure is later
+        // than its arrival: the outbound leg goes first.
+        PlanCase{"ReturnLegOverTheWeekEndGoesSecond", true,
+                 Example("6", "10:00", "11:00", "6", "23:00", "01:00"),
+                 "AC#12,N86000,50%,WEEK,IFR,06/10:00,06/11:00" + kLeg1 + ",06/23:00,00/01:00" + kLeg2},
         PlanCase{"ReturnLegBeforeTheOutboundGoesFirst", true,
                  Example("1234567", "10:00", "11:00", "1234567", "07:00", "09:00"),
                  "AC#12,N86000,50%,24Hr,IFR,07:00:00,09:00:00" + kLeg2 + ",10:00:00,11:00:00" + kLeg1},
