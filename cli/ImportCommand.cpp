@@ -96,12 +96,28 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
   return true;
 }
 
+// The text as a problem line shows it: its line breaks written \r and \n, so the line stays one.
+std::string ShownText(const std::string& text) {
+  std::string shown;
+  for (char c : text) {
+    if (c == '\r') {
+      shown += "\\r";
+    } else if (c == '\n') {
+      shown += "\\n";
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
 // Collects the problems of one import, one line each, naming the CSV line, the column and the text.
 class CProblems {
  public:
   void Add(int line, int col, const std::string& text, const std::string& what) {
     m_lines.push_back("line " + std::to_string(line) + ", column \"" +
-                      TIMETABLE_COLUMN_TITLES[static_cast<size_t>(col)] + "\": \"" + text + "\" " + what);
+                      TIMETABLE_COLUMN_TITLES[static_cast<size_t>(col)] + "\": \"" + ShownText(text) + "\" " +
+                      what);
   }
   void Add(const std::string& problem) { m_lines.push_back(problem); }
   bool Empty() const { return m_lines.empty(); }
@@ -130,6 +146,13 @@ void EnterRecord(COrlentaView& view, CGridRowList& grid, const CsvRecord& record
   bool typeChosen = true;
   for (int col = 1; col < TIMETABLE_COLUMNS; ++col) {
     const std::string& utf8 = record.m_fields[static_cast<size_t>(col)];
+    // Nobody can type a line break into a cell, and in the traffic file it would end the plan line
+    // early and start another one (a quoted CSV field may hold one).
+    if (utf8.find_first_of("\r\n") != std::string::npos) {
+      problems.Add(record.m_nLine, col, utf8, "holds a line break, which no cell can hold");
+      typeChosen = typeChosen && col != COL_TYPE;
+      continue;
+    }
     std::string text;
     if (!Utf8ToCp1251(utf8, text)) {
       problems.Add(record.m_nLine, col, utf8, "cannot be written in Windows-1251");

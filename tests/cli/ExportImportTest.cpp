@@ -198,6 +198,9 @@ TEST_F(ExportImportTest, ImportNamesEveryProblemAndWritesNothing) {
                      "0,1234567,07:00,09:00,3831,310,Tu-154M,KLM,XXXX,1234567,10:00,12:00,3832,310,0\n"
                      "0,1234567,07:00\n"  // line 6
                      "0,1234567,07:00,09:00,日本,310,Tu-154M,Pulkovo,UUDD,1234567,10:00,12:00,3832,310,50\n"
+                     // No cell can hold a line break: it would end the plan line early.
+                     "0,1234567,07:00,09:00,3831,310,Tu-154M,Pulkovo,UUDD,1234567,10:00,12:00,3832,310,"
+                     "\"50\r\nAC#1,N1\"\n"
                      "0," +
                      good + "\n");
   const std::string before = ReadFileBytes("plans.txt");
@@ -224,6 +227,8 @@ TEST_F(ExportImportTest, ImportNamesEveryProblemAndWritesNothing) {
       "orlenta-cli import: line 5, column \"Аэропорт\": \"XXXX\" is refused\n"
       "orlenta-cli import: line 5, column \"Траф %\": \"0\" is refused\n"
       "orlenta-cli import: line 6, column \"Рейс\": \"日本\" cannot be written in Windows-1251\n"
+      "orlenta-cli import: line 7, column \"Траф %\": \"50\\r\\nAC#1,N1\" holds a line break, which no "
+      "cell can hold\n"
       "orlenta-cli import: nothing was written\n",
       cells.err));
   EXPECT_TRUE(BytesEqual(before, ReadFileBytes("plans.txt")));
