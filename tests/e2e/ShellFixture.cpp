@@ -47,15 +47,6 @@ void CShellPlatform::ProgressSetPos(unsigned long long pos) {
   if (m_pBar) m_pBar->setValue(static_cast<int>(std::min<unsigned long long>(pos, INT_MAX)));
 }
 
-void WriteStartupFiles() {
-  WriteFileBytes(
-      "timetable.ini",
-      "[begin]\r\nfullpath=\r\naircfg=aircraft.cfg\r\nairports=airports.txt\r\naircraft=aircraft.txt\r\n"
-      "flightplan=flightplans.txt\r\ngmttime=gmttime.dat\r\n[end]\r\n");
-  WriteFileBytes("airports.txt", "UUEE,55.97,37.41\r\nUUDD,55.40,37.90\r\nEGLL,51.47,-0.45\r\n");
-  WriteFileBytes("gmttime.dat", "UUEE,3\r\nEGLL,0\r\n");
-  WriteFileBytes("aircraft.txt", "AC#1,450,\"Boeing 737-400\"\r\nAC#2,480,\"Tupolev Tu-154M\"\r\n");
-}
 
 void ShellTest::SetUp() {
   g_AirportTable.Clear();

@@ -40,9 +40,6 @@ class CShellPlatform : public CScriptedPlatform {
   int m_nStep = 1;
 };
 
-// Writes small start-up files (settings, airports, zones, aircraft) into the working directory.
-void WriteStartupFiles();
-
 // A temporary working folder, the scripted platform and the application object.
 class ShellTest : public ::testing::Test {
  protected:

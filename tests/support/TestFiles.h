@@ -28,6 +28,9 @@ class CTempDir {
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 // The whole file's bytes (empty when it cannot be read).
 std::string ReadFileBytes(const std::string& path);
+// Writes the four start-up files (timetable.ini with default paths and an empty AIRCRAFT folder,
+// three airports, two time zones, two aircraft titles) into the working directory.
+void WriteStartupFiles();
 // Byte-exact comparison for EXPECT_TRUE/ASSERT_TRUE; on a difference names the first differing
 // offset with some context of both sides.
 ::testing::AssertionResult BytesEqual(const std::string& expected, const std::string& actual);
