@@ -135,10 +135,10 @@ bool ValidateCell(CellEditInfo* pInfo) {
       return true;
     case COL_AIRPORT:
       return ValidateAirport(info);
-    case COL_TRAFFIC: {
-      const int n = AtoI(info.m_strIn);
-      return n >= 1 && n <= 100;
-    }
+    case COL_TRAFFIC:
+      // Stored as the number read: the writer puts "%" and a comma after this text, so anything
+      // typed behind the number ("50%", "50,x") would break the plan line.
+      return ValidateNumber(info, 1, 100);
     default:
       return true;
   }

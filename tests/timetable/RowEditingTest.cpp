@@ -147,10 +147,11 @@ TEST_F(RowEditingTest, ValidateCellAcceptsAndNormalisesEachColumnsForms) {
       {altitudes, "9", false, ""},
       {altitudes, "401", false, ""},
       {altitudes, "-310", false, ""},
-      {{COL_TRAFFIC}, "050", true, "050"},
+      {{COL_TRAFFIC}, "050", true, "50"},
       {{COL_TRAFFIC}, "100", true, "100"},
       {{COL_TRAFFIC}, "1", true, "1"},
-      {{COL_TRAFFIC}, " 7%", true, " 7%"},
+      {{COL_TRAFFIC}, " 7%", true, "7"},
+      {{COL_TRAFFIC}, "50,AC#1", true, "50"},
       {{COL_TRAFFIC}, "0", false, ""},
       {{COL_TRAFFIC}, "101", false, ""},
       {{COL_TRAFFIC}, "abc", false, ""},
@@ -189,8 +190,7 @@ TEST_F(RowEditingTest, NumberColumnsHandBackTheNumberReadEvenWhenRefused) {
       {COL_FLIGHT_RET, "100000x", "100000"},
       {COL_ALT_RET, "0401x", "401"},
       {COL_ALT_OUT, "abc", "0"},
-      // The traffic column keeps the text as typed.
-      {COL_TRAFFIC, "0101", "0101"},
+      {COL_TRAFFIC, "0101", "101"},
   };
   auto row = CreateTimetableRow();
   for (const auto& c : cases) {
