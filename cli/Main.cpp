@@ -40,7 +40,9 @@ void PrintUsage(std::ostream& out) {
     out << "\n      " << command->m_pszSummary << "\n";
   }
   out << "\n"
-      << "exit status: 0 done; 1 a file operation failed; 2 usage error or start-up failed\n";
+      << "exit status: 0 done; 1 a file could not be opened or created, an import was refused, or a\n"
+      << "file operation failed; 2 usage error, start-up failed, airport not in the airport list, or\n"
+      << "no AIRCRAFT folder set\n";
 }
 
 const CliCommand* FindCommand(const std::string& name) {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz/FuzzPlatform.h"
 #include "grid/GridRegistry.h"
 #include "refdata/ReferenceTables.h"
 #include "startup/OrlentaView.h"
@@ -16,28 +17,6 @@
 #include "timetable/TimeCodes.h"
 
 namespace {
-
-// A platform whose every question is answered Cancel or No.
-class CCancellingPlatform : public CPlatform {
- public:
-  void ShowMessage(const std::string&) override {}
-  bool AskYesNo(const std::string&) override { return false; }
-  void ReportFileError(const CFileError&) override {}
-  bool ChooseFolder(const std::string&, std::string&) override { return false; }
-  bool ChooseOpenFile(const std::string&, std::string&) override { return false; }
-  bool ChooseSaveFile(const std::string&, std::string&) override { return false; }
-  bool RunEnterDialog(EnterDialogValues&) override { return false; }
-  bool RunGmtTimeDialog(const std::string&, int&) override { return false; }
-  void SetFormText(int, const std::string&) override {}
-  void ProgressSetRange(unsigned long long) override {}
-  void ProgressSetStep(int) override {}
-  void ProgressStepIt() override {}
-  void ProgressSetPos(unsigned long long) override {}
-  void BeginWaitCursor() override {}
-  void EndWaitCursor() override {}
-  bool RunProgramAndWait(const std::string&) override { return false; }
-  void OpenDocument(const std::string&) override {}
-};
 
 void Check(bool condition) {
   if (!condition) __builtin_trap();
@@ -156,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (accepted) Check(g_AirportTable.Find(info.m_strOut) != nullptr);
         break;
       case COL_TRAFFIC:
-        if (accepted) Check(info.m_strOut == text);
+        if (accepted) CheckNumber(info.m_strOut, 1, 100);
         break;
       default:
         Check(accepted && info.m_strOut == text);
