@@ -9,47 +9,12 @@
 #include <sstream>
 #include <vector>
 
+#include "tests/cli/CliRunner.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CliResult {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-// Quotes one argument for the shell.
-std::string ShellQuote(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) {
-    if (c == '\'') {
-      quoted += "'\\''";
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "'";
-}
-
-// Runs orlenta-cli with the arguments in the current working folder.
-CliResult RunCli(const std::vector<std::string>& args) {
-  const fs::path outFile = fs::temp_directory_path() / ("orlenta-cli-out-" + std::to_string(::getpid()));
-  const fs::path errFile = fs::temp_directory_path() / ("orlenta-cli-err-" + std::to_string(::getpid()));
-  std::string command = ShellQuote(ORLENTA_CLI_PATH);
-  for (const std::string& arg : args) command += " " + ShellQuote(arg);
-  command += " </dev/null >" + ShellQuote(outFile.string()) + " 2>" + ShellQuote(errFile.string());
-  const int raw = std::system(command.c_str());
-  CliResult result;
-  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  result.out = ReadFileBytes(outFile.string());
-  result.err = ReadFileBytes(errFile.string());
-  fs::remove(outFile);
-  fs::remove(errFile);
-  return result;
-}
 
 int CountLines(const std::string& text) {
   int lines = 0;
