@@ -63,3 +63,21 @@ class CPlatform {
   // Shows the page in the user's browser or viewer; the result is not reported.
   virtual void OpenDocument(const std::string& path) = 0;
 };
+
+// Ends a run of the progress indicator by setting its position back to 0 when it goes out of
+// scope, also when the run ends by a file error.
+class CProgressRun {
+ public:
+  // Starts a run over 0 to upper with the step 1.
+  CProgressRun(CPlatform& platform, unsigned long long upper) : m_platform(platform) {
+    m_platform.ProgressSetRange(upper);
+    m_platform.ProgressSetStep(1);
+  }
+  // Sets the position back to 0.
+  ~CProgressRun() { m_platform.ProgressSetPos(0); }
+  CProgressRun(const CProgressRun&) = delete;
+  CProgressRun& operator=(const CProgressRun&) = delete;
+
+ private:
+  CPlatform& m_platform;
+};

@@ -246,8 +246,7 @@ void ShiftDayCodes(std::string& days, int shift, bool sort) {
 void ReadTrafficPlan(COrlentaView& view, CFile& file) {
   CPlatform& platform = view.Platform();
   const uint64_t length = file.GetLength();
-  platform.ProgressSetRange(length);
-  platform.ProgressSetStep(1);
+  const CProgressRun progress(platform, length);
   TrafficPlanFields fields;
   do {
     // Most lines belong to other airports: a first reading only finds out whether this one is
@@ -260,7 +259,6 @@ void ReadTrafficPlan(COrlentaView& view, CFile& file) {
     }
     platform.ProgressSetPos(file.GetPosition());
   } while (file.GetPosition() != length);
-  platform.ProgressSetPos(0);
 }
 
 bool COrlentaView::LoadTrafficPlan(const std::string& path) {

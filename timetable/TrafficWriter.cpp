@@ -205,21 +205,21 @@ bool CopyOtherAirportPlans(COrlentaView& view, const std::string& source, CFile&
   if (!in.OpenRead(source)) return false;
   CPlatform& platform = view.Platform();
   const uint64_t length = in.GetLength();
-  platform.ProgressSetRange(length);
-  platform.ProgressSetStep(1);
-  const SeparatorSet cr{'\r'};
-  const SeparatorSet lf{'\n'};
-  const std::string& home = view.m_strAirport;
-  do {
-    std::string line = ReadToken(in, cr);
-    ReadToken(in, lf);
-    if (line.find(home) == std::string::npos) {
-      line += kLineEnd;
-      output.Write(line);
-    }
-    platform.ProgressSetPos(in.GetPosition());
-  } while (in.GetPosition() != length);
-  platform.ProgressSetPos(0);
+  {
+    const CProgressRun progress(platform, length);
+    const SeparatorSet cr{'\r'};
+    const SeparatorSet lf{'\n'};
+    const std::string& home = view.m_strAirport;
+    do {
+      std::string line = ReadToken(in, cr);
+      ReadToken(in, lf);
+      if (line.find(home) == std::string::npos) {
+        line += kLineEnd;
+        output.Write(line);
+      }
+      platform.ProgressSetPos(in.GetPosition());
+    } while (in.GetPosition() != length);
+  }
   in.Close();
   return true;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "startup/File.h"
+#include "startup/FileFaults.h"
 #include "tests/timetable/TrafficFixture.h"
 #include "timetable/TrafficReader.h"
 #include "timetable/TrafficWriter.h"
@@ -256,6 +257,20 @@ TEST_F(LoadTrafficPlanTest, ProgressFollowsEveryLineAndEndsAtZero) {
   EXPECT_EQ((Strings{"range " + std::to_string(total), "step 1", "pos " + std::to_string(first),
                      "pos " + std::to_string(total - 1), "pos " + std::to_string(total), "pos 0"}),
             m_platform.m_progress);
+}
+
+TEST_F(LoadTrafficPlanTest, AReadErrorStillEndsTheProgressAtZero) {
+  m_view.m_bGmtTime = true;
+  // A file larger than the read buffer, so that a later read fails part way through.
+  std::string big;
+  while (big.size() < 200000) big += kDailyToUudd;
+  WriteFileBytes("plans.txt", big);
+  CFileFaults::FailNth(FileOp::Read, 2);
+  EXPECT_THROW(m_view.LoadTrafficPlan("plans.txt"), CFileError);
+  CFileFaults::Reset();
+  ASSERT_FALSE(m_platform.m_progress.empty());
+  EXPECT_EQ("pos 0", m_platform.m_progress.back());
+  EXPECT_GT(m_grid.GetItemCount(), 0);
 }
 
 TEST_F(LoadTrafficPlanTest, AnAirportWithoutZoneIsAskedForAtEachOfItsTimes) {
