@@ -2,8 +2,12 @@
 // Runs the built orlenta-cli as a program in the current working folder and collects its status,
 // standard output and standard error. ORLENTA_CLI_PATH names the program (set by the build).
 
+#ifdef _WIN32
+#include <process.h>
+#else
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,23 +25,42 @@ struct CliResult {
 
 // Quotes one argument for the shell.
 inline std::string ShellQuote(const std::string& text) {
+#ifdef _WIN32
+  std::string quoted = "\"";
+  for (char c : text) quoted += c == '"' ? std::string("\\\"") : std::string(1, c);
+  return quoted + "\"";
+#else
   std::string quoted = "'";
   for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return quoted + "'";
+#endif
 }
 
 // Runs orlenta-cli with the arguments in the current working folder, with no standard input.
 inline CliResult RunCli(const std::vector<std::string>& args) {
   namespace fs = std::filesystem;
+#ifdef _WIN32
+  const std::string tag = std::to_string(::_getpid());
+#else
   const std::string tag = std::to_string(::getpid());
+#endif
   const fs::path outFile = fs::temp_directory_path() / ("orlenta-cli-out-" + tag);
   const fs::path errFile = fs::temp_directory_path() / ("orlenta-cli-err-" + tag);
   std::string command = ShellQuote(ORLENTA_CLI_PATH);
   for (const std::string& arg : args) command += " " + ShellQuote(arg);
+#ifdef _WIN32
+  command += " <NUL >" + ShellQuote(outFile.string()) + " 2>" + ShellQuote(errFile.string());
+  command = "\"" + command + "\"";  // cmd /c strips one outer pair of quotes
+#else
   command += " </dev/null >" + ShellQuote(outFile.string()) + " 2>" + ShellQuote(errFile.string());
+#endif
   const int raw = std::system(command.c_str());
   CliResult result;
+#ifdef _WIN32
+  result.status = raw;  // the command processor hands back the program's exit code
+#else
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+#endif
   result.out = ReadFileBytes(outFile.string());
   result.err = ReadFileBytes(errFile.string());
   fs::remove(outFile);

@@ -2,7 +2,6 @@
 // set (or a copy of the demo data), and its status, standard output and standard error are checked.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>

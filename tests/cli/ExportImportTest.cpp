@@ -2,8 +2,6 @@
 // small data set, the demo data or a generated one, and its status, output and files are checked.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
