@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <QWidget>
 
 // The dialog base units of one font: a horizontal unit is a quarter of the average character
 // width, a vertical unit an eighth of the character height.
@@ -17,6 +18,12 @@ class CDialogUnits {
   int Y(int units) const;
   // The pixel rectangle of a control placed at x,y with size cx x cy in dialog units.
   QRect Rect(int x, int y, int cx, int cy) const;
+  // Places the control at x,y with size cx x cy in dialog units; returns it.
+  template <typename T>
+  T* Place(T* control, int x, int y, int cx, int cy) const {
+    control->setGeometry(Rect(x, y, cx, cy));
+    return control;
+  }
 
  private:
   int m_nBaseX;  // average character width in pixels

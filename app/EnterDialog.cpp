@@ -1,10 +1,7 @@
 #include "app/EnterDialog.h"
 
-#include <QApplication>
 #include <QButtonGroup>
-#include <QEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,17 +10,9 @@
 
 #include "app/DialogUnits.h"
 #include "app/EnterValidation.h"
-#include "platform/QtPlatform.h"
 #include "startup/Cp1251.h"
 
 namespace {
-// Places the child on the dialog at a rectangle given in dialog units.
-template <typename T>
-T* PlaceAt(const CDialogUnits& units, T* child, int x, int y, int width, int height) {
-  child->setGeometry(units.Rect(x, y, width, height));
-  return child;
-}
-
 // The code as the airport table holds it: Windows-1251 bytes (UTF-8 when it cannot be encoded,
 // which then matches no airport).
 std::string CodeBytes(const QString& text) {
@@ -45,11 +34,8 @@ QGroupBox* MakeGroupBox(const QString& title, QWidget* parent) {
 }  // namespace
 
 CEnterDialog::CEnterDialog(const EnterDialogValues& values, QWidget* parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_values(values) {
+    : CEntryDialog(parent), m_values(values) {
   setWindowTitle(QStringLiteral("Базовые настройки"));
-  setModal(true);
   const CDialogUnits units(font());
   CreateControls(units);
   setFixedSize(units.Rect(0, 0, 330, 151).size());
@@ -60,43 +46,42 @@ CEnterDialog::CEnterDialog(const EnterDialogValues& values, QWidget* parent)
 }
 
 void CEnterDialog::CreateControls(const CDialogUnits& units) {
-  auto* icon = PlaceAt(units, new QLabel(this), 7, 1, 20, 20);
-  if (!QApplication::windowIcon().isNull()) icon->setPixmap(QApplication::windowIcon().pixmap(icon->size()));
+  AddIcon(units, 7, 1, 20, 20);
 
-  auto* title = PlaceAt(units, new QLabel(QStringLiteral("Орлента / Orlenta"), this), 33, 0, 290, 19);
+  auto* title = units.Place(new QLabel(QStringLiteral("Орлента / Orlenta"), this), 33, 0, 290, 19);
   title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-  PlaceAt(units, MakeGroupBox(QStringLiteral("Базовые настройки"), this), 7, 22, 316, 57);
-  auto* codeLabel = PlaceAt(
-      units, new QLabel(QStringLiteral("ICAO код Аэропорта для которого составляется расписание"), this), 23,
-      33, 213, 14);
+  units.Place(MakeGroupBox(QStringLiteral("Базовые настройки"), this), 7, 22, 316, 57);
+  auto* codeLabel =
+      units.Place(new QLabel(QStringLiteral("ICAO код Аэропорта для которого составляется расписание"), this),
+                  23, 33, 213, 14);
   codeLabel->setWordWrap(true);
-  m_pCode = PlaceAt(units, new QLineEdit(this), 243, 33, 70, 14);
+  m_pCode = units.Place(new QLineEdit(this), 243, 33, 70, 14);
   m_pCode->setObjectName(QStringLiteral("1003"));
   m_pCode->setMaxLength(4);
+  SetEntry(m_pCode);
 
-  auto* percentLabel =
-      PlaceAt(units, new QLabel(QStringLiteral("Дефолтный трафик при вставке в расписание (%) "), this), 23,
-              57, 192, 14);
+  auto* percentLabel = units.Place(
+      new QLabel(QStringLiteral("Дефолтный трафик при вставке в расписание (%) "), this), 23, 57, 192, 14);
   percentLabel->setWordWrap(true);
-  m_pPercent = PlaceAt(units, new QLineEdit(this), 243, 57, 70, 14);
+  m_pPercent = units.Place(new QLineEdit(this), 243, 57, 70, 14);
   m_pPercent->setObjectName(QStringLiteral("1004"));
   // Only digits can be typed, as in a number-only edit box.
   m_pPercent->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_pPercent));
 
-  PlaceAt(units, MakeGroupBox(QStringLiteral("Время в расписании"), this), 7, 90, 120, 50);
-  m_pLocal = PlaceAt(units, new QRadioButton(QStringLiteral("Местное (GMT+ N)"), this), 17, 101, 102, 14);
+  units.Place(MakeGroupBox(QStringLiteral("Время в расписании"), this), 7, 90, 120, 50);
+  m_pLocal = units.Place(new QRadioButton(QStringLiteral("Местное (GMT+ N)"), this), 17, 101, 102, 14);
   m_pLocal->setObjectName(QStringLiteral("1005"));
-  m_pGmt = PlaceAt(units, new QRadioButton(QStringLiteral("Гринвич (GMT)"), this), 17, 118, 87, 14);
+  m_pGmt = units.Place(new QRadioButton(QStringLiteral("Гринвич (GMT)"), this), 17, 118, 87, 14);
   m_pGmt->setObjectName(QStringLiteral("1006"));
   auto* timeGroup = new QButtonGroup(this);
   timeGroup->addButton(m_pLocal);
   timeGroup->addButton(m_pGmt);
 
-  m_pCancel = PlaceAt(units, new QPushButton(QStringLiteral("Отмена"), this), 220, 124, 50, 16);
+  m_pCancel = units.Place(new QPushButton(QStringLiteral("Отмена"), this), 220, 124, 50, 16);
   // The OK text is written with the Cyrillic letters О and К.
-  m_pOk = PlaceAt(units, new QPushButton(QStringLiteral("ОК"), this), 273, 124, 50, 16);
+  m_pOk = units.Place(new QPushButton(QStringLiteral("ОК"), this), 273, 124, 50, 16);
   m_pOk->setDefault(true);
   connect(m_pOk, &QPushButton::clicked, this, &CEnterDialog::accept);
   connect(m_pCancel, &QPushButton::clicked, this, &CEnterDialog::reject);
@@ -105,27 +90,6 @@ void CEnterDialog::CreateControls(const CDialogUnits& units) {
   setTabOrder(m_pPercent, m_pLocal);
   setTabOrder(m_pLocal, m_pCancel);
   setTabOrder(m_pCancel, m_pOk);
-}
-
-void CEnterDialog::SetMessageHook(MessageHook hook) {
-  m_fnMessage = std::move(hook);
-}
-
-void CEnterDialog::ShowMessage(const QString& text) {
-  if (m_fnMessage) {
-    m_fnMessage(this, text);
-  } else {
-    ShowOrlentaMessage(this, text);
-  }
-  // Closing a message box reactivates the dialog, which brings the focus back to the code box;
-  // doing it here as well keeps that when no window was activated (a captured message).
-  FocusCodeEdit();
-}
-
-void CEnterDialog::FocusCodeEdit() {
-  m_pCode->setFocus(Qt::OtherFocusReason);
-  // Selecting everything leaves the caret at the end, which the edit scrolls into view.
-  m_pCode->selectAll();
 }
 
 void CEnterDialog::accept() {
@@ -138,18 +102,4 @@ void CEnterDialog::accept() {
     return;
   }
   QDialog::accept();
-}
-
-bool CEnterDialog::event(QEvent* event) {
-  const bool handled = QDialog::event(event);
-  // A click that activates the dialog keeps the focus where it lands.
-  if (event->type() == QEvent::WindowActivate && QGuiApplication::mouseButtons() == Qt::NoButton) {
-    FocusCodeEdit();
-  }
-  return handled;
-}
-
-void CEnterDialog::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  FocusCodeEdit();
 }

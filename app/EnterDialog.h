@@ -2,9 +2,7 @@
 // The airport settings dialog (dialog 134): home airport, default traffic percent and time mode
 // of a new timetable.
 
-#include <QDialog>
-#include <functional>
-
+#include "app/EntryDialog.h"
 #include "platform/Platform.h"
 
 class CDialogUnits;
@@ -13,20 +11,15 @@ class QPushButton;
 class QRadioButton;
 
 // Modal settings dialog; after OK Values() holds the checked input with the code in upper case.
-class CEnterDialog : public QDialog {
+class CEnterDialog : public CEntryDialog {
   Q_OBJECT
 
  public:
-  // How a message box over the dialog is shown; replaceable so tests can capture it.
-  using MessageHook = std::function<void(QWidget* parent, const QString& text)>;
-
   // The dialog showing the values (a fresh EnterDialogValues holds the fixed defaults).
   explicit CEnterDialog(const EnterDialogValues& values = EnterDialogValues(), QWidget* parent = nullptr);
 
   // The values as far as OK has taken them; complete after the dialog was accepted.
   const EnterDialogValues& Values() const { return m_values; }
-  // Replaces the way messages are shown (null restores the message box).
-  void SetMessageHook(MessageHook hook);
 
   // Edit box 1003 with the airport code.
   QLineEdit* CodeEdit() const { return m_pCode; }
@@ -45,22 +38,11 @@ class CEnterDialog : public QDialog {
   // Runs the checks in order; the first that fails shows its message and keeps the dialog open.
   void accept() override;
 
- protected:
-  // Puts the focus into the code box whenever the dialog becomes active other than by a click.
-  bool event(QEvent* event) override;
-  // The same focus rule when the dialog opens.
-  void showEvent(QShowEvent* event) override;
-
  private:
   // Builds the controls at their places in dialog units.
   void CreateControls(const CDialogUnits& units);
-  // Focus to edit box 1003 with its whole text selected and the caret in view.
-  void FocusCodeEdit();
-  // Shows a message over the dialog through the hook or a message box.
-  void ShowMessage(const QString& text);
 
   EnterDialogValues m_values;        // code, percent and time mode
-  MessageHook m_fnMessage;           // replaces the message box when set
   QLineEdit* m_pCode = nullptr;      // edit box 1003
   QLineEdit* m_pPercent = nullptr;   // edit box 1004
   QRadioButton* m_pLocal = nullptr;  // radio button 1005
