@@ -4,7 +4,7 @@
 
 #include <iostream>
 
-#include "startup/FileError.h"
+#include "core/base/FileError.h"
 
 const char* const CLI_NAME = "orlenta-cli";
 

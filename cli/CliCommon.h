@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ConsolePlatform.h"
-#include "startup/OrlentaView.h"
+#include "core/platform/ConsolePlatform.h"
+#include "core/view/OrlentaView.h"
 
 // The program's name as its messages begin.
 extern const char* const CLI_NAME;

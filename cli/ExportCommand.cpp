@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "cli/TimetableSession.h"
-#include "refdata/ReferenceTables.h"
-#include "startup/Cp1251.h"
+#include "core/refdata/ReferenceTables.h"
+#include "core/base/Cp1251.h"
 
 namespace {
 int RunExport(const CliCommand& command, const std::vector<std::string>& args) {

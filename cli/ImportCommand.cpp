@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "cli/TimetableSession.h"
-#include "refdata/ReferenceTables.h"
-#include "startup/Cp1251.h"
-#include "startup/File.h"
-#include "timetable/RowEditing.h"
-#include "timetable/TimeCodes.h"
+#include "core/refdata/ReferenceTables.h"
+#include "core/base/Cp1251.h"
+#include "core/base/File.h"
+#include "core/timetable/RowEditing.h"
+#include "core/timetable/TimeCodes.h"
 
 namespace {
 // One CSV record: its fields and the line it starts on.

@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "cli/CliCommon.h"
-#include "refdata/ReferenceTables.h"
+#include "core/refdata/ReferenceTables.h"
 
 namespace {
 int RunInfo(const CliCommand& command, const std::vector<std::string>& args) {

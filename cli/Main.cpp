@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/CliCommon.h"
-#include "startup/FileError.h"
+#include "core/base/FileError.h"
 
 // Each subcommand lives in a file of its own and is listed once below.
 extern const CliCommand g_InfoCommand;       // InfoCommand.cpp

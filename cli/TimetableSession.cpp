@@ -5,8 +5,8 @@
 
 #include <iostream>
 
-#include "app/EnterValidation.h"
-#include "startup/Cp1251.h"
+#include "core/timetable/EnterValidation.h"
+#include "core/base/Cp1251.h"
 
 const std::array<const char*, 15> TIMETABLE_COLUMN_TITLES = {
     "№",        "День", "Вылет", "Прилет", "Рейс", "Высота", "Тип ВС", "Авиакомпания",

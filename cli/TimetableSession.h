@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/CliCommon.h"
-#include "grid/GridRegistry.h"
+#include "core/rows/GridRegistry.h"
 
 // The titles of the grid's fifteen columns, the CSV header of export and import.
 extern const std::array<const char*, 15> TIMETABLE_COLUMN_TITLES;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "refdata/Loaders.h"
+#include "core/refdata/Loaders.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   AircraftList list;

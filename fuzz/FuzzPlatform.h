@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/Platform.h"
+#include "core/platform/Platform.h"
 
 // A platform whose every question is answered Cancel or No.
 class CCancellingPlatform : public CPlatform {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "startup/File.h"
-#include "startup/Settings.h"
+#include "core/base/File.h"
+#include "core/view/Settings.h"
 
 namespace {
 bool SamePaths(const DataPaths& a, const DataPaths& b) {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "startup/TokenReader.h"
+#include "core/base/TokenReader.h"
 
 namespace {
 // The token rules, one ReadByte at a time.

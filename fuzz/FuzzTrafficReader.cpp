@@ -10,15 +10,15 @@
 #include <string>
 
 #include "fuzz/FuzzPlatform.h"
-#include "grid/GridRegistry.h"
-#include "refdata/ReferenceTables.h"
-#include "startup/File.h"
-#include "startup/OrlentaView.h"
-#include "startup/TextUtil.h"
-#include "timetable/RowEditing.h"
-#include "timetable/TimeCodes.h"
-#include "timetable/TrafficReader.h"
-#include "timetable/TrafficWriter.h"
+#include "core/rows/GridRegistry.h"
+#include "core/refdata/ReferenceTables.h"
+#include "core/base/File.h"
+#include "core/view/OrlentaView.h"
+#include "core/base/TextUtil.h"
+#include "core/timetable/RowEditing.h"
+#include "core/timetable/TimeCodes.h"
+#include "core/timetable/TrafficReader.h"
+#include "core/timetable/TrafficWriter.h"
 
 namespace {
 

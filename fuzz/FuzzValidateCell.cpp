@@ -10,11 +10,11 @@
 #include <string>
 
 #include "fuzz/FuzzPlatform.h"
-#include "grid/GridRegistry.h"
-#include "refdata/ReferenceTables.h"
-#include "startup/OrlentaView.h"
-#include "timetable/RowEditing.h"
-#include "timetable/TimeCodes.h"
+#include "core/rows/GridRegistry.h"
+#include "core/refdata/ReferenceTables.h"
+#include "core/view/OrlentaView.h"
+#include "core/timetable/RowEditing.h"
+#include "core/timetable/TimeCodes.h"
 
 namespace {
 

@@ -29,4 +29,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
 fi
 
 cd "$run_dir"
-exec "$build/app/orlenta" "$@"
+exec "$build/ui/shell/orlenta" "$@"

@@ -9,15 +9,15 @@
 #include <QTest>
 #include <filesystem>
 
-#include "app/LegendView.h"
-#include "app/MainFrame.h"
-#include "app/ViewDialogBar.h"
-#include "grid/EditListCtrl.h"
-#include "grid/InPlaceCombo.h"
-#include "startup/FileFaults.h"
-#include "startup/OrlentaView.h"
+#include "ui/shell/LegendView.h"
+#include "ui/shell/MainFrame.h"
+#include "ui/shell/ViewDialogBar.h"
+#include "ui/grid/EditListCtrl.h"
+#include "ui/grid/InPlaceCombo.h"
+#include "core/base/FileFaults.h"
+#include "core/view/OrlentaView.h"
 #include "tests/e2e/ShellFixture.h"
-#include "timetable/TimeCodes.h"
+#include "core/timetable/TimeCodes.h"
 
 namespace {
 

@@ -19,13 +19,13 @@
 #include <QToolBar>
 #include <filesystem>
 
-#include "app/LegendView.h"
-#include "app/MainFrame.h"
-#include "app/OrlentaApp.h"
-#include "app/ViewDialogBar.h"
-#include "grid/EditListCtrl.h"
-#include "grid/GridRegistry.h"
-#include "startup/OrlentaView.h"
+#include "ui/shell/LegendView.h"
+#include "ui/shell/MainFrame.h"
+#include "ui/shell/OrlentaApp.h"
+#include "ui/shell/ViewDialogBar.h"
+#include "ui/grid/EditListCtrl.h"
+#include "core/rows/GridRegistry.h"
+#include "core/view/OrlentaView.h"
 #include "tests/e2e/ShellFixture.h"
 
 namespace {

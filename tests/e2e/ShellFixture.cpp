@@ -5,10 +5,10 @@
 #include <climits>
 #include <cstdlib>
 
-#include "app/LegendView.h"
-#include "app/MainFrame.h"
-#include "refdata/ReferenceTables.h"
-#include "startup/FileFaults.h"
+#include "ui/shell/LegendView.h"
+#include "ui/shell/MainFrame.h"
+#include "core/refdata/ReferenceTables.h"
+#include "core/base/FileFaults.h"
 
 void CShellPlatform::Attach(CMainFrame& frame) {
   m_pLegend = frame.Legend();

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/OrlentaApp.h"
+#include "ui/shell/OrlentaApp.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/TestFiles.h"
 

@@ -1,6 +1,6 @@
 #include "tests/support/ScriptedPlatform.h"
 
-#include "startup/FileError.h"
+#include "core/base/FileError.h"
 
 namespace {
 template <typename T>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Platform.h"
+#include "core/platform/Platform.h"
 
 // Scripted platform; an unscripted question answers No or Cancel.
 class CScriptedPlatform : public CPlatform {

@@ -1,0 +1,21 @@
+#include "core/base/FileError.h"
+
+const char* FileOpName(FileOp op) {
+  switch (op) {
+    case FileOp::Open: return "open";
+    case FileOp::Create: return "create";
+    case FileOp::Read: return "read";
+    case FileOp::Write: return "write";
+    case FileOp::Rename: return "rename";
+    case FileOp::Delete: return "delete";
+    case FileOp::Replace: return "replace";
+    case FileOp::Close: return "close";
+  }
+  return "use";
+}
+
+CFileError::CFileError(FileOp op, std::string path, std::string reason)
+    : std::runtime_error(std::string("cannot ") + FileOpName(op) + " '" + path + "': " + reason),
+      m_op(op),
+      m_strPath(std::move(path)),
+      m_strReason(std::move(reason)) {}

@@ -1,0 +1,41 @@
+#include "core/platform/ConsolePlatform.h"
+
+#include <ostream>
+
+#include "core/base/Cp1251.h"
+#include "core/base/FileError.h"
+
+CConsolePlatform::CConsolePlatform(std::ostream& messages) : m_messages(messages) {}
+
+void CConsolePlatform::ShowMessage(const std::string& text) { m_messages << text << '\n'; }
+
+bool CConsolePlatform::AskYesNo(const std::string& text) {
+  m_messages << text << " -> No\n";
+  return false;
+}
+
+void CConsolePlatform::ReportFileError(const CFileError& error) {
+  m_messages << "file error: " << error.what() << '\n';
+}
+
+bool CConsolePlatform::ChooseFolder(const std::string&, std::string&) { return false; }
+bool CConsolePlatform::ChooseOpenFile(const std::string&, std::string&) { return false; }
+bool CConsolePlatform::ChooseSaveFile(const std::string&, std::string&) { return false; }
+bool CConsolePlatform::RunEnterDialog(EnterDialogValues&) { return false; }
+
+bool CConsolePlatform::RunGmtTimeDialog(const std::string& code, int&) {
+  if (m_zonePromptsNamed.insert(code).second) {
+    m_messages << "no time zone set for airport " << Cp1251ToUtf8(code) << ", converted with GMT+0\n";
+  }
+  return false;
+}
+
+void CConsolePlatform::SetFormText(int, const std::string&) {}
+void CConsolePlatform::ProgressSetRange(unsigned long long) {}
+void CConsolePlatform::ProgressSetStep(int) {}
+void CConsolePlatform::ProgressStepIt() {}
+void CConsolePlatform::ProgressSetPos(unsigned long long) {}
+void CConsolePlatform::BeginWaitCursor() {}
+void CConsolePlatform::EndWaitCursor() {}
+bool CConsolePlatform::RunProgramAndWait(const std::string&) { return false; }
+void CConsolePlatform::OpenDocument(const std::string&) {}

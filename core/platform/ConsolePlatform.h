@@ -1,0 +1,39 @@
+#pragma once
+// The command line's platform: no questions are asked (Yes/No answers No, dialogs answer Cancel),
+// messages go to standard error, nothing is drawn.
+
+#include <iosfwd>
+#include <set>
+#include <string>
+
+#include "core/platform/Platform.h"
+
+// Non-interactive platform for orlenta-cli.
+class CConsolePlatform : public CPlatform {
+ public:
+  // Messages are written, one a line, to the given stream.
+  explicit CConsolePlatform(std::ostream& messages);
+
+  void ShowMessage(const std::string& text) override;
+  bool AskYesNo(const std::string& text) override;
+  void ReportFileError(const CFileError& error) override;
+  bool ChooseFolder(const std::string& title, std::string& path) override;
+  bool ChooseOpenFile(const std::string& initialName, std::string& path) override;
+  bool ChooseSaveFile(const std::string& initialName, std::string& path) override;
+  bool RunEnterDialog(EnterDialogValues& values) override;
+  // Answers Cancel and names each airport so converted with offset 0 once on the message stream.
+  bool RunGmtTimeDialog(const std::string& code, int& offset) override;
+  void SetFormText(int id, const std::string& text) override;
+  void ProgressSetRange(unsigned long long upper) override;
+  void ProgressSetStep(int step) override;
+  void ProgressStepIt() override;
+  void ProgressSetPos(unsigned long long pos) override;
+  void BeginWaitCursor() override;
+  void EndWaitCursor() override;
+  bool RunProgramAndWait(const std::string& program) override;
+  void OpenDocument(const std::string& path) override;
+
+ private:
+  std::ostream& m_messages;
+  std::set<std::string> m_zonePromptsNamed;
+};

@@ -1,0 +1,42 @@
+#pragma once
+// The parsers of the reference files. They read an already open file, so the view's loaders
+// (which open the files by path) and the tests and fuzz targets (which feed bytes from memory)
+// share one reading of every byte.
+
+#include <string>
+
+#include "core/refdata/ReferenceTables.h"
+#include "core/base/File.h"
+
+// Reads airports.txt records up to the end of the file and inserts each code with NO_TIME_ZONE
+// (a code already there keeps its entry). Reads at least one record, so an empty file gives the
+// empty code.
+void ReadAirportRecords(CFile& file, AirportTable& table);
+
+// Reads gmttime.dat records up to the end of the file and sets the offset of every code found in
+// the table; later records overwrite earlier ones, codes not in the table are ignored.
+void ReadTimeZoneRecords(CFile& file, AirportTable& table);
+
+// Reads aircraft.txt lines up to the end of the file into the list (the first line of a title
+// wins).
+void ReadAircraftRecords(CFile& file, AircraftList& list);
+
+// Reads one aircraft.cfg: the variants before [General] (numbered from the list, 0 when the
+// title is not in it), then the cruise_speed after it, and inserts the type into the catalogue.
+// True when the type was inserted (or was already there); false when the file ends first.
+bool ParseAircraftConfig(CFile& file, const AircraftList& list, AircraftCatalogue& catalogue);
+
+// The line that announces a new aircraft in aircraft.txt: AC#number,speed,"title" CR LF.
+std::string FormatAircraftLine(int number, int cruiseSpeed, const std::string& title);
+
+// The record the zone prompt appends to gmttime.dat: CODE,offset CR LF.
+std::string FormatTimeZoneRecord(const std::string& code, int offset);
+
+// Opens the file read-only. On failure fills failure with one line that names the path and the
+// system's reason ("airports.txt: cannot be opened (No such file or directory)").
+bool OpenForReading(CFile& file, const std::string& path, std::string& failure);
+
+// Moves an open read-write file to its end, so that the next write appends. True when the file
+// is empty or ends with a line feed; false when an append must begin with CR LF so that it does
+// not join the file's last line.
+bool MoveToEndForAppend(CFile& file);

@@ -1,0 +1,50 @@
+#include "core/refdata/ReferenceTables.h"
+
+#include <iterator>
+
+AirportTable g_AirportTable;
+AircraftList g_AircraftList;
+AircraftCatalogue g_AircraftCatalogue;
+
+int* AirportTable::Find(const std::string& code) {
+  const auto it = m_entries.find(code);
+  return it == m_entries.end() ? nullptr : &it->second;
+}
+
+size_t AirportTable::CountWithTimeZone() const {
+  size_t n = 0;
+  for (const auto& [code, offset] : m_entries) {
+    if (offset != NO_TIME_ZONE) ++n;
+  }
+  return n;
+}
+
+int AircraftList::Lookup(const std::string& title) const {
+  const auto it = m_entries.find(title);
+  return it == m_entries.end() ? 0 : it->second;
+}
+
+int AircraftList::HighestNumber() const {
+  int highest = 0;
+  for (const auto& [title, number] : m_entries) {
+    if (number > highest) highest = number;
+  }
+  return highest;
+}
+
+const std::pair<const std::string, AircraftType>* AircraftCatalogue::TypeAt(int index) const {
+  if (index < 0 || index >= TypeCount()) return nullptr;
+  return &*std::next(m_types.begin(), index);
+}
+
+std::pair<const std::string, AircraftType>* AircraftCatalogue::TypeAt(int index) {
+  if (index < 0 || index >= TypeCount()) return nullptr;
+  return &*std::next(m_types.begin(), index);
+}
+
+const AircraftVariant* AircraftCatalogue::VariantAt(int typeIndex, int variantIndex) const {
+  const auto* type = TypeAt(typeIndex);
+  if (!type || variantIndex < 0 || variantIndex >= static_cast<int>(type->second.m_variants.size()))
+    return nullptr;
+  return &type->second.m_variants[static_cast<size_t>(variantIndex)];
+}

@@ -1,0 +1,49 @@
+// The time-zone table gmttime.dat: loading the offsets and asking for a missing one.
+
+#include "core/refdata/Loaders.h"
+#include "core/refdata/ReferenceTables.h"
+#include "core/view/OrlentaView.h"
+#include "core/base/TextUtil.h"
+#include "core/base/TokenReader.h"
+
+void ReadTimeZoneRecords(CFile& file, AirportTable& table) {
+  const SeparatorSet comma{','};
+  const SeparatorSet lineFeed{'\n'};
+  const uint64_t length = file.GetLength();
+  for (;;) {
+    const uint64_t start = file.GetPosition();
+    const std::string code = ReadToken(file, comma);
+    const std::string offset = ReadToken(file, lineFeed);
+    if (int* entry = table.Find(code)) *entry = AtoI(offset);
+    if (file.GetPosition() >= length || file.GetPosition() == start) break;
+  }
+}
+
+bool COrlentaView::LoadTimeZones() {
+  CFile file;
+  std::string failure;
+  if (!OpenForReading(file, m_paths.gmttime, failure)) {
+    m_strStartupError = failure;
+    return false;
+  }
+  ReadTimeZoneRecords(file, g_AirportTable);
+  file.Close();
+  return true;
+}
+
+void COrlentaView::EnsureTimeZone(const std::string& code) {
+  const std::string upper = ToUpperAscii(code);
+  if (m_bGmtTime) return;
+  int* entry = g_AirportTable.Find(upper);
+  if (!entry || *entry != NO_TIME_ZONE) return;
+  // The prompt is only worth showing when its answer can be kept.
+  CFile file;
+  if (!file.OpenReadWrite(m_paths.gmttime)) return;
+  const bool atLineStart = MoveToEndForAppend(file);
+  int offset = 0;
+  if (Platform().RunGmtTimeDialog(upper, offset)) {
+    *entry = offset;
+    file.Write((atLineStart ? std::string() : std::string("\r\n")) + FormatTimeZoneRecord(upper, offset));
+  }
+  file.Close();
+}

@@ -1,0 +1,75 @@
+// Beginning a timetable: the New and Load commands and the flow they share, which asks for the
+// AIRCRAFT folder and the airport settings, rewrites the legend, makes sure the home airport has a
+// time zone, empties the grid and has the aircraft catalogue built.
+
+#include <string>
+
+#include "core/rows/GridRegistry.h"
+#include "core/platform/Platform.h"
+#include "core/refdata/ReferenceTables.h"
+#include "core/base/Cp1251.h"
+#include "core/view/OrlentaView.h"
+
+namespace {
+// The legend's traffic sentence for the percent (the two tabs keep the original's spacing).
+std::string TrafficLegendText(uint32_t percent) {
+  return "AI flight will only appear if \t\tthe traffic percent control is " + std::to_string(percent) +
+         "% or greater";
+}
+}  // namespace
+
+bool COrlentaView::BeginNewTimetable() {
+  // 1. Without the AIRCRAFT folder no catalogue can be built; the folder picked here stays for
+  // this run only (Change directory is what stores it).
+  if (m_paths.fullpath.empty() && !ChooseAircraftFolder(m_paths.fullpath)) {
+    m_platform.ShowMessage("Не выбран путь к папке AIRCRAFT");
+    return false;
+  }
+
+  // 2. The dialog opens with its fixed defaults, never with the settings in force.
+  EnterDialogValues values;
+  if (!m_platform.RunEnterDialog(values)) return false;
+
+  // 3. to 5. The settings go to the view and the legend, in the legend's order 1007, 1009, 1006.
+  m_nDefaultTraffic = values.m_nPercent;
+  m_platform.SetFormText(IDC_LEGEND_TRAFFIC, TrafficLegendText(m_nDefaultTraffic));
+  m_strAirport = values.m_strCode;
+  m_platform.SetFormText(IDC_LEGEND_AIRPORT, "Аэропорт " + Cp1251ToUtf8(m_strAirport));
+  m_bGmtTime = values.m_bGmtMode;
+  if (m_bGmtTime) {
+    m_platform.SetFormText(IDC_LEGEND_TIME, "ВРЕМЯ ПО ГРИНВИЧУ");
+  } else {
+    m_platform.SetFormText(IDC_LEGEND_TIME, "ВРЕМЯ МЕСТНОЕ");
+    EnsureTimeZone(m_strAirport);
+  }
+
+  // 6. A grid the view has never reached has never held a row.
+  if (m_pGridRegistry) {
+    if (CGridRowList* grid = m_pGridRegistry->Find(TIMETABLE_GRID_KEY)) {
+      grid->FreeAllRows();
+      grid->DeleteAllItems();
+    }
+  }
+
+  // 7. Does nothing while the catalogue stands for the current folder.
+  RebuildAircraftCatalogue();
+  return true;
+}
+
+void COrlentaView::OnNewTimetable() {
+  if (!BeginNewTimetable()) return;
+  SetEditingEnabled(g_AircraftCatalogue.TypeCount() > 0);
+}
+
+void COrlentaView::OnLoadTimetable() {
+  std::string path;
+  if (!m_platform.ChooseOpenFile(m_paths.flightplan, path)) return;
+  if (!BeginNewTimetable()) return;
+  // Rows without an aircraft type cannot be shown, so an empty catalogue loads nothing.
+  if (g_AircraftCatalogue.TypeCount() > 0) {
+    SetEditingEnabled(true);
+    LoadTrafficPlan(path);
+  } else {
+    SetEditingEnabled(false);
+  }
+}

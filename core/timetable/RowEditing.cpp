@@ -1,0 +1,172 @@
+#include "core/timetable/RowEditing.h"
+
+#include <string_view>
+
+#include "core/rows/GridRegistry.h"
+#include "core/refdata/ReferenceTables.h"
+#include "core/view/OrlentaView.h"
+#include "core/base/TextUtil.h"
+#include "core/timetable/TimeCodes.h"
+
+namespace {
+
+// Defaults of a new row's text cells (the airport a new row flies to, and so on).
+constexpr const char* DEFAULT_TIME = "00:00";
+constexpr const char* DEFAULT_FLIGHT = "3831";
+constexpr const char* DEFAULT_ALTITUDE = "310";
+constexpr const char* DEFAULT_AIRPORT = "UUDD";
+
+bool InRange(unsigned char c, char low, char high) {
+  return c >= static_cast<unsigned char>(low) && c <= static_cast<unsigned char>(high);
+}
+
+// A day column takes a repeat period in any letter case, or a day list of 1 to 7 digits 1..7
+// that never goes down. A period is kept in the form the writer recognises.
+bool ValidateDays(CellEditInfo& info) {
+  for (const char* code : PERIOD_CODES) {
+    if (EqualsNoCase(info.m_strIn, code)) {
+      info.m_strOut = code;
+      return true;
+    }
+  }
+  const std::string& in = info.m_strIn;
+  if (in.size() > 7 || in.empty() || !InRange(static_cast<unsigned char>(in[0]), '1', '7')) return false;
+  for (size_t i = 1; i < in.size(); ++i) {
+    const auto c = static_cast<unsigned char>(in[i]);
+    if (c < static_cast<unsigned char>(in[i - 1]) || c > static_cast<unsigned char>('7')) return false;
+  }
+  return true;
+}
+
+// A time column takes HH:MM or HHMM (anything after the minutes is ignored) and stores HH:MM.
+bool ValidateTime(CellEditInfo& info) {
+  const std::string& in = info.m_strIn;
+  auto at = [&in](size_t i) -> int { return i < in.size() ? static_cast<unsigned char>(in[i]) : -1; };
+  const int h1 = at(0);
+  if (h1 < '0' || h1 > '2') return false;
+  const int h2 = at(1);
+  if (h2 < '0' || h2 > (h1 == '2' ? '3' : '9')) return false;
+  size_t pos = 2;
+  if (at(pos) == ':') ++pos;
+  const int m1 = at(pos);
+  if (m1 < '0' || m1 > '5') return false;
+  const int m2 = at(pos + 1);
+  if (m2 < '0' || m2 > '9') return false;
+  info.m_strOut = {static_cast<char>(h1), static_cast<char>(h2), ':', static_cast<char>(m1),
+                   static_cast<char>(m2)};
+  return true;
+}
+
+// A number column stores the number read, whatever the range test says.
+bool ValidateNumber(CellEditInfo& info, int low, int high) {
+  const int n = AtoI(info.m_strIn);
+  info.m_strOut = IntToText(n);
+  return n >= low && n <= high;
+}
+
+// Choosing a type resets the airline list to that type's variants, the first one chosen.
+bool RefillAirlines(CellEditInfo& info) {
+  if (!g_pTimetableView || !g_pTimetableView->m_pGridRegistry || g_AircraftCatalogue.TypeCount() == 0 ||
+      !info.m_pRow)
+    return true;
+  const auto* type = g_AircraftCatalogue.TypeAt(info.m_pRow->m_cells[COL_TYPE].m_nIndex);
+  if (!type) return true;
+  GridCell& airlines = info.m_pRow->m_cells[COL_AIRLINE];
+  airlines.m_items.clear();
+  for (const AircraftVariant& variant : type->second.m_variants) airlines.m_items.push_back(variant.m_strVariation);
+  if (!airlines.m_items.empty()) airlines.m_nIndex = 0;
+  return true;
+}
+
+// The destination must be a known airport; its time zone is asked for once it is accepted.
+bool ValidateAirport(CellEditInfo& info) {
+  MakeUpperAscii(info.m_strIn);
+  if (!g_AirportTable.Find(info.m_strIn)) return false;
+  if (g_pTimetableView) g_pTimetableView->EnsureTimeZone(info.m_strIn);
+  MakeUpperAscii(info.m_strOut);
+  return true;
+}
+
+}  // namespace
+
+std::unique_ptr<TimetableRow> CreateTimetableRow() {
+  auto row = std::make_unique<TimetableRow>();
+  for (int col = 1; col < TIMETABLE_COLUMNS; ++col) row->m_nCellType[col] = CELL_EDIT;
+  row->m_nCellType[COL_NUMBER] = CELL_NONE;
+  row->m_nCellType[COL_TYPE] = CELL_COMBO;
+  row->m_nCellType[COL_AIRLINE] = CELL_COMBO;
+  row->m_pfnValidate = ValidateCell;
+  return row;
+}
+
+void FillAircraftChoices(TimetableRow& row) {
+  GridCell& types = row.m_cells[COL_TYPE];
+  types.m_items.clear();
+  for (const auto& entry : g_AircraftCatalogue.Types()) types.m_items.push_back(entry.first);
+  GridCell& airlines = row.m_cells[COL_AIRLINE];
+  airlines.m_items.clear();
+  if (const auto* type = g_AircraftCatalogue.TypeAt(types.m_nIndex)) {
+    for (const AircraftVariant& variant : type->second.m_variants) airlines.m_items.push_back(variant.m_strVariation);
+  }
+}
+
+bool ValidateCell(CellEditInfo* pInfo) {
+  if (!pInfo) return false;
+  CellEditInfo& info = *pInfo;
+  info.m_strOut = info.m_strIn;
+  switch (info.m_nCol) {
+    case COL_DAYS_OUT:
+    case COL_DAYS_RET:
+      return ValidateDays(info);
+    case COL_DEP_OUT:
+    case COL_ARR_OUT:
+    case COL_DEP_RET:
+    case COL_ARR_RET:
+      return ValidateTime(info);
+    case COL_FLIGHT_OUT:
+    case COL_FLIGHT_RET:
+      return ValidateNumber(info, 1, 99999);
+    case COL_ALT_OUT:
+    case COL_ALT_RET:
+      return ValidateNumber(info, 10, 400);
+    case COL_TYPE:
+      return RefillAirlines(info);
+    case COL_AIRLINE:
+      return true;
+    case COL_AIRPORT:
+      return ValidateAirport(info);
+    case COL_TRAFFIC:
+      // Stored as the number read: the writer puts "%" and a comma after this text, so anything
+      // typed behind the number ("50%", "50,x") would break the plan line.
+      return ValidateNumber(info, 1, 100);
+    default:
+      return true;
+  }
+}
+
+void COrlentaView::OnAddRow() {
+  AttachGridRegistry();
+  auto row = CreateTimetableRow();
+  const auto set = [&row](int col, const std::string& text) { row->m_cells[col].m_items = {text}; };
+  set(COL_DAYS_OUT, EVERY_DAY);
+  set(COL_DEP_OUT, DEFAULT_TIME);
+  set(COL_ARR_OUT, DEFAULT_TIME);
+  set(COL_FLIGHT_OUT, DEFAULT_FLIGHT);
+  set(COL_ALT_OUT, DEFAULT_ALTITUDE);
+  set(COL_AIRPORT, DEFAULT_AIRPORT);
+  set(COL_DAYS_RET, EVERY_DAY);
+  set(COL_DEP_RET, DEFAULT_TIME);
+  set(COL_ARR_RET, DEFAULT_TIME);
+  set(COL_FLIGHT_RET, DEFAULT_FLIGHT);
+  set(COL_ALT_RET, DEFAULT_ALTITUDE);
+  set(COL_TRAFFIC, IntToText(m_nDefaultTraffic));
+  // Both indexes stay 0: the first type and its first airline are chosen.
+  FillAircraftChoices(*row);
+  if (m_pGridRegistry) m_pGridRegistry->AppendRow(TIMETABLE_GRID_KEY, std::move(row));
+}
+
+void COrlentaView::OnDeleteRow() {
+  if (!m_pGridRegistry) return;
+  // The row list has the window close an open editor (committing it) before the row goes.
+  if (CGridRowList* grid = m_pGridRegistry->Find(TIMETABLE_GRID_KEY)) grid->DeleteCurrentRow();
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Building new rows and checking every edit of a cell.
+
+#include <memory>
+
+#include "core/rows/TimetableRow.h"
+
+// A row with the editor kinds of every timetable row and ValidateCell as its callback; no texts.
+std::unique_ptr<TimetableRow> CreateTimetableRow();
+
+// Fills the choice list of column 6 with every catalogue type and column 7 with the variants of
+// the type chosen in column 6 (indexes as they are).
+void FillAircraftChoices(TimetableRow& row);
+
+// The validation callback of every row: true accepts, m_strOut then holds the text to store.
+bool ValidateCell(CellEditInfo* pInfo);

@@ -1,0 +1,337 @@
+#include "core/timetable/TrafficWriter.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "core/rows/GridRegistry.h"
+#include "core/rows/TimetableRow.h"
+#include "core/refdata/ReferenceTables.h"
+#include "core/base/Cp1251.h"
+#include "core/base/File.h"
+#include "core/base/FileError.h"
+#include "core/view/OrlentaView.h"
+#include "core/base/TextUtil.h"
+#include "core/base/TokenReader.h"
+#include "core/timetable/TimeCodes.h"
+
+namespace {
+const char* const kLineEnd = "\r\n";
+
+// A day text that makes the row a plan with a period (letter case counts).
+bool IsPeriodDayText(const std::string& days) {
+  if (days == EVERY_DAY) return true;
+  return std::find_if(PERIOD_CODES.begin(), PERIOD_CODES.end(),
+                      [&days](const char* code) { return days == code; }) != PERIOD_CODES.end();
+}
+
+// The six fields of one leg: departure, arrival, altitude, F, flight number, arrival airport.
+void AppendLeg(std::string& line, const std::string& dep, const std::string& arr, const std::string& alt,
+               const std::string& flight, const std::string& airport) {
+  line += ',';
+  line += dep;
+  line += ',';
+  line += arr;
+  line += ',';
+  line += alt;
+  line += ",F,";
+  line += flight;
+  line += ',';
+  line += airport;
+}
+
+void AppendHead(std::string& line, int number, const std::string& traffic, const std::string& period) {
+  line += "AC#";
+  line += IntToText(number);
+  line += ",N86000,";
+  line += traffic;
+  line += "%,";
+  line += period;
+  line += ",IFR";
+}
+
+// Moves the departure days by the day the departure time moved to in the conversion.
+void ShiftByDayChange(std::string& days, DayChange change) {
+  if (change != 0) ShiftWeekDays(days, change > 0 ? 1 : -1, true);
+}
+
+// The texts a plan line is built from, copied out of the row so that the conversions leave the
+// row as it is.
+struct PlanTexts {
+  std::string days1, dep1, arr1, flight1, alt1, airport, days9, dep9, arr9, flight9, alt9, traffic, home;
+
+  PlanTexts(const TimetableRow& row, const std::string& homeAirport)
+      : days1(row.GetCellText(COL_DAYS_OUT)),
+        dep1(row.GetCellText(COL_DEP_OUT)),
+        arr1(row.GetCellText(COL_ARR_OUT)),
+        flight1(row.GetCellText(COL_FLIGHT_OUT)),
+        alt1(row.GetCellText(COL_ALT_OUT)),
+        airport(row.GetCellText(COL_AIRPORT)),
+        days9(row.GetCellText(COL_DAYS_RET)),
+        dep9(row.GetCellText(COL_DEP_RET)),
+        arr9(row.GetCellText(COL_ARR_RET)),
+        flight9(row.GetCellText(COL_FLIGHT_RET)),
+        alt9(row.GetCellText(COL_ALT_RET)),
+        traffic(row.GetCellText(COL_TRAFFIC)),
+        home(homeAirport) {}
+};
+
+void AppendPeriodPlan(std::string& line, PlanTexts& t, int number) {
+  LocalToGmt(t.dep1, t.home);
+  LocalToGmt(t.arr1, t.airport);
+  LocalToGmt(t.dep9, t.airport);
+  LocalToGmt(t.arr9, t.home);
+  // The period comes from the day column that holds one, so that a day list never lands in the
+  // period field.
+  const std::string& period = IsPeriodDayText(t.days1) ? t.days1 : t.days9;
+  AppendHead(line, number, t.traffic, period == EVERY_DAY ? std::string("24Hr") : period);
+  // The return leg goes first when it lies wholly before the outbound departure and does not run
+  // past midnight.
+  const bool returnFirst = !(t.dep1 < t.arr9) && !(t.dep9 > t.arr9);
+  if (returnFirst) {
+    AppendLeg(line, t.dep9, t.arr9, t.alt9, t.flight9, t.home);
+    AppendLeg(line, t.dep1, t.arr1, t.alt1, t.flight1, t.airport);
+  } else {
+    AppendLeg(line, t.dep1, t.arr1, t.alt1, t.flight1, t.airport);
+    AppendLeg(line, t.dep9, t.arr9, t.alt9, t.flight9, t.home);
+  }
+}
+
+void AppendWeeklyPlan(std::string& line, PlanTexts& t, int number) {
+  const size_t pairs = std::min(t.days1.size(), t.days9.size());
+  AppendHead(line, number, t.traffic, "WEEK");
+  std::string d1 = t.days1;
+  std::string d9 = t.days9;
+  ShiftWeekDays(d1, 0, true);
+  ShiftWeekDays(d9, 0, true);
+  ShiftByDayChange(d1, LocalToGmt(t.dep1, t.home));
+  // An arrival earlier in the day than its departure lands on the next day, position by position.
+  std::string d3 = d1;
+  LocalToGmt(t.arr1, t.airport);
+  if (t.dep1 > t.arr1) ShiftWeekDays(d3, 1, false);
+  ShiftByDayChange(d9, LocalToGmt(t.dep9, t.airport));
+  std::string d11 = d9;
+  LocalToGmt(t.arr9, t.home);
+  if (t.dep9 > t.arr9) ShiftWeekDays(d11, 1, false);
+  if (pairs == 0) return;
+  // The order of the legs is decided once, on the first pair, and holds for the whole line.
+  const std::string w1 = FormatWeekTime(t.dep1, d1, 0);
+  const std::string w9 = FormatWeekTime(t.dep9, d9, 0);
+  const std::string w11 = FormatWeekTime(t.arr9, d11, 0);
+  const bool outboundFirst = w1 < w11 || w9 > w11;
+  for (size_t i = 0; i < pairs; ++i) {
+    const int p = static_cast<int>(i);
+    const std::string dep1 = FormatWeekTime(t.dep1, d1, p);
+    const std::string arr1 = FormatWeekTime(t.arr1, d3, p);
+    const std::string dep9 = FormatWeekTime(t.dep9, d9, p);
+    const std::string arr9 = FormatWeekTime(t.arr9, d11, p);
+    if (outboundFirst) {
+      AppendLeg(line, dep1, arr1, t.alt1, t.flight1, t.airport);
+      AppendLeg(line, dep9, arr9, t.alt9, t.flight9, t.home);
+    } else {
+      AppendLeg(line, dep9, arr9, t.alt9, t.flight9, t.home);
+      AppendLeg(line, dep1, arr1, t.alt1, t.flight1, t.airport);
+    }
+  }
+}
+
+// The rows to write, each with its aircraft number, in the grid's current order.
+struct RowToWrite {
+  const TimetableRow* m_pRow;
+  int m_nNumber;
+};
+
+// Closes a file whose content is being thrown away; its own failure does not matter any more.
+void CloseQuietly(CFile& file) {
+  try {
+    file.Close();
+  } catch (const CFileError&) {
+  }
+}
+
+// Puts the old file back under its own name after a failed Save. Should that fail too, the old
+// content stays in the backup file.
+void RestoreFromBackup(const std::string& path, const std::string& backup) {
+  try {
+    if (CFile::Exists(path)) CFile::Remove(path);
+    CFile::Rename(backup, path);
+  } catch (const CFileError&) {
+  }
+}
+
+// Removes a file this Save created before it failed.
+void RemoveQuietly(const std::string& path) {
+  try {
+    if (CFile::Exists(path)) CFile::Remove(path);
+  } catch (const CFileError&) {
+  }
+}
+
+// Cuts an appended-to file back to the length it had before.
+void TruncateQuietly(const std::string& path, uint64_t length) {
+  std::error_code ec;
+  std::filesystem::resize_file(std::filesystem::path(path), length, ec);
+}
+
+void WriteRows(CFile& out, const std::vector<RowToWrite>& rows, const std::string& home) {
+  for (const RowToWrite& r : rows) out.Write(FormatPlanLine(*r.m_pRow, r.m_nNumber, home));
+}
+
+CFileError OpenFailure(const std::string& path, const char* how) {
+  return CFileError(FileOp::Open, path, how);
+}
+}  // namespace
+
+std::string FormatPlanLine(const TimetableRow& row, int aircraftNumber, const std::string& homeAirport) {
+  PlanTexts texts(row, homeAirport);
+  std::string line;
+  line.reserve(256);
+  if (IsPeriodDayText(texts.days1) || IsPeriodDayText(texts.days9)) {
+    AppendPeriodPlan(line, texts, aircraftNumber);
+  } else {
+    AppendWeeklyPlan(line, texts, aircraftNumber);
+  }
+  line += kLineEnd;
+  return line;
+}
+
+std::string BackupPathOf(const std::string& path) {
+  return path.substr(0, path.size() >= 3 ? path.size() - 3 : 0) + "bak";
+}
+
+bool CopyOtherAirportPlans(COrlentaView& view, const std::string& source, CFile& output) {
+  CFile in;
+  if (!in.OpenRead(source)) return false;
+  CPlatform& platform = view.Platform();
+  const uint64_t length = in.GetLength();
+  {
+    const CProgressRun progress(platform, length);
+    const SeparatorSet cr{'\r'};
+    const SeparatorSet lf{'\n'};
+    const std::string& home = view.m_strAirport;
+    do {
+      std::string line = ReadToken(in, cr);
+      ReadToken(in, lf);
+      if (line.find(home) == std::string::npos) {
+        line += kLineEnd;
+        output.Write(line);
+      }
+      platform.ProgressSetPos(in.GetPosition());
+    } while (in.GetPosition() != length);
+  }
+  in.Close();
+  return true;
+}
+
+bool COrlentaView::WriteTrafficPlan(const std::string& path, bool append) {
+  if (!m_pGridRegistry) return false;
+
+  // Every row must name an installed aircraft before a byte is written.
+  std::vector<RowToWrite> rows;
+  const CGridRowList* grid = m_pGridRegistry->Find(TIMETABLE_GRID_KEY);
+  const int count = grid ? grid->GetItemCount() : 0;
+  for (int i = 0; i < count; ++i) {
+    const TimetableRow* row = m_pGridRegistry->GetRow(TIMETABLE_GRID_KEY, i);
+    if (!row) continue;
+    const AircraftVariant* variant =
+        g_AircraftCatalogue.VariantAt(row->m_cells[COL_TYPE].m_nIndex, row->m_cells[COL_AIRLINE].m_nIndex);
+    if (!variant) {
+      m_platform.ShowMessage("Строка № " + Cp1251ToUtf8(row->m_strNumber) +
+                             ": тип ВС или авиакомпания не найдены в каталоге ВС. Выберите их заново; "
+                             "файл не записан.");
+      return false;
+    }
+    rows.push_back({row, variant->m_nNumber});
+  }
+
+  CFile out;
+  if (!CFile::Exists(path)) {
+    // A new file: on any failure nothing of it is left behind.
+    try {
+      CFile::Create(path);
+      if (!out.OpenWrite(path)) {
+        RemoveQuietly(path);
+        m_platform.ReportFileError(OpenFailure(path, "cannot be opened for writing"));
+        return false;
+      }
+      WriteRows(out, rows, m_strAirport);
+      out.Close();
+    } catch (const CFileError&) {
+      CloseQuietly(out);
+      RemoveQuietly(path);
+      throw;
+    }
+    return true;
+  }
+
+  {
+    // Only a file that can be read is renamed or appended to (a folder or an unreadable file under
+    // the name is left alone).
+    CFile probe;
+    if (!probe.OpenRead(path)) {
+      m_platform.ReportFileError(OpenFailure(path, "cannot be opened for reading"));
+      return false;
+    }
+    probe.Close();
+  }
+
+  if (append) {
+    // The old bytes are never touched; a failed append is cut off again.
+    if (!out.OpenReadWrite(path)) {
+      m_platform.ReportFileError(OpenFailure(path, "cannot be opened for writing"));
+      return false;
+    }
+    const uint64_t oldLength = out.GetLength();
+    try {
+      out.SeekToEnd();
+      WriteRows(out, rows, m_strAirport);
+      out.Close();
+    } catch (const CFileError&) {
+      CloseQuietly(out);
+      TruncateQuietly(path, oldLength);
+      throw;
+    }
+    return true;
+  }
+
+  // Save: the old file waits under the backup name until the new one is complete and closed, and
+  // comes back under its own name on any failure. An existing backup name is never replaced: the
+  // rename refuses it.
+  const std::string backup = BackupPathOf(path);
+  CFile::Rename(path, backup);
+  try {
+    CFile::Create(path);
+    if (!out.OpenWrite(path)) {
+      RestoreFromBackup(path, backup);
+      m_platform.ReportFileError(OpenFailure(path, "cannot be opened for writing"));
+      return false;
+    }
+    if (!CopyOtherAirportPlans(*this, backup, out)) {
+      CloseQuietly(out);
+      RestoreFromBackup(path, backup);
+      m_platform.ReportFileError(OpenFailure(backup, "cannot be opened for reading"));
+      return false;
+    }
+    WriteRows(out, rows, m_strAirport);
+    out.Close();
+    CFile::Remove(backup);
+  } catch (const CFileError&) {
+    CloseQuietly(out);
+    RestoreFromBackup(path, backup);
+    throw;
+  }
+  return true;
+}
+
+void COrlentaView::OnSaveTimetable() {
+  std::string path;
+  if (!m_platform.ChooseSaveFile(m_paths.flightplan, path)) return;
+  WriteTrafficPlan(path, false);
+}
+
+void COrlentaView::OnAppendTimetable() {
+  std::string path;
+  if (!m_platform.ChooseSaveFile(m_paths.flightplan, path)) return;
+  WriteTrafficPlan(path, true);
+}

@@ -1,0 +1,41 @@
+#include "core/view/OrlentaView.h"
+
+#include "core/rows/GridRegistry.h"
+#include "core/refdata/ReferenceTables.h"
+
+COrlentaView* g_pTimetableView = nullptr;
+
+COrlentaView::COrlentaView(CPlatform& platform) : m_platform(platform) { g_pTimetableView = this; }
+
+COrlentaView::~COrlentaView() {
+  if (g_pTimetableView == this) g_pTimetableView = nullptr;
+}
+
+bool COrlentaView::OnCreate() {
+  m_strStartupError.clear();
+  if (!ReadSettings(m_strSettingsPath)) {
+    if (m_strStartupError.empty()) m_strStartupError = m_strSettingsPath + ": cannot be read";
+    return false;
+  }
+  return LoadReferenceData();
+}
+
+bool COrlentaView::IsCommandEnabled(int id) const {
+  switch (id) {
+    case ID_ADD_ROW: return m_bCanAddRow;
+    case ID_DELETE_ROW: return m_bCanDeleteRow;
+    case ID_FILL_BASE: return m_bCanFillBase;
+    default: return true;
+  }
+}
+
+void COrlentaView::SetEditingEnabled(bool enabled) {
+  m_bCanAddRow = enabled;
+  m_bCanDeleteRow = enabled;
+  m_bCanFillBase = enabled;
+}
+
+bool COrlentaView::AttachGridRegistry() {
+  if (!m_pGridRegistry) m_pGridRegistry = m_pFrameRegistry;
+  return m_pGridRegistry != nullptr;
+}

@@ -1,0 +1,143 @@
+#pragma once
+// The main view's state and its command handlers: the one object that owns the work of a run.
+// The window program's frame and the command line both drive it; it talks to the user only
+// through the platform.
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "core/platform/Platform.h"
+
+class GridRegistry;
+class CFile;
+
+// The six data paths of timetable.ini.
+struct DataPaths {
+  std::string fullpath;                      // the simulator's AIRCRAFT folder
+  std::string aircfg = "aircraft.cfg";       // configuration file name in each aircraft folder
+  std::string airports = "airports.txt";     // airport list
+  std::string aircraft = "aircraft.txt";     // aircraft list
+  std::string flightplan = "flightplans.txt";  // traffic flight-plan file
+  std::string gmttime = "gmttime.dat";       // per-airport GMT offsets
+};
+
+// Command ids of the menu, the toolbar and the keys.
+enum : int {
+  ID_NEW_TIMETABLE = 32773,
+  ID_FILE_OPEN = 57601,
+  ID_FILE_SAVE = 57603,
+  ID_APPEND_TIMETABLE = 32787,
+  ID_CHANGE_DIRECTORY = 32778,
+  ID_DECOMPILE = 32782,
+  ID_COMPILE = 32783,
+  ID_ADD_ROW = 32777,
+  ID_DELETE_ROW = 32776,
+  ID_FILL_BASE = 32779,
+  ID_HELP_WHY = 33140,
+  ID_APP_ABOUT = 57664,
+  ID_APP_EXIT = 57665,
+};
+
+// Legend items whose texts a new timetable rewrites.
+enum : int { IDC_LEGEND_TIME = 1006, IDC_LEGEND_TRAFFIC = 1007, IDC_LEGEND_AIRPORT = 1009 };
+
+// The main view.
+class COrlentaView {
+ public:
+  // Sets the initial values and points g_pTimetableView at this view.
+  explicit COrlentaView(CPlatform& platform);
+  // Clears g_pTimetableView.
+  ~COrlentaView();
+  COrlentaView(const COrlentaView&) = delete;
+  COrlentaView& operator=(const COrlentaView&) = delete;
+
+  // The start-up sequence of the view's creation: settings, then the reference data. False means
+  // the program must end; m_strStartupError then names the file and the reason.
+  bool OnCreate();
+
+  // --- settings file and data paths
+  // Reads the settings file; false when it is missing, unreadable or not terminated by "[end]".
+  bool ReadSettings(const std::string& path);
+  // Rewrites the settings file with the current paths.
+  void WriteSettings();
+  // Asks for the AIRCRAFT folder; true and path set when one was picked.
+  bool ChooseAircraftFolder(std::string& path);
+  // Change directory: pick the AIRCRAFT folder, then rewrite the settings file.
+  void OnChangeDirectory();
+
+  // --- reference data
+  // Loads airports, time zones and the aircraft list, offering the decompiler when the airport
+  // list is missing.
+  bool LoadReferenceData();
+  // Reads gmttime.dat into the airport table's offsets.
+  bool LoadTimeZones();
+  // Asks for and stores the time zone of an airport that has none (local-time mode only).
+  void EnsureTimeZone(const std::string& code);
+  // Reads aircraft.txt into the aircraft list.
+  bool LoadAircraftList();
+  // Numbers the catalogue's new aircraft and appends them to aircraft.txt.
+  bool AppendNewAircraft();
+  // Builds the aircraft catalogue from the AIRCRAFT folder unless it is already built.
+  void RebuildAircraftCatalogue();
+
+  // --- the timetable
+  // New timetable (command 32773).
+  void OnNewTimetable();
+  // Load timetable (command 57601).
+  void OnLoadTimetable();
+  // The flow that begins a timetable: folder, settings dialog, legend, zone, grid, catalogue.
+  bool BeginNewTimetable();
+  // Reads the plans of the home airport from a traffic file into the grid.
+  bool LoadTrafficPlan(const std::string& path);
+  // Save timetable (command 57603).
+  void OnSaveTimetable();
+  // Append timetable to... (command 32787).
+  void OnAppendTimetable();
+  // Writes the timetable into the file (replacing the home airport's lines, or appending).
+  bool WriteTrafficPlan(const std::string& path, bool append);
+  // Add row (command 32777).
+  void OnAddRow();
+  // Delete row (command 32776).
+  void OnDeleteRow();
+  // Decompile BGL (command 32782).
+  void RunDecompiler();
+  // Compile BGL (command 32783).
+  void RunCompiler();
+  // Help (command 33140).
+  void OnHelp();
+
+  // True when the command is enabled now.
+  bool IsCommandEnabled(int id) const;
+  // Sets the three enable flags together.
+  void SetEditingEnabled(bool enabled);
+
+  // The frame's registry, set by the frame once it exists; taken into m_pGridRegistry the first
+  // time a row is added or a file is loaded.
+  void SetFrameRegistry(GridRegistry* registry) { m_pFrameRegistry = registry; }
+  // Takes the frame's registry into m_pGridRegistry if it is not yet set; false when there is none.
+  bool AttachGridRegistry();
+  // The platform every user-facing call goes through.
+  CPlatform& Platform() { return m_platform; }
+
+  DataPaths m_paths;                                  // the six data paths
+  std::string m_strSettingsPath = "timetable.ini";    // the settings file, never changed
+  std::string m_strAirport;                           // the home airport, upper case
+  bool m_bGmtTime = false;                            // true: grid times are GMT
+  uint32_t m_nDefaultTraffic = 0;                     // traffic percent of a new row
+  bool m_bCanAddRow = false;                          // enable state of add row
+  bool m_bCanDeleteRow = false;                       // enable state of delete row
+  bool m_bCanFillBase = false;                        // enable state of command 32779
+  bool m_bCatalogueBuilt = false;                     // the catalogue stands for fullpath
+  GridRegistry* m_pGridRegistry = nullptr;            // the frame's registry once reached
+  std::string m_strStartupError;                      // why start-up failed (file and reason)
+  int m_nNextAircraftNumber = 0;                      // last number handed to a new aircraft
+  std::map<std::string, int> m_appendedAircraft;      // titles appended to aircraft.txt this run
+
+ private:
+  CPlatform& m_platform;
+  GridRegistry* m_pFrameRegistry = nullptr;
+};
+
+// The one view of the run.
+extern COrlentaView* g_pTimetableView;

@@ -1,0 +1,127 @@
+// The settings file and the data paths: reading at start-up, rewriting by Change directory, and the
+// AIRCRAFT folder chooser.
+
+#include "core/view/Settings.h"
+
+#include <array>
+
+#include "core/refdata/Loaders.h"
+#include "core/base/TextUtil.h"
+#include "core/base/TokenReader.h"
+
+const char* const AIRCRAFT_FOLDER_TITLE = "Выберите папку AIRCRAFT в каталоге FS2002";
+const char* const SETTINGS_NEW_SUFFIX = ".new";
+
+namespace {
+// Every key and every value of the settings file ends at CR, LF or '='.
+const SeparatorSet kSettingsSeparators{'\r', '\n', '='};
+
+// The six keys in the order the file is written, with the path each one sets.
+std::array<std::pair<const char*, std::string DataPaths::*>, 6> Keys() {
+  return {{{"fullpath", &DataPaths::fullpath},
+           {"aircfg", &DataPaths::aircfg},
+           {"airports", &DataPaths::airports},
+           {"aircraft", &DataPaths::aircraft},
+           {"flightplan", &DataPaths::flightplan},
+           {"gmttime", &DataPaths::gmttime}}};
+}
+
+}  // namespace
+
+bool ReadSettingsFrom(CFile& file, DataPaths& paths) {
+  const uint64_t length = file.GetLength();
+  for (;;) {
+    const uint64_t start = file.GetPosition();
+    const std::string key = ReadToken(file, kSettingsSeparators);
+    for (const auto& [name, member] : Keys()) {
+      if (EqualsNoCase(key, name)) {
+        paths.*member = ReadToken(file, kSettingsSeparators);
+        break;
+      }
+    }
+    // A round that consumed nothing means the file ended early (it shrank while being read).
+    if (file.GetPosition() >= length || file.GetPosition() == start) return false;
+    if (EqualsNoCase(key, "[end]")) return true;
+  }
+}
+
+std::string FormatSettings(const DataPaths& paths) {
+  std::string text = "[begin]\r\n";
+  for (const auto& [name, member] : Keys()) {
+    text += name;
+    text += '=';
+    text += paths.*member;
+    text += "\r\n";
+  }
+  text += "[end]\r\n";
+  return text;
+}
+
+bool COrlentaView::ReadSettings(const std::string& path) {
+  CFile file;
+  std::string failure;
+  if (!OpenForReading(file, path, failure)) {
+    m_strStartupError = failure;
+    return false;
+  }
+  // The paths change only when the whole file was accepted.
+  DataPaths paths = m_paths;
+  bool accepted = false;
+  try {
+    accepted = ReadSettingsFrom(file, paths);
+    file.Close();
+  } catch (const CFileError& error) {
+    m_strStartupError = path + ": cannot be read (" + error.Reason() + ")";
+    return false;
+  }
+  if (!accepted) {
+    m_strStartupError = path + ": no \"[end]\" line (it must be followed by a line end)";
+    return false;
+  }
+  m_paths = paths;
+  return true;
+}
+
+void COrlentaView::WriteSettings() {
+  const std::string& path = m_strSettingsPath;
+  // The settings file is never created here: without it the next start fails anyway, and a file
+  // that vanished while the program ran is reported rather than quietly made anew.
+  if (!CFile::Exists(path)) throw CFileError(FileOp::Replace, path, "No such file or directory");
+  // The old file stays until the new one is complete, so a failure never leaves the next start
+  // without settings.
+  const std::string newPath = path + SETTINGS_NEW_SUFFIX;
+  bool created = false;
+  try {
+    CFile::Create(newPath);
+    created = true;
+    CFile file;
+    if (!file.OpenWrite(newPath)) throw CFileError(FileOp::Open, newPath, "cannot be opened for writing");
+    file.Write(FormatSettings(m_paths));
+    file.Close();
+    CFile::Replace(newPath, path);
+  } catch (const CFileError&) {
+    try {
+      if (created && CFile::Exists(newPath)) CFile::Remove(newPath);
+    } catch (const CFileError&) {
+      // Only the unfinished new file is left over; the settings file itself is unchanged.
+    }
+    throw;
+  }
+}
+
+bool COrlentaView::ChooseAircraftFolder(std::string& path) {
+  std::string picked = path;
+  if (!Platform().ChooseFolder(AIRCRAFT_FOLDER_TITLE, picked) || picked.empty()) return false;
+  path = picked;
+  return true;
+}
+
+void COrlentaView::OnChangeDirectory() {
+  std::string folder = m_paths.fullpath;
+  if (ChooseAircraftFolder(folder) && folder != m_paths.fullpath) {
+    m_paths.fullpath = folder;
+    m_bCatalogueBuilt = false;  // the next timetable scans the new folder
+  }
+  // Also after Cancel: the file is rewritten in its normal form with the current paths.
+  WriteSettings();
+}

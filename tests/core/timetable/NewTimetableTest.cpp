@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/rows/GridRegistry.h"
+#include "core/refdata/ReferenceTables.h"
+#include "core/base/FileFaults.h"
+#include "core/view/OrlentaView.h"
+#include "tests/support/ScriptedPlatform.h"
+#include "tests/support/TestFiles.h"
+
+namespace {
+
+using FormTexts = std::vector<std::pair<int, std::string>>;
+
+const char kTrafficSentence75[] =
+    "AI flight will only appear if \t\tthe traffic percent control is 75% or greater";
+const char kFolderTitle[] = "Выберите папку AIRCRAFT в каталоге FS2002";
+const char kNoFolder[] = "Не выбран путь к папке AIRCRAFT";
+const char kEmptyCatalogue[] = "Возможно введен неправильный путь к папке AIRCRAFT";
+
+// One aircraft with two airlines, as aircraft.cfg holds it.
+const char kAircraftConfig[] =
+    "[fltsim.0]\r\ntitle=B737 Aeroflot\r\nui_type=Boeing 737\r\nui_variation=Aeroflot\r\n\r\n"
+    "[fltsim.1]\r\ntitle=B737 KLM\r\nui_type=Boeing 737\r\nui_variation=KLM\r\n\r\n"
+    "[General]\r\natc_type=BOEING\r\n[Reference Speeds]\r\ncruise_speed=250\r\n";
+
+// One plan between UUEE and UUDD, in GMT.
+const char kPlanLine[] =
+    "AC#1,N86000,50%,24Hr,IFR,04:00:00,06:00:00,310,F,3831,UUDD,07:00:00,09:00:00,310,F,3832,UUEE\r\n";
+
+// The scripted platform that also keeps the values each settings dialog was opened with.
+class CCapturingPlatform : public CScriptedPlatform {
+ public:
+  std::vector<EnterDialogValues> m_shownValues;
+
+  bool RunEnterDialog(EnterDialogValues& values) override {
+    m_shownValues.push_back(values);
+    return CScriptedPlatform::RunEnterDialog(values);
+  }
+};
+
+EnterDialogValues Values(const std::string& code, unsigned percent, bool gmt) {
+  EnterDialogValues values;
+  values.m_strCode = code;
+  values.m_nPercent = percent;
+  values.m_bGmtMode = gmt;
+  return values;
+}
+
+// A view on the scripted platform in a working folder with the data files, an AIRCRAFT folder
+// holding one aircraft, and a grid the frame has registered.
+class NewTimetable : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_AirportTable.Clear();
+    g_AircraftList.Clear();
+    g_AircraftCatalogue.Clear();
+    CFileFaults::Reset();
+    g_AirportTable.Insert("UUDD");
+    g_AirportTable.Insert("UUEE");
+    *g_AirportTable.Find("UUEE") = 3;
+    WriteFileBytes("gmttime.dat", "UUEE,3\r\n");
+    WriteFileBytes("aircraft.txt", "");
+    std::filesystem::create_directories(m_dir.Path() / "Aircraft" / "B737");
+    std::filesystem::create_directories(m_dir.Path() / "Empty");
+    WriteFileBytes(m_dir / "Aircraft/B737/aircraft.cfg", kAircraftConfig);
+    m_view.m_paths.fullpath = m_dir / "Aircraft";
+    m_registry.Register(TIMETABLE_GRID_KEY, &m_grid);
+    m_view.SetFrameRegistry(&m_registry);
+  }
+  void TearDown() override {
+    g_AirportTable.Clear();
+    g_AircraftList.Clear();
+    g_AircraftCatalogue.Clear();
+  }
+
+  // Puts rows into the grid as if they had been added, so the view reaches the grid.
+  void FillGrid(int rows) {
+    ASSERT_TRUE(m_view.AttachGridRegistry());
+    for (int i = 0; i < rows; ++i) m_grid.AppendRow(std::make_unique<TimetableRow>());
+  }
+
+  CTempDir m_dir;
+  CCapturingPlatform m_platform;
+  COrlentaView m_view{m_platform};
+  GridRegistry m_registry;
+  CGridRowList m_grid;
+};
+
+TEST_F(NewTimetable, ConfirmedDialogSetsTheViewAndTheLegendInOrder) {
+  m_platform.m_enterAnswers.push_back(Values("UUEE", 75, false));
+  m_view.OnNewTimetable();
+
+  EXPECT_EQ(m_view.m_strAirport, "UUEE");
+  EXPECT_EQ(m_view.m_nDefaultTraffic, 75u);
+  EXPECT_FALSE(m_view.m_bGmtTime);
+  EXPECT_EQ(m_platform.m_formTexts, (FormTexts{{IDC_LEGEND_TRAFFIC, kTrafficSentence75},
+                                               {IDC_LEGEND_AIRPORT, "Аэропорт UUEE"},
+                                               {IDC_LEGEND_TIME, "ВРЕМЯ МЕСТНОЕ"}}));
+  // UUEE has its zone already.
+  EXPECT_TRUE(m_platform.CallsOf("zone").empty());
+}
+
+TEST_F(NewTimetable, LegendShowsARussianCodeDecoded) {
+  g_AirportTable.Insert("\xC0\xC1\xC2\xC3");
+  m_platform.m_enterAnswers.push_back(Values("\xC0\xC1\xC2\xC3", 0, true));
+  ASSERT_TRUE(m_view.BeginNewTimetable());
+  ASSERT_EQ(m_platform.m_formTexts.size(), 3u);
+  EXPECT_EQ(m_platform.m_formTexts[1], (std::pair<int, std::string>{IDC_LEGEND_AIRPORT, "Аэропорт АБВГ"}));
+  EXPECT_EQ(m_view.m_strAirport, "\xC0\xC1\xC2\xC3");
+}
+
+TEST_F(NewTimetable, GmtModeNeverPromptsForAZone) {
+  m_platform.m_enterAnswers.push_back(Values("UUDD", 50, true));
+  ASSERT_TRUE(m_view.BeginNewTimetable());
+
+  EXPECT_TRUE(m_view.m_bGmtTime);
+  ASSERT_EQ(m_platform.m_formTexts.size(), 3u);
+  EXPECT_EQ(m_platform.m_formTexts[2], (std::pair<int, std::string>{IDC_LEGEND_TIME, "ВРЕМЯ ПО ГРИНВИЧУ"}));
+  EXPECT_EQ(m_platform.m_formTexts[0].second,
+            "AI flight will only appear if \t\tthe traffic percent control is 50% or greater");
+  EXPECT_TRUE(m_platform.CallsOf("zone").empty());
+  EXPECT_EQ(*g_AirportTable.Find("UUDD"), NO_TIME_ZONE);
+  EXPECT_EQ(ReadFileBytes("gmttime.dat"), "UUEE,3\r\n");
+}
+
+TEST_F(NewTimetable, LocalModePromptsForTheZoneAfterTheDialog) {
+  m_platform.m_enterAnswers.push_back(Values("UUDD", 100, false));
+  m_platform.m_zoneAnswers.push_back(3);
+  ASSERT_TRUE(m_view.BeginNewTimetable());
+
+  std::vector<std::string> order;
+  for (const auto& call : m_platform.m_calls) {
+    if (call.rfind("enter dialog", 0) == 0 || call.rfind("zone", 0) == 0 || call.rfind("form", 0) == 0) {
+      order.push_back(call);
+    }
+  }
+  EXPECT_EQ(order,
+            (std::vector<std::string>{
+                "enter dialog: UUDD",
+                "form: 1007 AI flight will only appear if \t\tthe traffic percent control is 100% or greater",
+                "form: 1009 Аэропорт UUDD", "form: 1006 ВРЕМЯ МЕСТНОЕ", "zone: UUDD"}));
+  EXPECT_EQ(*g_AirportTable.Find("UUDD"), 3);
+  EXPECT_EQ(ReadFileBytes("gmttime.dat"), "UUEE,3\r\nUUDD,3\r\n");
+}
+
+TEST_F(NewTimetable, CancelledZonePromptStillBeginsTheTimetable) {
+  m_platform.m_enterAnswers.push_back(Values("UUDD", 100, false));
+  EXPECT_TRUE(m_view.BeginNewTimetable());
+  EXPECT_EQ(m_platform.CallsOf("zone"), std::vector<std::string>{"UUDD"});
+  EXPECT_EQ(m_view.m_strAirport, "UUDD");
+  EXPECT_TRUE(m_view.m_bCatalogueBuilt);
+}
+
+TEST_F(NewTimetable, CancelledDialogChangesNothing) {
+  FillGrid(2);
+  m_view.m_strAirport = "UUEE";
+  m_view.m_nDefaultTraffic = 50;
+  m_view.m_bGmtTime = true;
+  m_view.SetEditingEnabled(true);
+
+  m_view.OnNewTimetable();
+
+  EXPECT_EQ(m_platform.CallsOf("enter dialog").size(), 1u);
+  EXPECT_EQ(m_view.m_strAirport, "UUEE");
+  EXPECT_EQ(m_view.m_nDefaultTraffic, 50u);
+  EXPECT_TRUE(m_view.m_bGmtTime);
+  EXPECT_TRUE(m_view.m_bCanAddRow && m_view.m_bCanDeleteRow && m_view.m_bCanFillBase);
+  EXPECT_TRUE(m_platform.m_formTexts.empty());
+  EXPECT_EQ(m_grid.GetItemCount(), 2);
+  EXPECT_FALSE(m_view.m_bCatalogueBuilt);
+  EXPECT_TRUE(m_platform.m_progress.empty());
+}
+
+TEST_F(NewTimetable, ConfirmedDialogEmptiesTheGrid) {
+  FillGrid(3);
+  m_platform.m_enterAnswers.push_back(Values("UUEE", 10, true));
+  ASSERT_TRUE(m_view.BeginNewTimetable());
+  EXPECT_EQ(m_grid.GetItemCount(), 0);
+}
+
+TEST_F(NewTimetable, DialogOpensWithTheDefaultsEveryTime) {
+  m_platform.m_enterAnswers.push_back(Values("UUEE", 50, true));
+  m_platform.m_enterAnswers.push_back(std::nullopt);
+  m_view.OnNewTimetable();
+  m_view.OnNewTimetable();
+  ASSERT_EQ(m_platform.m_shownValues.size(), 2u);
+  for (const auto& shown : m_platform.m_shownValues) {
+    EXPECT_EQ(shown.m_strCode, "UUDD");
+    EXPECT_EQ(shown.m_nPercent, 100u);
+    EXPECT_FALSE(shown.m_bGmtMode);
+  }
+}
+
+TEST_F(NewTimetable, EmptyFolderPathCancelledShowsTheMessageAndNoDialog) {
+  m_view.m_paths.fullpath.clear();
+  EXPECT_FALSE(m_view.BeginNewTimetable());
+  EXPECT_EQ(m_platform.m_calls, (std::vector<std::string>{std::string("folder: ") + kFolderTitle,
+                                                          std::string("message: ") + kNoFolder}));
+  EXPECT_TRUE(m_view.m_paths.fullpath.empty());
+}
+
+TEST_F(NewTimetable, FolderPickedBeforeTheDialogStaysForTheRunOnly) {
+  WriteFileBytes("timetable.ini", "[begin]\r\nfullpath=\r\n[end]\r\n");
+  m_view.m_paths.fullpath.clear();
+  m_platform.m_folderAnswers.push_back(m_dir / "Aircraft");
+  // Cancelled at the dialog: only the folder has changed.
+  EXPECT_FALSE(m_view.BeginNewTimetable());
+  EXPECT_EQ(m_view.m_paths.fullpath, m_dir / "Aircraft");
+  ASSERT_EQ(m_platform.m_calls.size(), 2u);
+  EXPECT_EQ(m_platform.m_calls[0], std::string("folder: ") + kFolderTitle);
+  EXPECT_EQ(m_platform.m_calls[1], "enter dialog: UUDD");
+  EXPECT_EQ(ReadFileBytes("timetable.ini"), "[begin]\r\nfullpath=\r\n[end]\r\n");
+
+  // The next run does not ask again.
+  m_platform.m_enterAnswers.push_back(Values("UUEE", 10, true));
+  EXPECT_TRUE(m_view.BeginNewTimetable());
+  EXPECT_EQ(m_platform.CallsOf("folder").size(), 1u);
+}
+
+TEST_F(NewTimetable, NewEnablesEditingWhenTheCatalogueHoldsATypeAndBuildsItOnce) {
+  m_platform.m_enterAnswers.push_back(Values("UUEE", 10, true));
+  m_view.OnNewTimetable();
+  EXPECT_EQ(g_AircraftCatalogue.TypeCount(), 1);
+  EXPECT_TRUE(m_view.m_bCanAddRow && m_view.m_bCanDeleteRow && m_view.m_bCanFillBase);
+  const auto progressAfterFirst = m_platform.m_progress;
+  EXPECT_FALSE(progressAfterFirst.empty());
+
+  // A second new timetable keeps the catalogue that stands for the folder.
+  m_platform.m_enterAnswers.push_back(Values("UUDD", 20, true));
+  m_view.OnNewTimetable();
+  EXPECT_EQ(m_platform.m_progress, progressAfterFirst);
+  EXPECT_EQ(g_AircraftCatalogue.TypeCount(), 1);
+}
+
+TEST_F(NewTimetable, NewWithAnEmptyCatalogueDisablesEditing) {
+  m_view.m_paths.fullpath = m_dir / "Empty";
+  m_view.SetEditingEnabled(true);
+  m_platform.m_enterAnswers.push_back(Values("UUEE", 10, true));
+  m_view.OnNewTimetable();
+  EXPECT_EQ(g_AircraftCatalogue.TypeCount(), 0);
+  EXPECT_FALSE(m_view.m_bCanAddRow || m_view.m_bCanDeleteRow || m_view.m_bCanFillBase);
+  EXPECT_EQ(m_platform.CallsOf("message"), std::vector<std::string>{kEmptyCatalogue});
+}
+
+TEST_F(NewTimetable, LoadCancelledInTheFileDialogChangesNothing) {
+  FillGrid(1);
+  m_view.m_paths.flightplan = "plans/my plans.txt";
+  m_view.OnLoadTimetable();
+  EXPECT_EQ(m_platform.m_calls, std::vector<std::string>{"open file: plans/my plans.txt"});
+  EXPECT_EQ(m_grid.GetItemCount(), 1);
+  EXPECT_FALSE(m_view.m_bCanAddRow);
+  EXPECT_FALSE(m_view.m_bCatalogueBuilt);
+}
+
+TEST_F(NewTimetable, LoadCancelledInTheSettingsDialogReadsNothing) {
+  WriteFileBytes("flightplans.txt", kPlanLine);
+  m_platform.m_openFileAnswers.push_back(m_dir / "flightplans.txt");
+  m_view.OnLoadTimetable();
+  EXPECT_EQ(m_platform.CallsOf("enter dialog").size(), 1u);
+  EXPECT_EQ(m_grid.GetItemCount(), 0);
+  EXPECT_FALSE(m_view.m_bCanAddRow);
+  EXPECT_TRUE(m_platform.m_formTexts.empty());
+}
+
+TEST_F(NewTimetable, LoadWithAnEmptyCatalogueClearsTheGridAndReadsNothing) {
+  FillGrid(2);
+  m_view.SetEditingEnabled(true);
+  m_view.m_paths.fullpath = m_dir / "Empty";
+  WriteFileBytes("flightplans.txt", kPlanLine);
+  m_platform.m_openFileAnswers.push_back(m_dir / "flightplans.txt");
+  m_platform.m_enterAnswers.push_back(Values("UUEE", 10, true));
+  m_view.OnLoadTimetable();
+  EXPECT_EQ(m_grid.GetItemCount(), 0);
+  EXPECT_FALSE(m_view.m_bCanAddRow || m_view.m_bCanDeleteRow || m_view.m_bCanFillBase);
+  EXPECT_EQ(m_platform.m_formTexts.size(), 3u);
+}
+
+TEST_F(NewTimetable, LoadWithACatalogueEnablesEditingAndReadsThePlans) {
+  WriteFileBytes("flightplans.txt", kPlanLine);
+  m_platform.m_openFileAnswers.push_back(m_dir / "flightplans.txt");
+  m_platform.m_enterAnswers.push_back(Values("UUEE", 10, true));
+  m_view.OnLoadTimetable();
+  EXPECT_TRUE(m_view.m_bCanAddRow && m_view.m_bCanDeleteRow && m_view.m_bCanFillBase);
+  EXPECT_EQ(m_grid.GetItemCount(), 1);
+  // The file dialog comes before the settings dialog.
+  ASSERT_GE(m_platform.m_calls.size(), 2u);
+  EXPECT_EQ(m_platform.m_calls[0], "open file: flightplans.txt");
+  EXPECT_EQ(m_platform.m_calls[1], "enter dialog: UUDD");
+}
+
+}  // namespace

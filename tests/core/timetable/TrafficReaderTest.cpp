@@ -1,0 +1,368 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/base/File.h"
+#include "core/base/FileFaults.h"
+#include "tests/core/timetable/TrafficFixture.h"
+#include "core/timetable/TrafficReader.h"
+#include "core/timetable/TrafficWriter.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST(ShiftDayCodes, RenumbersWrapsAndSorts) {
+  struct Case {
+    std::string in;
+    int shift;
+    bool sort;
+    std::string out;
+  };
+  const Case cases[] = {
+      {"0135", 0, true, "1357"}, {"30", 0, true, "37"},   {"1357", 1, false, "2461"}, {"7", 1, true, "1"},
+      {"1", -1, true, "7"},      {"113", 0, true, "113"}, {"a8", 0, false, "71"},     {"", 1, true, ""},
+  };
+  for (const Case& c : cases) {
+    std::string days = c.in;
+    ShiftDayCodes(days, c.shift, c.sort);
+    EXPECT_EQ(c.out, days) << c.in << " shift " << c.shift;
+  }
+}
+
+struct LoadCase {
+  const char* name;
+  bool gmt;
+  const char* home;
+  std::string file;
+  std::vector<RowTexts> rows;
+  friend void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LoadTrafficPlanTest : public TrafficTest {
+ protected:
+  // Loads the bytes as a traffic file and returns the texts of the rows it gave.
+  std::vector<RowTexts> Load(const std::string& bytes) {
+    WriteFileBytes("in.txt", bytes);
+    EXPECT_TRUE(m_view.LoadTrafficPlan("in.txt"));
+    std::vector<RowTexts> rows;
+    for (int i = 0; i < m_grid.GetItemCount(); ++i) rows.push_back(TextsOf(*m_grid.GetRowAt(i)));
+    return rows;
+  }
+};
+
+class LoadCaseTest : public LoadTrafficPlanTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(LoadCaseTest, GivesTheRows) {
+  const LoadCase& c = GetParam();
+  m_view.m_bGmtTime = c.gmt;
+  m_view.m_strAirport = c.home;
+  EXPECT_EQ(c.rows, Load(c.file));
+}
+
+const std::string kDailyToUudd =
+    "AC#12,N1,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,320,F,2,UUEE\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadCaseTest,
+    ::testing::Values(
+        LoadCase{
+            "WrittenWeeklyExample",
+            false,
+            "UUEE",
+            "AC#12,N86000,50%,WEEK,IFR,01/04:00,01/06:00,310,F,3831,UUDD,03/07:00,03/09:00,310,F,3832,UUEE,"
+            "03/04:00,03/06:00,310,F,3831,UUDD,05/07:00,05/09:00,310,F,3832,UUEE\r\n",
+            {Example("13", "07:00", "09:00", "35", "10:00", "12:00")}},
+        LoadCase{"HomeIsLegTwosDestination",
+                 true,
+                 "UUDD",
+                 "AC#12,N1,50%,WEEK,IFR,01/04:00,01/06:00,310,F,1,UUEE,01/07:00,01/09:00,320,F,2,UUDD\r\n",
+                 {{"1", "04:00", "06:00", "1", "310", "UUEE", "1", "07:00", "09:00", "2", "320", "50"}}},
+        LoadCase{"HomeIsLegOnesDestination",
+                 true,
+                 "UUDD",
+                 "AC#12,N1,50%,WEEK,IFR,01/04:00,01/06:00,310,F,1,UUDD,02/07:00,02/09:00,320,F,2,UUEE\r\n",
+                 {{"2", "07:00", "09:00", "2", "320", "UUEE", "1", "04:00", "06:00", "1", "310", "50"}}},
+        // Other airports give nothing; the home airport matches in any case, and GMT mode keeps it.
+        LoadCase{"HomeMatchesWithoutRegardToCase",
+                 true,
+                 "UUEE",
+                 "AC#12,N1,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,310,F,2,URSS\r\n"
+                 "AC#12,N1,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,uudd,07:00:00,09:00:00,310,F,2,uuee\r\n",
+                 {{"1234567", "04:00", "06:00", "1", "310", "uudd", "1234567", "07:00", "09:00", "2", "310",
+                   "50"}}},
+        LoadCase{"LocalTimeUpperCasesTheAirports",
+                 false,
+                 "UUEE",
+                 "AC#12,N1,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,uudd,07:00:00,09:00:00,310,F,2,uuee\r\n",
+                 {{"1234567", "07:00", "09:00", "1", "310", "UUDD", "1234567", "10:00", "12:00", "2", "310",
+                   "50"}}},
+        // Two repetitions on days 0 and 3 show as 37; seconds are dropped in GMT mode too.
+        LoadCase{
+            "SundayAndRepetitionsSorted",
+            true,
+            "UUEE",
+            "AC#12,N1,50%,WEEK,IFR,03/04:00:00,03/06:00:00,310,F,1,UUDD,03/07:00:00,03/09:00:00,310,F,2,UUEE,"
+            "00/04:00:00,00/06:00:00,310,F,1,UUDD,00/07:00:00,00/09:00:00,310,F,2,UUEE\r\n",
+            {{"37", "04:00", "06:00", "1", "310", "UUDD", "37", "07:00", "09:00", "2", "310", "50"}}},
+        // +3: 22:30 GMT on day 2 is 01:30 on day 3, and day 7 moves to day 1.
+        LoadCase{"DepartureMovesToTheNextDay",
+                 false,
+                 "UUEE",
+                 "AC#12,N1,50%,WEEK,IFR,02/22:30,02/23:30,310,F,1,UUDD,00/22:00,00/23:00,310,F,2,UUEE\r\n",
+                 {{"3", "01:30", "02:30", "1", "310", "UUDD", "1", "01:00", "02:00", "2", "310", "50"}}},
+        // -5: 02:00 GMT on day 1 is 21:00 on day 7.
+        LoadCase{"DepartureMovesToThePreviousDay",
+                 false,
+                 "UUEE",
+                 "AC#12,N1,50%,WEEK,IFR,01/10:00,01/20:00,310,F,1,KJFK,01/02:00,01/10:00,310,F,2,UUEE\r\n",
+                 {{"1", "13:00", "15:00", "1", "310", "KJFK", "7", "21:00", "13:00", "2", "310", "50"}}},
+        // Further pairs with one-character day fields are skipped up to the next line.
+        LoadCase{"OneCharacterDayFieldsEndTheLine",
+                 true,
+                 "UUEE",
+                 "AC#12,N1,50%,WEEK,IFR,01/04:00,01/06:00,310,F,1,UUDD,01/07:00,01/09:00,310,F,2,UUEE,"
+                 "3/04:00,3/06:00,310,F,1,UUDD,3/07:00,3/09:00,310,F,2,UUEE\r\n" +
+                     kDailyToUudd,
+                 {{"1", "04:00", "06:00", "1", "310", "UUDD", "1", "07:00", "09:00", "2", "310", "50"},
+                  {"1234567", "04:00", "06:00", "1", "310", "UUDD", "1234567", "07:00", "09:00", "2", "320",
+                   "50"}}},
+        // Text after leg 2's destination is taken as a day field, and reading runs into the next line.
+        LoadCase{"TrailingTextRunsIntoTheNextLine",
+                 true,
+                 "UUEE",
+                 "AC#12,N1,50%,WEEK,IFR,01/04:00,01/06:00,310,F,1,UUDD,01/07:00,01/09:00,310,F,2,UUEE,XY\r\n"
+                 "AC#13,N1,50%,WEEK,IFR,02/05:00,02/06:00,330,F,7,UUDD,02/08:00,02/09:00,340,F,8,UUEE\r\n",
+                 {{"17", "00:13", "05:00", "F", "02/06:00", "7", "12", "08:00", "09:00", "8", "340", "50"}}},
+        LoadCase{
+            "PeriodsShowInBothDayColumns",
+            true,
+            "UUEE",
+            kDailyToUudd +
+                "AC#12,N1,50%,24hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,320,F,2,UUEE\r\n"
+                "AC#12,N1,50%,12Hr,IFR,04:00:59,06:00:59,310,F,1,UUDD,07:00:59,09:00:59,320,F,2,UUEE\r\n",
+            {{"1234567", "04:00", "06:00", "1", "310", "UUDD", "1234567", "07:00", "09:00", "2", "320", "50"},
+             {"1234567", "04:00", "06:00", "1", "310", "UUDD", "1234567", "07:00", "09:00", "2", "320", "50"},
+             {"12Hr", "04:00", "06:00", "1", "310", "UUDD", "12Hr", "07:00", "09:00", "2", "320", "50"}}},
+        // Leg 2's destination takes the rest of a longer line, so only leg 1 can match.
+        LoadCase{"MoreLegsGoIntoLegTwosDestination",
+                 true,
+                 "UUEE",
+                 "AC#12,N1,50%,12Hr,IFR,04:00:00,06:00:00,310,F,1,UUEE,07:00:00,09:00:00,320,F,2,UUDD,"
+                 "10:00:00,11:00:00,330,F,3,URSS\r\n"
+                 "AC#12,N1,50%,12Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,320,F,2,UUEE,"
+                 "10:00:00,11:00:00,330,F,3,URSS\r\n",
+                 {{"12Hr", "07:00", "09:00", "2", "320", "UUDD,10:00:00,11:00:00,330,F,3,URSS", "12Hr",
+                   "04:00", "06:00", "1", "310", "50"}}},
+        LoadCase{"PercentWithoutSignLosesItsLastDigit",
+                 true,
+                 "UUEE",
+                 "AC#12,N1,50,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,320,F,2,UUEE\r\n",
+                 {{"1234567", "04:00", "06:00", "1", "310", "UUDD", "1234567", "07:00", "09:00", "2", "320",
+                   "5"}}},
+        // The last byte of the file is never read, so an unended home code is cut short.
+        LoadCase{"UnendedLastLineLosesItsLastByte",
+                 true,
+                 "UUEE",
+                 "AC#12,N1,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,320,F,2,UUEE",
+                 {}},
+        LoadCase{"EmptyFile", true, "UUEE", "", {}},
+        // Only WEEK itself selects the weekly layout: week is read as another period (times cut to
+        // five characters, leg 2's destination up to the line end), then given the weekly day
+        // handling, which leaves both day columns empty. With further leg pairs leg 2's
+        // destination holds the rest of the line and the line is not kept.
+        LoadCase{"WeekInOtherCaseIsReadAsAnotherPeriod",
+                 true,
+                 "UUEE",
+                 "AC#12,N1,50%,week,IFR,01/04:00,01/06:00,310,F,1,UUDD,02/07:00,02/09:00,320,F,2,UUEE\r\n"
+                 "AC#12,N1,50%,Week,IFR,01/04:00,01/06:00,310,F,1,UUDD,02/07:00,02/09:00,320,F,2,UUEE,"
+                 "03/04:00,03/06:00,310,F,1,UUDD,04/07:00,04/09:00,320,F,2,UUEE\r\n",
+                 {{"", "01:04", "01:06", "1", "310", "UUDD", "", "02:07", "02:09", "2", "320", "50"}}},
+        // Weekly fields are read without the "//" rule: the slashes stay in the field, so a home
+        // code followed by a comment is not the home code.
+        LoadCase{"WeeklyFieldsKeepDoubleSlashes",
+                 true,
+                 "UUEE",
+                 "AC#12,N1,50%,WEEK,IFR,01/04:00,01/06:00,310,F,1//x,UUDD,01/07:00,01/09:00,310,F,2,UUEE\r\n"
+                 "AC#12,N1,50%,WEEK,IFR,01/04:00,01/06:00,310,F,1,UUDD,01/07:00,01/09:00,310,F,2,UUEE//x\r\n",
+                 {{"1", "04:00", "06:00", "1//x", "310", "UUDD", "1", "07:00", "09:00", "2", "310", "50"}}},
+        // "//" ends a field at once: a comment line runs into the first fields of the next line,
+        // and a comment right behind a home code leaves the code whole.
+        LoadCase{
+            "CommentsEndFields",
+            true,
+            "UUEE",
+            "// header UUEE\r\n" + kDailyToUudd +
+                "AC#12,N1,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,330,F,2,UUEE//x\r\n",
+            {{"1234567", "04:00", "06:00", "1", "310", "UUDD", "1234567", "07:00", "09:00", "2", "320", "50"},
+             {"1234567", "04:00", "06:00", "1", "310", "UUDD", "1234567", "07:00", "09:00", "2", "330",
+              "50"}}}),
+    [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LoadTrafficPlanTest, ChoosesTheAircraftByNumber) {
+  m_view.m_bGmtTime = true;
+  struct Case {
+    int number;
+    int type;
+    Strings airlines;
+    int airline;
+  };
+  const Case cases[] = {
+      {12, 0, {"Aeroflot", "S7", "Siberia"}, 0},
+      {20, 1, {"UTair", "Transaero"}, 0},
+      {40, 2, {"Pulkovo"}, 0},
+      // Nobody carries 99: the first type, no airlines.
+      {99, 0, {}, 0},
+      // Both A320 and B737 carry 30: the later type and variant win, the lists of both are shown.
+      {30, 1, {"Aeroflot", "S7", "Siberia", "UTair", "Transaero"}, 1},
+  };
+  std::string file;
+  for (const Case& c : cases) {
+    file += "AC#" + std::to_string(c.number) +
+            ",N1,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,320,F,2,UUEE\r\n";
+  }
+  Load(file);
+  ASSERT_EQ(std::size(cases), static_cast<size_t>(m_grid.GetItemCount()));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].number);
+    const TimetableRow& row = *m_grid.GetRowAt(static_cast<int>(i));
+    EXPECT_EQ((Strings{"A320", "B737", "TU154"}), row.m_cells[COL_TYPE].m_items);
+    EXPECT_EQ(cases[i].type, row.m_cells[COL_TYPE].m_nIndex);
+    EXPECT_EQ(cases[i].airlines, row.m_cells[COL_AIRLINE].m_items);
+    EXPECT_EQ(cases[i].airline, row.m_cells[COL_AIRLINE].m_nIndex);
+    EXPECT_EQ(CELL_COMBO, row.m_nCellType[COL_TYPE]);
+    EXPECT_EQ(CELL_EDIT, row.m_nCellType[COL_DEP_OUT]);
+    EXPECT_EQ(CELL_NONE, row.m_nCellType[COL_NUMBER]);
+    EXPECT_EQ(&ValidateCell, row.m_pfnValidate);
+    EXPECT_EQ(std::to_string(i), row.m_strNumber);
+  }
+}
+
+TEST_F(LoadTrafficPlanTest, AMissingFileGivesFalseAndNothingElse) {
+  EXPECT_FALSE(m_view.LoadTrafficPlan("missing.txt"));
+  EXPECT_EQ(0, m_grid.GetItemCount());
+  EXPECT_TRUE(m_platform.m_progress.empty());
+}
+
+TEST_F(LoadTrafficPlanTest, ProgressFollowsEveryLineAndEndsAtZero) {
+  m_view.m_bGmtTime = true;
+  const std::string other =
+      "AC#12,N1,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,320,F,2,URSS\r\n";
+  Load(kDailyToUudd + other);
+  // Each pass ends behind its line's last field; the line feed goes to the next pass.
+  // A last pass reads the final line feed alone.
+  const size_t first = kDailyToUudd.size() - 1;
+  const size_t total = kDailyToUudd.size() + other.size();
+  EXPECT_EQ((Strings{"range " + std::to_string(total), "step 1", "pos " + std::to_string(first),
+                     "pos " + std::to_string(total - 1), "pos " + std::to_string(total), "pos 0"}),
+            m_platform.m_progress);
+}
+
+TEST_F(LoadTrafficPlanTest, AReadErrorStillEndsTheProgressAtZero) {
+  m_view.m_bGmtTime = true;
+  // A file larger than the read buffer, so that a later read fails part way through.
+  std::string big;
+  while (big.size() < 200000) big += kDailyToUudd;
+  WriteFileBytes("plans.txt", big);
+  CFileFaults::FailNth(FileOp::Read, 2);
+  EXPECT_THROW(m_view.LoadTrafficPlan("plans.txt"), CFileError);
+  CFileFaults::Reset();
+  ASSERT_FALSE(m_platform.m_progress.empty());
+  EXPECT_EQ("pos 0", m_platform.m_progress.back());
+  EXPECT_GT(m_grid.GetItemCount(), 0);
+}
+
+TEST_F(LoadTrafficPlanTest, AnAirportWithoutZoneIsAskedForAtEachOfItsTimes) {
+  // Leg 1 departs UUEE (zone set) and arrives at UUWW; leg 2 departs UUWW.
+  m_platform.m_zoneAnswers = {std::nullopt, 2};
+  const auto rows =
+      Load("AC#12,N1,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUWW,07:00:00,09:00:00,320,F,2,UUEE\r\n");
+  EXPECT_EQ((Strings{"UUWW", "UUWW"}), m_platform.CallsOf("zone"));
+  // Cancelled for the arrival (offset 0); +2 entered for the departure, which already uses it.
+  ASSERT_EQ(1u, rows.size());
+  EXPECT_EQ("06:00", rows[0].arr1);
+  EXPECT_EQ("09:00", rows[0].dep9);
+  EXPECT_EQ(2, *g_AirportTable.Find("UUWW"));
+}
+
+TEST_F(LoadTrafficPlanTest, AKeptLineAcrossABufferRefillIsReadInFull) {
+  // Lines of other airports up to just before the read-ahead size, then the home airport's line
+  // across it, so that reading it again goes back to the file.
+  m_view.m_bGmtTime = true;
+  const std::string other =
+      "AC#12,N1,50%,WEEK,IFR,01/04:00,01/06:00,310,F,1,UUDD,01/07:00,01/09:00,310,F,2,URSS\r\n";
+  std::string file;
+  while (file.size() + other.size() < 65536 - 40) file += other;
+  const std::string home =
+      "AC#12,N1,50%,WEEK,IFR,01/04:00,01/06:00,310,F,1,UUDD,02/07:00,02/09:00,310,F,2,UUEE,"
+      "05/04:00,05/06:00,310,F,1,UUDD,06/07:00,06/09:00,310,F,2,UUEE\r\n";
+  file += home + other + home;
+  const RowTexts row{"15", "04:00", "06:00", "1", "310", "UUDD", "26", "07:00", "09:00", "2", "310", "50"};
+  EXPECT_EQ((std::vector<RowTexts>{row, row}), Load(file));
+}
+
+TEST(ReadTrafficPlanFields, LeavesTheFileBehindTheLastFieldItTakes) {
+  CFile file = CFile::FromMemory(
+      "AC#7,N1,25%,WEEK,IFR,01/04:00,01/06:00,310,F,11,UUDD,02/07:00,02/09:00,320,F,12,UUEE,"
+      "05/04:00,05/06:00,330,F,13,UUDX,06/07:00,06/09:00,340,F,14,UUEX\r\n"
+      "AC#8,N2,75%,8Hr,VFR,04:00:00,06:00:00,350,F,21,EGLL,07:00:00,09:00:00,360,F,22,KJFK\r\n");
+  TrafficPlanFields f;
+  ReadTrafficPlanFields(file, f);
+  EXPECT_EQ((Strings{"7", "25%", "WEEK", "15", "26", "04:00", "06:00", "330", "13", "UUDX", "07:00", "09:00",
+                     "340", "14", "UUEX"}),
+            (Strings{f.m_strNumber, f.m_strPercent, f.m_strPeriod, f.m_strDays1, f.m_strDays2, f.m_strDep1,
+                     f.m_strArr1, f.m_strAlt1, f.m_strFlight1, f.m_strDest1, f.m_strDep2, f.m_strArr2,
+                     f.m_strAlt2, f.m_strFlight2, f.m_strDest2}));
+  ReadTrafficPlanFields(file, f);
+  EXPECT_EQ((Strings{"8", "75%", "8Hr", "", "", "04:00", "06:00", "350", "21", "EGLL", "07:00", "09:00",
+                     "360", "22", "KJFK"}),
+            (Strings{f.m_strNumber, f.m_strPercent, f.m_strPeriod, f.m_strDays1, f.m_strDays2, f.m_strDep1,
+                     f.m_strArr1, f.m_strAlt1, f.m_strFlight1, f.m_strDest1, f.m_strDep2, f.m_strArr2,
+                     f.m_strAlt2, f.m_strFlight2, f.m_strDest2}));
+  // Behind the CR of the last line: only its line feed is left.
+  EXPECT_EQ(file.GetLength() - 1, file.GetPosition());
+}
+
+// Rows the writer writes load back as the same rows, in both time modes.
+class RoundTripTest : public LoadTrafficPlanTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RoundTripTest, SavedRowsLoadBackUnchanged) {
+  m_view.m_bGmtTime = GetParam();
+  m_view.AttachGridRegistry();
+  struct Aircraft {
+    RowTexts texts;
+    int type, variant;
+  };
+  const std::vector<Aircraft> rows = {
+      {Example("1234567", "07:00", "09:00", "1234567", "10:00", "12:00"), 0, 0},
+      {Example("13", "07:00", "09:00", "35", "10:00", "12:00"), 0, 1},
+      {{"12Hr", "23:15", "01:05", "1", "10", "EGLL", "12Hr", "04:00", "05:30", "99999", "400", "100"}, 1, 0},
+      {{"4Hr", "06:00", "07:00", "77", "200", "KJFK", "4Hr", "08:00", "09:00", "78", "200", "050"}, 1, 1},
+      // Days shift across Sunday in local time: 01:30 at +3 departs on the day before in GMT.
+      {{"17", "01:30", "03:30", "500", "310", "UUDD", "17", "22:00", "23:59", "501", "310", "75"}, 2, 0},
+      {{"2456", "20:00", "23:00", "600", "330", "KJFK", "3567", "01:00", "12:00", "601", "330", "20"}, 1, 0},
+      // The return leg lies before the outbound one and is written first.
+      {{"135", "18:00", "20:00", "700", "290", "UUDD", "135", "06:00", "08:00", "701", "290", "30"}, 0, 0},
+      {{"113", "12:00", "13:00", "800", "290", "EGLL", "124", "14:00", "15:00", "801", "290", "30"}, 0, 0},
+  };
+  for (const Aircraft& r : rows) AddRow(r.texts, r.type, r.variant);
+  ASSERT_TRUE(m_view.WriteTrafficPlan("plans.txt", false));
+  m_grid.FreeAllRows();
+  m_grid.DeleteAllItems();
+  const std::vector<RowTexts> loaded = Load(ReadFileBytes("plans.txt"));
+  ASSERT_EQ(rows.size(), loaded.size());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].texts, loaded[i]) << "row " << i;
+    EXPECT_EQ(rows[i].type, m_grid.GetRowAt(static_cast<int>(i))->m_cells[COL_TYPE].m_nIndex) << "row " << i;
+    EXPECT_EQ(rows[i].variant, m_grid.GetRowAt(static_cast<int>(i))->m_cells[COL_AIRLINE].m_nIndex)
+        << "row " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(TimeModes, RoundTripTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Gmt" : "Local";
+                         });
+
+}  // namespace

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/base/FileError.h"
+#include "tests/core/timetable/TrafficFixture.h"
+#include "core/timetable/TrafficWriter.h"
+
+namespace {
+
+const std::string kLeg1 = ",310,F,3831,UUDD";
+const std::string kLeg2 = ",310,F,3832,UUEE";
+
+struct PlanCase {
+  const char* name;
+  bool gmt;
+  RowTexts row;
+  std::string line;  // without CR LF
+  friend void PrintTo(const PlanCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PlanLineTest : public TrafficTest, public ::testing::WithParamInterface<PlanCase> {};
+
+TEST_P(PlanLineTest, FormatsTheRowsPlanLine) {
+  const PlanCase& c = GetParam();
+  m_view.m_bGmtTime = c.gmt;
+  const auto row = MakeRow(c.row);
+  const RowTexts before = TextsOf(*row);
+  EXPECT_TRUE(BytesEqual(c.line + "\r\n", FormatPlanLine(*row, 12, "UUEE")));
+  EXPECT_EQ(before, TextsOf(*row)) << "the row itself is not converted";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PlanLineTest,
+    ::testing::Values(
+        PlanCase{
+            "EveryDayExample", false, Example("1234567", "07:00", "09:00", "1234567", "10:00", "12:00"),
+            "AC#12,N86000,50%,24Hr,IFR,04:00:00,06:00:00,310,F,3831,UUDD,07:00:00,09:00:00,310,F,3832,UUEE"},
+        PlanCase{
+            "WeeklyExample", false, Example("13", "07:00", "09:00", "35", "10:00", "12:00"),
+            "AC#12,N86000,50%,WEEK,IFR,01/04:00,01/06:00,310,F,3831,UUDD,03/07:00,03/09:00,310,F,3832,UUEE,"
+            "03/04:00,03/06:00,310,F,3831,UUDD,05/07:00,05/09:00,310,F,3832,UUEE"},
+        // Column 9 alone makes it a period plan; the period is column 1's.
+        PlanCase{"EveryDayOutWithDayListBack", false,
+                 Example("1234567", "07:00", "09:00", "135", "10:00", "12:00"),
+                 "AC#12,N86000,50%,24Hr,IFR,04:00:00,06:00:00" + kLeg1 + ",07:00:00,09:00:00" + kLeg2},
+        PlanCase{"TwelveHoursOutSixBack", false, Example("12Hr", "07:00", "09:00", "6Hr", "10:00", "12:00"),
+                 "AC#12,N86000,50%,12Hr,IFR,04:00:00,06:00:00" + kLeg1 + ",07:00:00,09:00:00" + kLeg2},
+        // A day list never becomes the period field: the other column's period is taken.
+        PlanCase{"DayListOutWithPeriodBack", false, Example("135", "07:00", "09:00", "8Hr", "10:00", "12:00"),
+                 "AC#12,N86000,50%,8Hr,IFR,04:00:00,06:00:00" + kLeg1 + ",07:00:00,09:00:00" + kLeg2},
+        PlanCase{"DayListOutEveryDayBack", false,
+                 Example("135", "07:00", "09:00", "1234567", "10:00", "12:00"),
+                 "AC#12,N86000,50%,24Hr,IFR,04:00:00,06:00:00" + kLeg1 + ",07:00:00,09:00:00" + kLeg2},
+        // Letter case counts: 12hr is a day list for the writer, its letters day 0, sorted first.
+        PlanCase{"PeriodInOtherCaseIsWeekly", true, Example("12hr", "07:00", "09:00", "1", "10:00", "12:00"),
+                 "AC#12,N86000,50%,WEEK,IFR,00/07:00,00/09:00" + kLeg1 + ",01/10:00,01/12:00" + kLeg2},
+        PlanCase{"ExtraDaysOfTheLongerListAreDropped", false,
+                 Example("135", "07:00", "09:00", "24", "10:00", "12:00"),
+                 "AC#12,N86000,50%,WEEK,IFR,01/04:00,01/06:00" + kLeg1 + ",02/07:00,02/09:00" + kLeg2 +
+                     ",03/04:00,03/06:00" + kLeg1 + ",04/07:00,04/09:00" + kLeg2},
+        PlanCase{"SundayIsFileDayZeroAndFirst", false,
+                 Example("17", "07:00", "09:00", "17", "10:00", "12:00"),
+                 "AC#12,N86000,50%,WEEK,IFR,00/04:00,00/06:00" + kLeg1 + ",00/07:00,00/09:00" + kLeg2 +
+                     ",01/04:00,01/06:00" + kLeg1 + ",01/07:00,01/09:00" + kLeg2},
+        // 01:30 local at +3 is 22:30 GMT of the day before; the arrival 00:30 GMT lands a day later.
+        PlanCase{"DepartureMovesToThePreviousDay", false,
+                 Example("13", "01:30", "03:30", "13", "10:00", "12:00"),
+                 "AC#12,N86000,50%,WEEK,IFR,00/22:30,01/00:30" + kLeg1 + ",01/07:00,01/09:00" + kLeg2 +
+                     ",02/22:30,03/00:30" + kLeg1 + ",03/07:00,03/09:00" + kLeg2},
+        // 23:00 to 01:00 GMT arrives on the next day, Saturday's on Sunday; the return leg lies
+        // wholly before it and goes first.
+        PlanCase{"ArrivalOnTheNextDay", true, Example("3", "23:00", "01:00", "3", "10:00", "12:00"),
+                 "AC#12,N86000,50%,WEEK,IFR,03/10:00,03/12:00" + kLeg2 + ",03/23:00,04/01:00" + kLeg1},
+        PlanCase{"ArrivalOnSunday", true, Example("6", "23:00", "01:00", "6", "10:00", "12:00"),
+                 "AC#12,N86000,50%,WEEK,IFR,06/10:00,06/12:00" + kLeg2 + ",06/23:00,00/01:00" + kLeg1},
+        // Each arrival day stays paired with its departure day: Saturday's next day is Sunday, file
+        // day 0, and is not sorted before Monday's.
+        PlanCase{"ArrivalDaysKeepTheirPairs", true, Example("16", "23:00", "01:00", "16", "10:00", "12:00"),
+                 "AC#12,N86000,50%,WEEK,IFR,01/10:00,01/12:00" + kLeg2 + ",01/23:00,02/01:00" + kLeg1 +
+                     ",06/10:00,06/12:00" + kLeg2 + ",06/23:00,00/01:00" + kLeg1},
+        // A return leg from Saturday into Sunday ends early in the week, yet its departure is later
+        // than its arrival: the outbound leg goes first.
+        PlanCase{"ReturnLegOverTheWeekEndGoesSecond", true,
+                 Example("6", "10:00", "11:00", "6", "23:00", "01:00"),
+                 "AC#12,N86000,50%,WEEK,IFR,06/10:00,06/11:00" + kLeg1 + ",06/23:00,00/01:00" + kLeg2},
+        PlanCase{"ReturnLegBeforeTheOutboundGoesFirst", true,
+                 Example("1234567", "10:00", "11:00", "1234567", "07:00", "09:00"),
+                 "AC#12,N86000,50%,24Hr,IFR,07:00:00,09:00:00" + kLeg2 + ",10:00:00,11:00:00" + kLeg1},
+        PlanCase{"ReturnLegOverMidnightGoesSecond", true,
+                 Example("1234567", "10:00", "11:00", "1234567", "23:00", "01:00"),
+                 "AC#12,N86000,50%,24Hr,IFR,10:00:00,11:00:00" + kLeg1 + ",23:00:00,01:00:00" + kLeg2}),
+    [](const ::testing::TestParamInfo<PlanCase>& info) { return std::string(info.param.name); });
+
+TEST(BackupPath, ReplacesTheLastThreeCharacters) {
+  EXPECT_EQ("plans.bak", BackupPathOf("plans.txt"));
+  EXPECT_EQ("plans.tbak", BackupPathOf("plans.text"));
+  EXPECT_EQ("dir.v2/fp.bak", BackupPathOf("dir.v2/fp.TXT"));
+  EXPECT_EQ("bak", BackupPathOf("ab"));
+}
+
+// An old traffic file and what a Save for UUEE keeps of it.
+const std::string kOldFile =
+    "AC#1,N1,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,310,F,2,UUEE\r\n"
+    "AC#2,N2,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,310,F,2,URSS\r\n"
+    "AC#3,N3,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUEE,07:00:00,09:00:00,310,F,2,URSS\r\n"
+    "AC#4,N4,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,uuee,07:00:00,09:00:00,310,F,2,URSS\r\n"
+    "AC#5,N5,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,310,F,2,URSS // UUEE\r\n"
+    "AC#6,N6,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,310,F,2,URSS";
+const std::string kKeptLines =
+    "AC#2,N2,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,310,F,2,URSS\r\n"
+    "AC#4,N4,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,uuee,07:00:00,09:00:00,310,F,2,URSS\r\n"
+    "AC#5,N5,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,310,F,2,URSS \r\n"
+    "AC#6,N6,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,310,F,2,URS\r\n";
+
+const RowTexts kDaily = Example("1234567", "07:00", "09:00", "1234567", "10:00", "12:00");
+const RowTexts kWeekly = Example("13", "07:00", "09:00", "35", "10:00", "12:00");
+
+class WriteTrafficPlanTest : public TrafficTest {
+ protected:
+  void SetUp() override {
+    TrafficTest::SetUp();
+    m_view.AttachGridRegistry();
+    AddRow(kDaily);
+    AddRow(kWeekly, 1, 1);  // B737 Transaero, number 30
+  }
+  std::string TimetableLines() const {
+    return FormatPlanLine(*m_grid.GetRowAt(0), 12, "UUEE") + FormatPlanLine(*m_grid.GetRowAt(1), 30, "UUEE");
+  }
+};
+
+TEST_F(WriteTrafficPlanTest, SaveToANewPathWritesOnlyTheTimetable) {
+  ASSERT_TRUE(m_view.WriteTrafficPlan("plans.txt", false));
+  EXPECT_TRUE(BytesEqual(TimetableLines(), ReadFileBytes("plans.txt")));
+  EXPECT_FALSE(CFile::Exists("plans.bak"));
+}
+
+TEST_F(WriteTrafficPlanTest, SaveKeepsTheOtherAirportsLinesAndDropsTheBackup) {
+  WriteFileBytes("plans.txt", kOldFile);
+  ASSERT_TRUE(m_view.WriteTrafficPlan("plans.txt", false));
+  EXPECT_TRUE(BytesEqual(kKeptLines + TimetableLines(), ReadFileBytes("plans.txt")));
+  EXPECT_FALSE(CFile::Exists("plans.bak"));
+  // The copy drives the progress indicator over the old file and ends at 0.
+  ASSERT_GE(m_platform.m_progress.size(), 3u);
+  EXPECT_EQ("range " + std::to_string(kOldFile.size()), m_platform.m_progress[0]);
+  EXPECT_EQ("step 1", m_platform.m_progress[1]);
+  EXPECT_EQ("pos " + std::to_string(kOldFile.size()),
+            m_platform.m_progress[m_platform.m_progress.size() - 2]);
+  EXPECT_EQ("pos 0", m_platform.m_progress.back());
+}
+
+TEST_F(WriteTrafficPlanTest, SaveOverAnEmptyFileStartsWithAnEmptyLine) {
+  WriteFileBytes("plans.txt", "");
+  ASSERT_TRUE(m_view.WriteTrafficPlan("plans.txt", false));
+  EXPECT_TRUE(BytesEqual("\r\n" + TimetableLines(), ReadFileBytes("plans.txt")));
+}
+
+TEST_F(WriteTrafficPlanTest, AppendAddsAtTheEndJoiningAnUnendedLastLine) {
+  WriteFileBytes("plans.txt", "X,UUEE\r\nY");
+  ASSERT_TRUE(m_view.WriteTrafficPlan("plans.txt", true));
+  EXPECT_TRUE(BytesEqual("X,UUEE\r\nY" + TimetableLines(), ReadFileBytes("plans.txt")));
+  EXPECT_FALSE(CFile::Exists("plans.bak"));
+}
+
+TEST_F(WriteTrafficPlanTest, EmptyGridSavesOnlyOtherAirportsAndAppendsNothing) {
+  m_grid.FreeAllRows();
+  m_grid.DeleteAllItems();
+  WriteFileBytes("plans.txt", kOldFile);
+  WriteFileBytes("more.txt", kOldFile);
+  ASSERT_TRUE(m_view.WriteTrafficPlan("plans.txt", false));
+  ASSERT_TRUE(m_view.WriteTrafficPlan("more.txt", true));
+  EXPECT_TRUE(BytesEqual(kKeptLines, ReadFileBytes("plans.txt")));
+  EXPECT_TRUE(BytesEqual(kOldFile, ReadFileBytes("more.txt")));
+}
+
+TEST_F(WriteTrafficPlanTest, NothingHappensBeforeTheGridWasReached) {
+  COrlentaView fresh(m_platform);
+  fresh.SetFrameRegistry(&m_registry);
+  WriteFileBytes("plans.txt", kOldFile);
+  EXPECT_FALSE(fresh.WriteTrafficPlan("plans.txt", false));
+  EXPECT_TRUE(BytesEqual(kOldFile, ReadFileBytes("plans.txt")));
+}
+
+TEST_F(WriteTrafficPlanTest, AnExistingBackupNameRefusesTheSaveAndChangesNothing) {
+  WriteFileBytes("plans.txt", kOldFile);
+  WriteFileBytes("plans.bak", "someone else's file");
+  EXPECT_THROW(m_view.WriteTrafficPlan("plans.txt", false), CFileError);
+  EXPECT_TRUE(BytesEqual(kOldFile, ReadFileBytes("plans.txt")));
+  EXPECT_EQ("someone else's file", ReadFileBytes("plans.bak"));
+  // A path that is its own backup name is refused the same way.
+  WriteFileBytes("old.bak", kOldFile);
+  EXPECT_THROW(m_view.WriteTrafficPlan("old.bak", false), CFileError);
+  EXPECT_TRUE(BytesEqual(kOldFile, ReadFileBytes("old.bak")));
+}
+
+TEST_F(WriteTrafficPlanTest, AFolderUnderTheNameIsReportedAndLeftAlone) {
+  std::filesystem::create_directory("plans.txt");
+  EXPECT_FALSE(m_view.WriteTrafficPlan("plans.txt", false));
+  EXPECT_TRUE(std::filesystem::is_directory("plans.txt"));
+  EXPECT_FALSE(CFile::Exists("plans.bak"));
+  EXPECT_EQ(1u, m_platform.CallsOf("file error").size());
+}
+
+TEST_F(WriteTrafficPlanTest, ARowWithoutAnInstalledAircraftRefusesBeforeWriting) {
+  struct Case {
+    int type, variant;
+  };
+  for (const Case c : {Case{0, 3}, Case{3, 0}, Case{-1, 0}}) {
+    SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.variant));
+    m_platform.m_calls.clear();
+    AddRow(kDaily, c.type, c.variant);
+    const std::string number = m_grid.GetRowAt(m_grid.GetItemCount() - 1)->m_strNumber;
+    WriteFileBytes("plans.txt", kOldFile);
+    for (const bool append : {false, true}) {
+      EXPECT_FALSE(m_view.WriteTrafficPlan("plans.txt", append));
+      EXPECT_TRUE(BytesEqual(kOldFile, ReadFileBytes("plans.txt")));
+    }
+    EXPECT_FALSE(m_view.WriteTrafficPlan("new.txt", false));
+    EXPECT_FALSE(CFile::Exists("new.txt"));
+    const auto messages = m_platform.CallsOf("message");
+    ASSERT_EQ(3u, messages.size());
+    EXPECT_NE(std::string::npos, messages[0].find("Строка № " + number + ":")) << messages[0];
+    m_grid.m_nCurRow = m_grid.GetItemCount() - 1;
+    m_grid.DeleteCurrentRow();
+  }
+}
+
+TEST_F(WriteTrafficPlanTest, CommandsAskForTheFileStartingWithTheTrafficPath) {
+  m_view.m_paths.flightplan = "fp.txt";
+  m_platform.m_saveFileAnswers = {std::nullopt, std::string("saved.txt"), std::nullopt,
+                                  std::string("saved.txt")};
+  m_view.OnSaveTimetable();
+  EXPECT_FALSE(CFile::Exists("fp.txt"));
+  m_view.OnSaveTimetable();
+  EXPECT_TRUE(BytesEqual(TimetableLines(), ReadFileBytes("saved.txt")));
+  m_view.OnAppendTimetable();
+  m_view.OnAppendTimetable();
+  EXPECT_TRUE(BytesEqual(TimetableLines() + TimetableLines(), ReadFileBytes("saved.txt")));
+  EXPECT_EQ(std::vector<std::string>(4, "fp.txt"), m_platform.CallsOf("save file"));
+}
+
+}  // namespace

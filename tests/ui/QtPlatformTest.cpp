@@ -1,0 +1,374 @@
+// The window program's platform on Qt's offscreen platform: modal windows are answered by a timer
+// that finds them once they are open.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <functional>
+
+#include "ui/dialogs/EnterDialog.h"
+#include "ui/platform/QtPlatform.h"
+#include "ui/dialogs/GmtTimeDialog.h"
+#include "core/refdata/ReferenceTables.h"
+#include "core/base/FileError.h"
+#include "tests/support/TestFiles.h"
+
+namespace {
+
+// Runs act on the first modal window of type T that opens while the timer lives.
+template <typename T>
+class CModalAnswer {
+ public:
+  explicit CModalAnswer(std::function<void(T*)> act) : m_fnAct(std::move(act)) {
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+      if (auto* modal = qobject_cast<T*>(QApplication::activeModalWidget())) {
+        m_timer.stop();
+        m_bAnswered = true;
+        m_fnAct(modal);
+      }
+    });
+    m_timer.start(5);
+  }
+  // True once a window was found and answered.
+  bool Answered() const { return m_bAnswered; }
+
+ private:
+  std::function<void(T*)> m_fnAct;
+  QTimer m_timer;
+  bool m_bAnswered = false;
+};
+
+// What a message box showed.
+struct ShownBox {
+  QString m_strCaption;
+  QString m_strText;
+  QList<QMessageBox::StandardButton> m_buttons;
+};
+
+ShownBox Describe(QMessageBox* box) {
+  ShownBox shown{box->windowTitle(), box->text(), {}};
+  for (QAbstractButton* button : box->buttons()) shown.m_buttons << box->standardButton(button);
+  return shown;
+}
+
+TEST(QtPlatformMessages, ShowMessageHasTheCaptionTheTextAndOk) {
+  CQtPlatform platform;
+  ShownBox shown;
+  CModalAnswer<QMessageBox> answer([&](QMessageBox* box) {
+    shown = Describe(box);
+    box->button(QMessageBox::Ok)->click();
+  });
+  platform.ShowMessage("Не выбран путь к папке AIRCRAFT");
+  EXPECT_TRUE(answer.Answered());
+  EXPECT_EQ(shown.m_strCaption, QStringLiteral("Orlenta"));
+  EXPECT_EQ(shown.m_strText, QStringLiteral("Не выбран путь к папке AIRCRAFT"));
+  EXPECT_EQ(shown.m_buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+}
+
+TEST(QtPlatformMessages, AskYesNoGivesTheAnswer) {
+  CQtPlatform platform;
+  for (const auto button : {QMessageBox::Yes, QMessageBox::No}) {
+    ShownBox shown;
+    CModalAnswer<QMessageBox> answer([&](QMessageBox* box) {
+      shown = Describe(box);
+      box->button(button)->click();
+    });
+    EXPECT_EQ(platform.AskYesNo("Вы хотите компилировать расписание?"), button == QMessageBox::Yes);
+    EXPECT_EQ(shown.m_strCaption, QStringLiteral("Orlenta"));
+    EXPECT_EQ(shown.m_strText, QStringLiteral("Вы хотите компилировать расписание?"));
+    EXPECT_EQ(shown.m_buttons.size(), 2);
+    EXPECT_TRUE(shown.m_buttons.contains(QMessageBox::Yes) && shown.m_buttons.contains(QMessageBox::No));
+  }
+}
+
+TEST(QtPlatformMessages, FileErrorNamesTheFileAndTheReason) {
+  CQtPlatform platform;
+  const CFileError error(FileOp::Write, "data/flightplans.txt", "No space left on device");
+  const QString text = CQtPlatform::FileErrorText(error);
+  EXPECT_TRUE(text.contains(QStringLiteral("data/flightplans.txt")));
+  EXPECT_TRUE(text.contains(QStringLiteral("No space left on device")));
+  QString shownText;
+  CModalAnswer<QMessageBox> answer([&](QMessageBox* box) {
+    shownText = box->text();
+    box->accept();
+  });
+  platform.ReportFileError(error);
+  EXPECT_EQ(shownText, text);
+}
+
+TEST(QtPlatformLegend, FormTextsReachTheHook) {
+  CQtPlatform platform;
+  platform.SetFormText(1009, "Аэропорт UUDD");  // no legend yet: nothing happens
+  QList<QPair<int, QString>> texts;
+  platform.SetFormTextHook([&texts](int id, const QString& text) { texts << qMakePair(id, text); });
+  platform.SetFormText(1009, "Аэропорт UUDD");
+  platform.SetFormText(1007,
+                       "AI flight will only appear if \t\tthe traffic percent control is 5% or greater");
+  ASSERT_EQ(texts.size(), 2);
+  EXPECT_EQ(texts[0], qMakePair(1009, QStringLiteral("Аэропорт UUDD")));
+  EXPECT_EQ(texts[1].second,
+            QStringLiteral("AI flight will only appear if \t\tthe traffic percent control is 5% or greater"));
+}
+
+TEST(QtPlatformProgress, DrivesTheBarAndScalesLargeRanges) {
+  CQtPlatform platform;
+  platform.ProgressSetRange(3);  // no bar yet: nothing happens
+  platform.ProgressStepIt();
+  QProgressBar bar;
+  platform.SetProgressBar(&bar);
+  platform.ProgressSetRange(5);
+  platform.ProgressSetStep(1);
+  platform.ProgressSetPos(0);
+  platform.ProgressStepIt();
+  platform.ProgressStepIt();
+  EXPECT_EQ(bar.maximum(), 5);
+  EXPECT_EQ(bar.value(), 2);
+  platform.ProgressSetStep(10);
+  platform.ProgressStepIt();  // does not pass the end
+  EXPECT_EQ(bar.value(), 5);
+  platform.ProgressSetPos(0);
+  EXPECT_EQ(bar.value(), 0);
+
+  platform.ProgressSetRange(4000000000000ULL);
+  platform.ProgressSetPos(1000000000000ULL);
+  EXPECT_EQ(bar.minimum(), 0);
+  EXPECT_GT(bar.maximum(), 0);
+  EXPECT_NEAR(static_cast<double>(bar.value()) / bar.maximum(), 0.25, 0.001);
+  platform.ProgressSetPos(4000000000000ULL);
+  EXPECT_EQ(bar.value(), bar.maximum());
+}
+
+TEST(QtPlatformCursor, WaitCursorIsBalanced) {
+  {
+    CQtPlatform platform;
+    platform.BeginWaitCursor();
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    platform.EndWaitCursor();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    platform.EndWaitCursor();  // one too many restores nothing of anybody else's
+    platform.BeginWaitCursor();
+  }
+  // A platform that goes away restores what it set.
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// ------------------------------------------------------------------ dialogs through the platform
+
+TEST(QtPlatformDialogs, EnterDialogReturnsTheCheckedValues) {
+  g_AirportTable.Clear();
+  g_AirportTable.Insert("UUEE");
+  CQtPlatform platform;
+  EnterDialogValues values;
+  CModalAnswer<CEnterDialog> answer([](CEnterDialog* dialog) {
+    dialog->CodeEdit()->setText(QStringLiteral("uuee"));
+    dialog->PercentEdit()->setText(QStringLiteral("40"));
+    dialog->GmtButton()->setChecked(true);
+    dialog->OkButton()->click();
+  });
+  ASSERT_TRUE(platform.RunEnterDialog(values));
+  EXPECT_EQ(values.m_strCode, "UUEE");
+  EXPECT_EQ(values.m_nPercent, 40u);
+  EXPECT_TRUE(values.m_bGmtMode);
+
+  EnterDialogValues cancelled;
+  CModalAnswer<CEnterDialog> cancel([](CEnterDialog* dialog) {
+    dialog->CodeEdit()->setText(QStringLiteral("UUEE"));
+    dialog->CancelButton()->click();
+  });
+  EXPECT_FALSE(platform.RunEnterDialog(cancelled));
+  EXPECT_EQ(cancelled.m_strCode, "UUDD");
+  g_AirportTable.Clear();
+}
+
+TEST(QtPlatformDialogs, ZonePromptReturnsTheOffset) {
+  CQtPlatform platform;
+  QString prompt;
+  CModalAnswer<CGmtTimeDialog> answer([&prompt](CGmtTimeDialog* dialog) {
+    prompt = dialog->PromptLabel()->text();
+    dialog->OffsetEdit()->setText(QStringLiteral("-05"));
+    dialog->OkButton()->click();
+  });
+  int offset = 0;
+  ASSERT_TRUE(platform.RunGmtTimeDialog("UUDD", offset));
+  EXPECT_EQ(offset, -5);
+  EXPECT_TRUE(prompt.contains(QStringLiteral("UUDD")));
+
+  CModalAnswer<CGmtTimeDialog> cancel([](CGmtTimeDialog* dialog) { dialog->reject(); });
+  offset = 7;
+  EXPECT_FALSE(platform.RunGmtTimeDialog("UUDD", offset));
+  EXPECT_EQ(offset, 7);
+}
+
+TEST(QtPlatformDialogs, SaveDialogTakesTxtAndNeverAsksToOverwrite) {
+  CTempDir dir;
+  WriteFileBytes("plans.txt", "old");
+  CQtPlatform platform;
+  bool bNoConfirm = false;
+  QString suffix;
+  QStringList filters;
+  CModalAnswer<QFileDialog> answer([&](QFileDialog* dialog) {
+    bNoConfirm = dialog->testOption(QFileDialog::DontConfirmOverwrite);
+    suffix = dialog->defaultSuffix();
+    filters = dialog->nameFilters();
+    // A dialog that would ask before overwriting is refused rather than left waiting.
+    if (!bNoConfirm) {
+      dialog->reject();
+      return;
+    }
+    dialog->selectFile(QStringLiteral("plans.txt"));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  std::string path;
+  ASSERT_TRUE(platform.ChooseSaveFile("flightplans.txt", path));
+  EXPECT_TRUE(bNoConfirm);
+  EXPECT_EQ(suffix, QStringLiteral("txt"));
+  EXPECT_EQ(filters, QStringList{QStringLiteral("Traffic Files (*.txt)")});
+  EXPECT_EQ(QFileInfo(QFile::decodeName(path.c_str())).canonicalFilePath(),
+            QFileInfo(QStringLiteral("plans.txt")).canonicalFilePath());
+}
+
+TEST(QtPlatformDialogs, OpenDialogShowsTheInitialNameAndAddsTheSuffix) {
+  CTempDir dir;
+  CQtPlatform platform;
+  QString initial;
+  CModalAnswer<QFileDialog> answer([&](QFileDialog* dialog) {
+    initial = dialog->selectedFiles().value(0);
+    dialog->selectFile(QStringLiteral("newplans"));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  std::string path = "unchanged";
+  ASSERT_TRUE(platform.ChooseOpenFile("flightplans.txt", path));
+  EXPECT_TRUE(initial.endsWith(QStringLiteral("flightplans.txt")));
+  // The chosen file need not exist; a name without extension gets .txt.
+  EXPECT_TRUE(QDir::isAbsolutePath(QFile::decodeName(path.c_str())));
+  EXPECT_TRUE(QString::fromStdString(path).endsWith(QStringLiteral("newplans.txt")));
+
+  CModalAnswer<QFileDialog> cancel([](QFileDialog* dialog) { dialog->reject(); });
+  path = "unchanged";
+  EXPECT_FALSE(platform.ChooseOpenFile("flightplans.txt", path));
+  EXPECT_EQ(path, "unchanged");
+}
+
+TEST(QtPlatformDialogs, FolderChooserHasTheTitleAndKeepsThePathOnCancel) {
+  CTempDir dir;
+  QDir().mkdir(QStringLiteral("Aircraft"));
+  const QString aircraft = QDir::current().absoluteFilePath(QStringLiteral("Aircraft"));
+  CQtPlatform platform;
+  QString title;
+  CModalAnswer<QFileDialog> answer([&](QFileDialog* dialog) {
+    title = dialog->windowTitle();
+    dialog->setDirectory(QDir::current());
+    dialog->selectFile(aircraft);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  std::string path = "before";
+  ASSERT_TRUE(platform.ChooseFolder("Выберите папку AIRCRAFT в каталоге FS2002", path));
+  EXPECT_EQ(title, QStringLiteral("Выберите папку AIRCRAFT в каталоге FS2002"));
+  EXPECT_EQ(QFileInfo(QFile::decodeName(path.c_str())).canonicalFilePath(),
+            QFileInfo(aircraft).canonicalFilePath());
+
+  CModalAnswer<QFileDialog> cancel([](QFileDialog* dialog) { dialog->reject(); });
+  path = "before";
+  EXPECT_FALSE(platform.ChooseFolder("Выберите папку AIRCRAFT в каталоге FS2002", path));
+  EXPECT_EQ(path, "before");
+}
+
+// ------------------------------------------------------------------ outside programs, help page
+
+#ifndef Q_OS_WIN
+// Writes an executable shell script.
+void WriteScript(const QString& name, const std::string& body) {
+  WriteFileBytes(name.toStdString(), "#!/bin/sh\n" + body);
+  QFile::setPermissions(name, QFile::permissions(name) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+}
+
+TEST(QtPlatformPrograms, StartsFromTheWorkingFolderAndWaitsForTheEnd) {
+  CTempDir dir;
+  // The marker is written only after a pause, so it exists afterwards only if the call waited.
+  WriteScript(QStringLiteral("stand-in"), "sleep 1\npwd > marker\n");
+  CQtPlatform platform;
+  ASSERT_TRUE(platform.RunProgramAndWait("stand-in"));
+  const std::string marker = ReadFileBytes("marker");
+  ASSERT_FALSE(marker.empty());
+  EXPECT_EQ(QFileInfo(QString::fromStdString(marker).trimmed()).canonicalFilePath(),
+            QDir::current().canonicalPath());
+}
+
+TEST(QtPlatformPrograms, MissingProgramCannotBeStarted) {
+  CTempDir dir;
+  CQtPlatform platform;
+  EXPECT_FALSE(platform.RunProgramAndWait("TCompiler.exe"));
+  EXPECT_FALSE(platform.RunProgramAndWait("no-such-tool-of-orlenta"));
+  ProgramLaunch launch;
+  EXPECT_FALSE(ResolveProgramLaunch(QStringLiteral("no-such-tool-of-orlenta"), QDir::currentPath(), launch));
+}
+
+TEST(QtPlatformPrograms, WindowsToolRunsThroughWineWhenThereIsWine) {
+  CTempDir dir;
+  WriteScript(QStringLiteral("TCompiler.exe"), "echo ran > marker\n");
+  ProgramLaunch launch;
+  ASSERT_TRUE(ResolveProgramLaunch(QStringLiteral("TCompiler.exe"), QDir::currentPath(), launch));
+  const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
+  const QString tool = QDir::current().absoluteFilePath(QStringLiteral("TCompiler.exe"));
+  if (wine.isEmpty()) {
+    EXPECT_EQ(launch.m_strProgram, tool);
+    EXPECT_TRUE(launch.m_arguments.isEmpty());
+    // Without wine the stand-in starts as it is.
+    CQtPlatform platform;
+    EXPECT_TRUE(platform.RunProgramAndWait("TCompiler.exe"));
+    EXPECT_EQ(ReadFileBytes("marker"), "ran\n");
+  } else {
+    EXPECT_EQ(launch.m_strProgram, wine);
+    EXPECT_EQ(launch.m_arguments, QStringList{tool});
+  }
+}
+
+TEST(QtPlatformPrograms, FileThatCannotRunIsNotStarted) {
+  CTempDir dir;
+  WriteFileBytes("not-executable", "#!/bin/sh\necho hi\n");
+  CQtPlatform platform;
+  EXPECT_FALSE(platform.RunProgramAndWait("not-executable"));
+}
+#endif
+
+// Receives the URLs the desktop would open.
+class CUrlCatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> m_urls;  // every URL asked for
+
+ public slots:
+  void Catch(const QUrl& url) { m_urls << url; }
+};
+
+TEST(QtPlatformHelp, OpensTheHelpPageByItsAbsolutePath) {
+  CTempDir dir;
+  CUrlCatcher catcher;
+  QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Catch");
+  CQtPlatform platform;
+  platform.OpenDocument("help/index.html");
+  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+  ASSERT_EQ(catcher.m_urls.size(), 1);
+  EXPECT_EQ(catcher.m_urls.front(),
+            QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("help/index.html"))));
+}
+
+}  // namespace
+
+#include "QtPlatformTest.moc"

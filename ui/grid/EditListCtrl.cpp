@@ -1,0 +1,453 @@
+#include "ui/grid/EditListCtrl.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "ui/grid/GridMessages.h"
+#include "ui/grid/InPlaceCombo.h"
+
+namespace {
+
+// Title and width in pixels of each of the fifteen columns.
+struct GridColumn {
+  const char* m_pszTitle;
+  int m_nWidth;
+};
+constexpr GridColumn GRID_COLUMNS[TIMETABLE_COLUMNS] = {
+    {"№", 36},      {"День", 60},   {"Вылет", 42},         {"Прилет", 46},   {"Рейс", 42},
+    {"Высота", 50}, {"Тип ВС", 70}, {"Авиакомпания", 116}, {"Аэропорт", 58}, {"День", 60},
+    {"Вылет", 42},  {"Прилет", 46}, {"Рейс", 42},          {"Высота", 50},   {"Траф %", 46},
+};
+
+// The widths above are pixels of the program's dialog font, whose average letter is 6 pixels wide.
+constexpr double DIALOG_FONT_LETTER_WIDTH = 6.0;
+
+// A column's width for the font: a wider font widens every column by the same factor, so that
+// what fits a cell in the dialog font (a time in column 2, say) fits in this one too.
+int ColumnWidthFor(int nWidth, const QFont& font) {
+  const QFontMetricsF metrics(font);
+  const double letter =
+      metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+      52.0;
+  return qRound(nWidth * std::max(1.0, letter / DIALOG_FONT_LETTER_WIDTH));
+}
+
+// The column whose commit may have brought up the zone prompt over the grid.
+constexpr int COL_AIRPORT_CELL = 8;
+// First and last column the editing keys move through.
+constexpr int FIRST_EDIT_COLUMN = 1;
+constexpr int LAST_EDIT_COLUMN = TIMETABLE_COLUMNS - 1;
+
+// Pointer shapes over the cells: loaded once.
+const QCursor& TextCursor() {
+  static const QCursor cursor(Qt::IBeamCursor);
+  return cursor;
+}
+const QCursor& HandCursor() {
+  static const QCursor cursor(Qt::PointingHandCursor);
+  return cursor;
+}
+const QCursor& ArrowCursor() {
+  static const QCursor cursor(Qt::ArrowCursor);
+  return cursor;
+}
+
+}  // namespace
+
+// Draws every cell the grid's way: no selection colour, text top-left inside the margins.
+class CGridRowDelegate : public QStyledItemDelegate {
+ public:
+  explicit CGridRowDelegate(CEditListCtrl* pGrid) : QStyledItemDelegate(pGrid), m_pGrid(pGrid) {}
+
+  void paint(QPainter* pPainter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    m_pGrid->DrawCell(pPainter, option.rect, index);
+  }
+
+ private:
+  CEditListCtrl* m_pGrid;
+};
+
+CEditListCtrl::CEditListCtrl(QWidget* pParent) : CSortListCtrl(pParent) {
+  m_rows.SetObserver(this);
+  SetItemModel(&m_model);
+  CreateList();
+}
+
+CEditListCtrl::~CEditListCtrl() {
+  m_rows.SetObserver(nullptr);
+  SetItemModel(nullptr);
+}
+
+void CEditListCtrl::InitList() {
+  CSortListCtrl::InitList();
+
+  // Grid lines, full-row selection, and scroll bars that are always there.
+  setShowGrid(true);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setTabKeyNavigation(false);
+  setWordWrap(false);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  verticalHeader()->hide();
+
+  for (int col = 0; col < TIMETABLE_COLUMNS; ++col)
+    m_model.InsertColumn(col, QString::fromUtf8(GRID_COLUMNS[col].m_pszTitle));
+  m_header->setSectionResizeMode(QHeaderView::Interactive);
+  m_header->SetOwnerDrawAll();
+
+  // Every row is drawn by the grid, at the list's height for its font.
+  setItemDelegate(new CGridRowDelegate(this));
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  FitToFont();
+
+  viewport()->setMouseTracking(true);
+  m_header->viewport()->installEventFilter(this);
+  connect(this, &QAbstractItemView::clicked, this, &CEditListCtrl::OnClick);
+  connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { HideActiveEditor(); });
+  connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this, [this] { HideActiveEditor(); });
+}
+
+void CEditListCtrl::FitToFont() {
+  // The editors carry the grid's font, as they got it when they were created.
+  if (m_edit.IsCreated()) m_edit.setFont(font());
+  for (const auto& [nCol, pCombo] : m_mapCombos) pCombo->setFont(font());
+  for (int col = 0; col < TIMETABLE_COLUMNS; ++col)
+    setColumnWidth(col, ColumnWidthFor(GRID_COLUMNS[col].m_nWidth, font()));
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+}
+
+void CEditListCtrl::changeEvent(QEvent* pEvent) {
+  CSortListCtrl::changeEvent(pEvent);
+  if (pEvent->type() == QEvent::FontChange && m_model.columnCount() == TIMETABLE_COLUMNS) FitToFont();
+}
+
+int CEditListCtrl::Compare(int nIndex1, int nIndex2, SortContext* pContext) {
+  pContext->m_nSortMode = pContext->m_nSortColumn == 0 ? SORT_INT : SORT_TEXT;
+  return CSortListCtrl::Compare(nIndex1, nIndex2, pContext);
+}
+
+int CEditListCtrl::CellType(int nRow, int nCol) const {
+  const TimetableRow* pRow = m_rows.GetRowAt(nRow);
+  if (!pRow || nCol < 0 || nCol >= TIMETABLE_COLUMNS) return CELL_NONE;
+  return pRow->m_nCellType[nCol];
+}
+
+void CEditListCtrl::DrawCell(QPainter* pDC, const QRect& rect, const QModelIndex& index) const {
+  // The whole cell takes the window colour, whatever the selection; the text sits 4 pixels in
+  // from the left and 2 from the right, top-left aligned and clipped.
+  pDC->save();
+  pDC->fillRect(rect, palette().brush(QPalette::Base));
+  QRect textRect = rect;
+  textRect.setLeft(textRect.left() + 4);
+  textRect.setRight(textRect.right() - 2);
+  pDC->setClipRect(textRect);
+  pDC->setPen(palette().color(QPalette::Text));
+  pDC->setFont(font());
+  pDC->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic,
+                index.data(Qt::DisplayRole).toString());
+  pDC->restore();
+}
+
+void CEditListCtrl::paintEvent(QPaintEvent* pEvent) {
+  CSortListCtrl::paintEvent(pEvent);
+  const QModelIndex focused = currentIndex();
+  if (!hasFocus() || !focused.isValid() || m_model.columnCount() == 0) return;
+  const QRect first = visualRect(m_model.index(focused.row(), 0));
+  const QRect last = visualRect(m_model.index(focused.row(), m_model.columnCount() - 1));
+  QPainter painter(viewport());
+  QPen pen(palette().color(QPalette::Text));
+  pen.setStyle(Qt::DotLine);
+  painter.setPen(pen);
+  painter.drawRect(first.united(last).adjusted(0, 0, -1, -1));
+}
+
+void CEditListCtrl::EditCurrentCell() {
+  const int nRow = m_rows.m_nCurRow;
+  const int nCol = m_nCurCol;
+  TimetableRow* pRow = m_rows.GetRowAt(nRow);
+  const int nType = CellType(nRow, nCol);
+  if (nType == CELL_NONE || !pRow) {
+    m_pActiveEditor = nullptr;
+  } else {
+    // The field is never typed into out of sight.
+    const QModelIndex cell = m_model.index(nRow, nCol);
+    scrollTo(cell);
+    QRect rect = visualRect(cell);
+    rect.setLeft(rect.left() + 1);
+    rect.setBottom(rect.bottom() - 1);
+    if (nType == CELL_EDIT) {
+      if (!m_edit.IsCreated()) {
+        m_edit.Create(viewport(), rect, false, false);
+        m_edit.setFont(font());
+        m_edit.SetBackColor(QColor(255, 255, 255));
+        m_edit.setTextMargins(5, 0, 3, 0);
+      } else {
+        m_edit.setGeometry(rect);
+        m_edit.show();
+      }
+      m_edit.SetData(pRow->m_cells[nCol].GetText().c_str());
+      m_pActiveEditor = &m_edit;
+    } else {
+      OpenCombo(rect, pRow->m_cells[nCol]);
+      m_pActiveEditor = nullptr;
+    }
+    // A cell without an editor leaves this to the next one that opens.
+    if (m_bRepaintPending) {
+      viewport()->update();
+      m_bRepaintPending = false;
+    }
+  }
+}
+
+void CEditListCtrl::OpenCombo(const QRect& rect, GridCell& cell) {
+  CInPlaceCombo* pCombo = nullptr;
+  const auto found = m_mapCombos.find(m_nCurCol);
+  if (found != m_mapCombos.end()) {
+    pCombo = found->second;
+    pCombo->setGeometry(rect);
+    pCombo->clear();
+  } else {
+    pCombo = new CInPlaceCombo(viewport());
+    QRect created = rect;
+    created.setTop(created.top() - 1);
+    pCombo->Create(created, DROPDOWN_ROOM);
+    pCombo->setFont(font());
+    m_mapCombos[m_nCurCol] = pCombo;
+  }
+  for (const std::string& entry : cell.m_items) pCombo->AddEntry(&entry);
+  pCombo->setCurrentIndex(cell.m_nIndex);
+  pCombo->show();
+  pCombo->setFocus(Qt::OtherFocusReason);
+}
+
+bool CEditListCtrl::CommitText() {
+  const int nRow = m_rows.m_nCurRow;
+  TimetableRow* pRow = m_rows.GetRowAt(nRow);
+  if (!pRow || m_nCurCol < 0 || m_nCurCol >= TIMETABLE_COLUMNS) return false;
+  // A character that the cell's code page cannot hold is refused like any other refused text.
+  std::string text;
+  if (!QStringToCellText(m_edit.text(), text)) return false;
+  GridCell& cell = pRow->m_cells[m_nCurCol];
+  if (pRow->m_pfnValidate) {
+    CellEditInfo info;
+    info.m_strIn = text;
+    info.m_pRow = pRow;
+    info.m_nCol = m_nCurCol;
+    if (!pRow->m_pfnValidate(&info)) return false;
+    cell.SetText(info.m_strOut);
+  } else {
+    cell.SetText(text);
+  }
+  m_model.CellChanged(nRow, m_nCurCol);
+  return true;
+}
+
+void CEditListCtrl::HideActiveEditor() {
+  if (!m_pActiveEditor || m_pActiveEditor->isHidden()) return;
+  // Taking the focus makes the field commit and hide itself.
+  if (m_pActiveEditor->hasFocus()) setFocus(Qt::OtherFocusReason);
+  // A field without the focus (its window inactive) still commits before it goes.
+  if (!m_pActiveEditor->isHidden()) m_pActiveEditor->EndEdit();
+}
+
+void CEditListCtrl::CloseEditors() {
+  HideActiveEditor();
+  for (const auto& [nCol, pCombo] : m_mapCombos) {
+    if (!pCombo->isHidden()) pCombo->OnCloseUp();
+  }
+}
+
+void CEditListCtrl::CloseEditor() {
+  CloseEditors();
+}
+
+void CEditListCtrl::OnRowAppended(int nIndex) {
+  m_model.RowAppended(nIndex);
+}
+
+void CEditListCtrl::OnRowAboutToBeRemoved(int nIndex) {
+  m_model.RowAboutToBeRemoved(nIndex);
+}
+
+void CEditListCtrl::OnRowRemoved(int /*nIndex*/) {
+  m_model.RowRemoved();
+}
+
+void CEditListCtrl::OnAboutToReset() {
+  CloseEditors();
+  m_model.AboutToReset();
+}
+
+void CEditListCtrl::OnReset() {
+  m_model.Reset();
+}
+
+bool CEditListCtrl::event(QEvent* pEvent) {
+  if (pEvent->type() == CGridMessageEvent::EventType()) {
+    auto* pMessage = static_cast<CGridMessageEvent*>(pEvent);
+    pMessage->m_nResult = OnGridMessage(pMessage->m_nCode, pMessage->m_pParam);
+    return true;
+  }
+  if (pEvent->type() == QEvent::KeyPress) {
+    // The grid wants every key: Tab stays with it instead of moving to the next control.
+    auto* pKey = static_cast<QKeyEvent*>(pEvent);
+    if (pKey->key() == Qt::Key_Tab || pKey->key() == Qt::Key_Backtab) {
+      keyPressEvent(pKey);
+      pKey->accept();
+      return true;
+    }
+  }
+  return CSortListCtrl::event(pEvent);
+}
+
+bool CEditListCtrl::viewportEvent(QEvent* pEvent) {
+  if (pEvent->type() == CGridMessageEvent::EventType()) return event(pEvent);
+  return CSortListCtrl::viewportEvent(pEvent);
+}
+
+bool CEditListCtrl::eventFilter(QObject* pWatched, QEvent* pEvent) {
+  // A press on the header starts a divider drag or a title click (a sort): the editor goes first.
+  if (pWatched == m_header->viewport() && pEvent->type() == QEvent::MouseButtonPress) CloseEditors();
+  return CSortListCtrl::eventFilter(pWatched, pEvent);
+}
+
+int CEditListCtrl::OnGridMessage(int nCode, QObject* pParam) {
+  switch (nCode) {
+    case GM_EDIT_CLOSED:
+      OnEditClosed();
+      break;
+    case GM_COMBO_CLOSED:
+      OnComboClosed(qobject_cast<CInPlaceCombo*>(pParam));
+      break;
+    case GM_NEXT_CELL:
+      OnNextCell();
+      break;
+    case GM_PREV_CELL:
+      OnPrevCell();
+      break;
+    case GM_ENTER:
+    case GM_NEXT_ROW:
+      OnNextRow();
+      break;
+    case GM_PREV_ROW:
+      OnPrevRow();
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
+void CEditListCtrl::OnEditClosed() {
+  if (CommitText() && m_nCurCol == COL_AIRPORT_CELL) m_bRepaintPending = true;
+}
+
+void CEditListCtrl::OnComboClosed(CInPlaceCombo* pCombo) {
+  const int nRow = m_rows.m_nCurRow;
+  TimetableRow* pRow = m_rows.GetRowAt(nRow);
+  if (!pCombo || !pRow || m_nCurCol < 0 || m_nCurCol >= TIMETABLE_COLUMNS) return;
+  // Only the drop-down of the current column speaks for the current cell.
+  const auto found = m_mapCombos.find(m_nCurCol);
+  if (found == m_mapCombos.end() || found->second != pCombo) return;
+  GridCell& cell = pRow->m_cells[m_nCurCol];
+  const int nChosen = pCombo->currentIndex();
+  if (nChosen >= 0 && nChosen < static_cast<int>(cell.m_items.size())) cell.m_nIndex = nChosen;
+  if (pRow->m_pfnValidate) {
+    CellEditInfo info;
+    info.m_pRow = pRow;
+    info.m_nCol = m_nCurCol;
+    pRow->m_pfnValidate(&info);
+  }
+  m_model.RowChanged(nRow);
+}
+
+void CEditListCtrl::OnNextCell() {
+  HideActiveEditor();
+  if (CommitText()) {
+    if (m_nCurCol < LAST_EDIT_COLUMN) {
+      ++m_nCurCol;
+    } else if (m_rows.m_nCurRow < m_rows.GetItemCount() - 1) {
+      ++m_rows.m_nCurRow;
+      m_nCurCol = FIRST_EDIT_COLUMN;
+    }
+    while (m_nCurCol < LAST_EDIT_COLUMN && CellType(m_rows.m_nCurRow, m_nCurCol) == CELL_COMBO) ++m_nCurCol;
+  }
+  EditCurrentCell();
+}
+
+void CEditListCtrl::OnPrevCell() {
+  HideActiveEditor();
+  if (CommitText()) {
+    if (m_nCurCol > FIRST_EDIT_COLUMN) {
+      --m_nCurCol;
+    } else if (m_rows.m_nCurRow > 0) {
+      --m_rows.m_nCurRow;
+      m_nCurCol = LAST_EDIT_COLUMN;
+    }
+    while (m_nCurCol > FIRST_EDIT_COLUMN && CellType(m_rows.m_nCurRow, m_nCurCol) == CELL_COMBO) --m_nCurCol;
+  }
+  EditCurrentCell();
+}
+
+void CEditListCtrl::OnNextRow() {
+  HideActiveEditor();
+  if (m_rows.m_nCurRow < m_rows.GetItemCount() - 1 && CommitText()) ++m_rows.m_nCurRow;
+  EditCurrentCell();
+}
+
+void CEditListCtrl::OnPrevRow() {
+  HideActiveEditor();
+  if (m_rows.m_nCurRow > 0 && CommitText()) --m_rows.m_nCurRow;
+  EditCurrentCell();
+}
+
+void CEditListCtrl::OnClick(const QModelIndex& index) {
+  if (index.row() < 0 || index.column() <= 0) return;
+  // A click normally took the focus already, so the open editor has committed at its own cell;
+  // a click that did not (one made by a program) must not let it commit into the new one.
+  CloseEditors();
+  m_rows.m_nCurRow = index.row();
+  m_nCurCol = index.column();
+  EditCurrentCell();
+}
+
+void CEditListCtrl::keyPressEvent(QKeyEvent* pEvent) {
+  if (pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter) {
+    pEvent->accept();
+    return;
+  }
+  CSortListCtrl::keyPressEvent(pEvent);
+}
+
+void CEditListCtrl::mouseMoveEvent(QMouseEvent* pEvent) {
+  const QModelIndex cell = indexAt(pEvent->position().toPoint());
+  if (!cell.isValid()) return;
+  switch (CellType(cell.row(), cell.column())) {
+    case CELL_EDIT:
+      viewport()->setCursor(TextCursor());
+      break;
+    case CELL_COMBO:
+      viewport()->setCursor(HandCursor());
+      break;
+    default:
+      viewport()->setCursor(ArrowCursor());
+      break;
+  }
+  CSortListCtrl::mouseMoveEvent(pEvent);
+}
+
+void CEditListCtrl::wheelEvent(QWheelEvent* pEvent) {
+  HideActiveEditor();
+  CSortListCtrl::wheelEvent(pEvent);
+}

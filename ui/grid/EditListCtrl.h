@@ -1,0 +1,125 @@
+#pragma once
+// The timetable grid: one item per round trip, fifteen columns, every cell edited in place with
+// the text field or a drop-down list. It owns the row list that the registry hands to the engine.
+
+#include <map>
+#include <memory>
+
+#include "core/rows/GridRowList.h"
+#include "ui/grid/InPlaceEdit.h"
+#include "ui/grid/SortListCtrl.h"
+#include "ui/grid/TimetableModel.h"
+
+class CInPlaceCombo;
+
+// The editable timetable grid.
+class CEditListCtrl : public CSortListCtrl, public CGridRowObserver {
+  Q_OBJECT
+
+ public:
+  // The grid with its columns set up and no rows.
+  explicit CEditListCtrl(QWidget* pParent = nullptr);
+  // Frees every record; the editors go with the grid's window.
+  ~CEditListCtrl() override;
+
+  // The room of an opened drop-down list, in pixels.
+  static constexpr int DROPDOWN_ROOM = 600;
+
+  // The grid's items: what the frame enters in its registry.
+  CGridRowList& Rows() { return m_rows; }
+  // The model the grid shows.
+  CTimetableModel& Model() { return m_model; }
+  // Appends an item owning the record; returns its index.
+  int AppendRow(std::unique_ptr<TimetableRow> row) { return m_rows.AppendRow(std::move(row)); }
+  // Closes an open editor, then frees the current row and deletes its item.
+  bool DeleteCurrentRow() { return m_rows.DeleteCurrentRow(); }
+  // Frees every record; DeleteAllItems must follow at once.
+  void FreeAllRows() { m_rows.FreeAllRows(); }
+  // Removes every item.
+  void DeleteAllItems() { m_rows.DeleteAllItems(); }
+  // Number of items.
+  int GetItemCount() const { return m_rows.GetItemCount(); }
+
+  // Opens the editor of the current cell (m_rows.m_nCurRow, m_nCurCol).
+  void EditCurrentCell();
+  // Stores the text editor's text in the current cell through the row's callback; false if refused.
+  bool CommitText();
+  // Hides the text editor if it is open, committing it through its focus loss.
+  void HideActiveEditor();
+  // Hides every shown editor, the drop-downs too, each reporting as it closes.
+  void CloseEditors();
+  // The cell type of a cell, CELL_NONE outside the rows and columns.
+  int CellType(int nRow, int nCol) const;
+
+  // The current column; the current row is m_rows.m_nCurRow (DeleteCurrentRow uses it too).
+  int m_nCurCol = 0;
+  CInPlaceEdit m_edit;                        // the one text field, created on first use
+  std::map<int, CInPlaceCombo*> m_mapCombos;  // one drop-down per column, created on first use
+  CInPlaceEdit* m_pActiveEditor = nullptr;    // the editor to hide before scrolling or moving
+  bool m_bRepaintPending = false;             // repaint everything when the next editor opens
+
+ protected:
+  // Columns, styles and owner drawing, after the base set-up.
+  void InitList() override;
+  // Column 0 compares as numbers, every other column as text.
+  int Compare(int nIndex1, int nIndex2, SortContext* pContext) override;
+
+  // The row list asks for the open editors to close (committing) before rows change.
+  void CloseEditor() override;
+  // An item was appended: the model shows it.
+  void OnRowAppended(int nIndex) override;
+  // An item is about to go: the model announces it.
+  void OnRowAboutToBeRemoved(int nIndex) override;
+  // The announced item went.
+  void OnRowRemoved(int nIndex) override;
+  // Every item is about to go or be reordered: the editors close, the model resets.
+  void OnAboutToReset() override;
+  // The reset is over.
+  void OnReset() override;
+
+  // Grid messages from the editors, and Tab kept for the grid.
+  bool event(QEvent* pEvent) override;
+  // Grid messages from the editors, which are children of the viewport.
+  bool viewportEvent(QEvent* pEvent) override;
+  // Hides the editor before a column divider is dragged or a title is clicked.
+  bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+  // Enter is swallowed; every other key moves the list's own focus as usual.
+  void keyPressEvent(QKeyEvent* pEvent) override;
+  // The pointer shape follows the cell type under it.
+  void mouseMoveEvent(QMouseEvent* pEvent) override;
+  // Hides the editor before the wheel scrolls.
+  void wheelEvent(QWheelEvent* pEvent) override;
+  // Draws the focus rectangle around the list's focused row.
+  void paintEvent(QPaintEvent* pEvent) override;
+  // A new font resizes the columns and rows to it.
+  void changeEvent(QEvent* pEvent) override;
+
+ private:
+  friend class CGridRowDelegate;  // draws the cells with DrawCell
+
+  // Answers one grid message.
+  int OnGridMessage(int nCode, QObject* pParam);
+  // GM_EDIT_CLOSED.
+  void OnEditClosed();
+  // GM_COMBO_CLOSED.
+  void OnComboClosed(CInPlaceCombo* pCombo);
+  // GM_NEXT_CELL.
+  void OnNextCell();
+  // GM_PREV_CELL.
+  void OnPrevCell();
+  // GM_ENTER and GM_NEXT_ROW.
+  void OnNextRow();
+  // GM_PREV_ROW.
+  void OnPrevRow();
+  // A click on a cell.
+  void OnClick(const QModelIndex& index);
+  // Column widths and row height for the grid's font.
+  void FitToFont();
+  // Opens a drop-down on the cell rectangle.
+  void OpenCombo(const QRect& rect, GridCell& cell);
+  // Draws one cell of a row.
+  void DrawCell(QPainter* pDC, const QRect& rect, const QModelIndex& index) const;
+
+  CGridRowList m_rows;              // the items, each owning its record
+  CTimetableModel m_model{m_rows};  // the rows as the view sees them
+};

@@ -1,0 +1,103 @@
+#pragma once
+// The window program's platform: message boxes, file and folder dialogs, the two modal dialogs,
+// the legend's texts, the frame's progress bar, the wait cursor, outside programs and the help page.
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "core/platform/Platform.h"
+
+class QProgressBar;
+class QWidget;
+
+// The caption of every message box (the program sets none of its own).
+inline constexpr const char* ORLENTA_MESSAGE_CAPTION = "Orlenta";
+
+// A modal message box over parent with the text, the caption "Orlenta" and an OK button.
+void ShowOrlentaMessage(QWidget* parent, const QString& text);
+
+// How an outside program is started: the program to run and its arguments.
+struct ProgramLaunch {
+  QString m_strProgram;     // the executable actually started
+  QStringList m_arguments;  // its arguments (the tool itself when it runs through wine)
+};
+
+// Finds how to start the named tool from the working directory: a name ending in ".exe" runs
+// through wine when wine is on the PATH (outside Windows); otherwise the name is looked for in the
+// working directory, then on the PATH. False when it is found nowhere.
+bool ResolveProgramLaunch(const QString& name, const QString& workingDirectory, ProgramLaunch& launch);
+
+// Qt implementation of the platform.
+class CQtPlatform : public CPlatform {
+ public:
+  // Receives the texts of the legend's items by control id.
+  using FormTextHook = std::function<void(int id, const QString& text)>;
+
+  // A platform without owner window, legend or progress bar yet.
+  CQtPlatform();
+  // Restores any wait cursor still shown.
+  ~CQtPlatform() override;
+
+  // The main window that owns message boxes and dialogs (null: the active window).
+  void SetOwnerWindow(QWidget* owner);
+  // The legend that shows the texts of SetFormText (null: the texts are dropped).
+  void SetFormTextHook(FormTextHook hook);
+  // The frame's progress bar (null: the progress operations do nothing visible).
+  void SetProgressBar(QProgressBar* bar);
+
+  // A warning box with OK over the owner.
+  void ShowMessage(const std::string& text) override;
+  // A question box with Yes and No; true for Yes.
+  bool AskYesNo(const std::string& text) override;
+  // A message box naming the file, the failed operation and the reason.
+  void ReportFileError(const CFileError& error) override;
+  // The folder chooser with the title, started at the top of the file system; a path can be typed.
+  bool ChooseFolder(const std::string& title, std::string& path) override;
+  // The open dialog for "Traffic Files (*.txt)", suffix txt; the file need not exist.
+  bool ChooseOpenFile(const std::string& initialName, std::string& path) override;
+  // The save dialog for "Traffic Files (*.txt)", suffix txt, without overwrite confirmation.
+  bool ChooseSaveFile(const std::string& initialName, std::string& path) override;
+  // Runs CEnterDialog modally.
+  bool RunEnterDialog(EnterDialogValues& values) override;
+  // Runs CGmtTimeDialog modally.
+  bool RunGmtTimeDialog(const std::string& code, int& offset) override;
+  // Hands the text to the legend hook.
+  void SetFormText(int id, const std::string& text) override;
+  // Sets the range 0 to upper (larger than an int: shown scaled).
+  void ProgressSetRange(unsigned long long upper) override;
+  // Sets what one step advances.
+  void ProgressSetStep(int step) override;
+  // Advances one step, never past either end of the range.
+  void ProgressStepIt() override;
+  // Sets the position, at most the range's upper end.
+  void ProgressSetPos(unsigned long long pos) override;
+  // Shows the wait cursor over the whole application.
+  void BeginWaitCursor() override;
+  // Restores the cursor of the matching BeginWaitCursor.
+  void EndWaitCursor() override;
+  // Starts the tool found by ResolveProgramLaunch and waits without a time limit.
+  bool RunProgramAndWait(const std::string& program) override;
+  // Opens the file, by its absolute path, in the desktop's viewer.
+  void OpenDocument(const std::string& path) override;
+
+  // The text ReportFileError shows for the error (names the file and the reason).
+  static QString FileErrorText(const CFileError& error);
+
+ private:
+  // The widget that owns a modal window opened now.
+  QWidget* Owner() const;
+  // Shows the current logical position on the bar, scaled when the range exceeds an int.
+  void UpdateProgressBar();
+  // The traffic-file dialog in open or save form; true and path set on OK.
+  bool ChooseTrafficFile(bool bSave, const std::string& initialName, std::string& path);
+
+  QPointer<QWidget> m_pOwner;                 // the main window, once it exists
+  QPointer<QProgressBar> m_pProgress;         // the frame's progress bar, once it exists
+  FormTextHook m_fnFormText;                  // the legend's receiver of item texts
+  unsigned long long m_nProgressUpper = 100;  // the range's upper end (the lower is 0)
+  unsigned long long m_nProgressPos = 0;      // the logical position within the range
+  int m_nProgressStep = 10;                   // what one step advances
+  int m_nWaitCursors = 0;                     // wait cursors shown and not yet restored
+};

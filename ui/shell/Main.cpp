@@ -1,0 +1,26 @@
+// The window program: start-up in the working directory, then the main window until it closes.
+
+#include <QString>
+
+#include "ui/shell/LegendView.h"
+#include "ui/shell/MainFrame.h"
+#include "ui/shell/OrlentaApp.h"
+#include "ui/platform/QtPlatform.h"
+
+int main(int argc, char** argv) {
+  COrlentaApp app(argc, argv);
+  CQtPlatform platform;
+  app.SetFrameCreatedHook([&platform](CMainFrame& frame) {
+    platform.SetOwnerWindow(&frame);
+    CLegendView* legend = frame.Legend();
+    platform.SetFormTextHook(
+        [legend](int id, const QString& text) { legend->SetItemText(id, text.toStdString()); });
+    platform.SetProgressBar(frame.ProgressBar());
+  });
+  const int status = app.Run(platform);
+  // The window and the legend go with the application object; the platform must not reach them.
+  platform.SetFormTextHook(nullptr);
+  platform.SetProgressBar(nullptr);
+  platform.SetOwnerWindow(nullptr);
+  return status;
+}

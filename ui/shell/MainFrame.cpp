@@ -1,0 +1,357 @@
+#include "ui/shell/MainFrame.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QWindow>
+#include <exception>
+
+#include "ui/shell/LegendView.h"
+#include "ui/shell/ViewDialogBar.h"
+#include "core/base/FileError.h"
+#include "core/view/OrlentaView.h"
+
+namespace {
+// One command of the menu, the toolbar or the keys.
+struct CommandEntry {
+  int m_nId;
+  const char* m_pszMenuText;  // menu text; "\t" separates the key shown in the menu
+  const char* m_pszPrompt;    // status-bar prompt, then after a line feed the tool tip
+  QKeyCombination m_key;      // the accelerator, or none
+  const char* m_pszImage;     // toolbar image, or null
+};
+
+constexpr QKeyCombination kNoKey = QKeyCombination(Qt::NoModifier, Qt::Key_unknown);
+
+// The command table of the main frame.
+const CommandEntry kCommands[] = {
+    {ID_NEW_TIMETABLE, "&Новое расписание \tCtrl+N", "Новое расписание\nНовое расписание",
+     Qt::CTRL | Qt::Key_N, ":/toolbar/new.png"},
+    {ID_FILE_OPEN, "&Загрузить расписание \tCtrl+O", "Загрузить расписание\nЗагрузить расписание",
+     Qt::CTRL | Qt::Key_O, ":/toolbar/open.png"},
+    {ID_FILE_SAVE, "&Сохранить расписание \tCtrl+S", "Сохранить расписание \nСохранить расписание",
+     Qt::CTRL | Qt::Key_S, ":/toolbar/save.png"},
+    {ID_APPEND_TIMETABLE, "&Добавить расписание к...", "Добавить расписание к...\nДобавить расписание к...",
+     kNoKey, ":/toolbar/append.png"},
+    {ID_CHANGE_DIRECTORY, "&Сменить директорию \tCtrl+C",
+     "Смена директории Aircraft\nСмена директории Aircraft", Qt::CTRL | Qt::Key_C, ":/toolbar/folder.png"},
+    {ID_DECOMPILE, "&Декомпилировать BGL \tCtrl+D", "Декомпилировать\nДекомпилировать", Qt::CTRL | Qt::Key_D,
+     ":/toolbar/decompile.png"},
+    {ID_COMPILE, "&Компилировать BGL \tCtrl+K", "Компилировать\nКомпилировать", Qt::CTRL | Qt::Key_K,
+     ":/toolbar/compile.png"},
+    {ID_APP_EXIT, "Вы&ход", "Завершить работу программы\nВыход", kNoKey, nullptr},
+    {ID_ADD_ROW, "&Добавить строку \tInsert", "Добавить строку\nДобавить сроку",
+     QKeyCombination(Qt::Key_Insert), ":/toolbar/addrow.png"},
+    {ID_DELETE_ROW, "&Удалить строку \tDelete", "Удалить строку\nУдалить строку",
+     QKeyCombination(Qt::Key_Delete), ":/toolbar/deleterow.png"},
+    {ID_FILL_BASE, nullptr, "Заполнить базу FS\nЗаполнить базу FS", Qt::CTRL | Qt::Key_P, nullptr},
+    {ID_VIEW_TOOLBAR, "&Тоолбар", "Показать или скрыть панель инструментов\nПанель инструментов", kNoKey,
+     nullptr},
+    {ID_VIEW_STATUS_BAR, "Ст&рока состояния", "Показать или скрыть строку состояния\nСтрока состояния",
+     kNoKey, nullptr},
+    {ID_HELP_WHY, "&Зачем это нужно?", "help", kNoKey, nullptr},
+    {ID_APP_ABOUT, "&О программе...", "Сведения о программе\nО программе", kNoKey, ":/toolbar/about.png"},
+};
+
+// The menus: title, then the command ids, 0 for a separator.
+struct MenuEntry {
+  const char* m_pszTitle;
+  std::vector<int> m_items;
+};
+
+const MenuEntry kMenus[] = {
+    {"&Файл",
+     {ID_NEW_TIMETABLE, ID_FILE_OPEN, ID_FILE_SAVE, ID_APPEND_TIMETABLE, ID_CHANGE_DIRECTORY, 0, ID_DECOMPILE,
+      ID_COMPILE, 0, ID_APP_EXIT}},
+    {"&Редактировать", {ID_ADD_ROW, ID_DELETE_ROW}},
+    {"&Вид", {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR}},
+    {"&Помощь", {ID_HELP_WHY, ID_APP_ABOUT}},
+};
+
+// The toolbar's buttons in order, 0 for a separator.
+const int kToolbarButtons[] = {ID_NEW_TIMETABLE,
+                               ID_FILE_OPEN,
+                               ID_FILE_SAVE,
+                               ID_APPEND_TIMETABLE,
+                               0,
+                               ID_CHANGE_DIRECTORY,
+                               0,
+                               ID_DECOMPILE,
+                               ID_COMPILE,
+                               0,
+                               ID_ADD_ROW,
+                               ID_DELETE_ROW,
+                               0,
+                               ID_APP_ABOUT};
+
+// The commands whose enable state the view decides.
+const int kViewEnabledCommands[] = {ID_ADD_ROW, ID_DELETE_ROW, ID_FILL_BASE};
+
+// The status bar's lock-key panes: id and text.
+const std::pair<int, const char*> kIndicators[] = {
+    {ID_INDICATOR_CAPS, "CAP"}, {ID_INDICATOR_NUM, "NUM"}, {ID_INDICATOR_SCRL, "SCRL"}};
+
+// The progress bar's place inside the status bar: 140,2 to 640,16.
+const QRect kProgressRect(QPoint(140, 2), QPoint(639, 15));
+
+// The X11 modifier bits that carry the lock states of a key event.
+constexpr quint32 kX11LockMask = 0x02;
+constexpr quint32 kX11NumLockMask = 0x10;
+
+QString Utf8(const char* text) {
+  return QString::fromUtf8(text);
+}
+}  // namespace
+
+CMainFrame::CMainFrame(COrlentaView& view, const std::string& documentTitle, QWidget* parent)
+    : QMainWindow(parent), m_view(view) {
+  setObjectName(QStringLiteral("mainFrame"));
+  setWindowTitle(QString::fromStdString(documentTitle) + QStringLiteral(" - Orlenta"));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+
+  // The view's form comes first; the frame then adds its bars around it.
+  m_pLegend = new CLegendView(this);
+  setCentralWidget(m_pLegend);
+
+  CreateActions();
+  CreateMenus();
+  CreateToolBar();
+  CreateStatusBar();
+  CreateProgressBar();
+  CreateGridPanel();
+  UpdateCommandStates();
+}
+
+CMainFrame::~CMainFrame() {
+  if (m_bWatchingKeys && windowHandle()) windowHandle()->removeEventFilter(this);
+  m_view.SetFrameRegistry(nullptr);
+  m_view.m_pGridRegistry = nullptr;
+}
+
+void CMainFrame::CreateActions() {
+  for (const CommandEntry& entry : kCommands) {
+    const QString prompt = Utf8(entry.m_pszPrompt);
+    const auto feed = prompt.indexOf(QLatin1Char('\n'));
+    auto* action = new QAction(entry.m_pszMenuText ? Utf8(entry.m_pszMenuText) : prompt.left(feed), this);
+    action->setData(entry.m_nId);
+    action->setStatusTip(feed < 0 ? prompt : prompt.left(feed));
+    if (feed >= 0) action->setToolTip(prompt.mid(feed + 1));
+    if (entry.m_key != kNoKey) action->setShortcut(QKeySequence(entry.m_key));
+    if (entry.m_pszImage) action->setIcon(QIcon(Utf8(entry.m_pszImage)));
+    m_actions[entry.m_nId] = action;
+    addAction(action);  // keys work whether or not the action is on a menu or the toolbar
+  }
+  for (auto& [id, action] : m_actions) {
+    const int command = id;
+    if (command == ID_VIEW_TOOLBAR || command == ID_VIEW_STATUS_BAR) {
+      action->setCheckable(true);
+      action->setChecked(true);
+      connect(action, &QAction::triggered, this, [this, command](bool checked) {
+        if (command == ID_VIEW_TOOLBAR)
+          m_pToolBar->setVisible(checked);
+        else
+          statusBar()->setVisible(checked);
+      });
+    } else {
+      connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
+    }
+  }
+}
+
+void CMainFrame::CreateMenus() {
+  for (const MenuEntry& entry : kMenus) {
+    QMenu* menu = menuBar()->addMenu(Utf8(entry.m_pszTitle));
+    for (int id : entry.m_items) {
+      if (id == 0)
+        menu->addSeparator();
+      else
+        menu->addAction(m_actions.at(id));
+    }
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+      UpdateCommandStates();
+      m_actions.at(ID_VIEW_TOOLBAR)->setChecked(m_pToolBar->isVisible());
+      m_actions.at(ID_VIEW_STATUS_BAR)->setChecked(statusBar()->isVisible());
+    });
+    m_menus.push_back(menu);
+  }
+}
+
+void CMainFrame::CreateToolBar() {
+  m_pToolBar = new QToolBar(QStringLiteral("Toolbar"), this);
+  m_pToolBar->setObjectName(QStringLiteral("toolbar"));
+  m_pToolBar->setIconSize(QSize(16, 15));
+  m_pToolBar->setMovable(true);  // the gripper
+  m_pToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  for (int id : kToolbarButtons) {
+    if (id == 0)
+      m_pToolBar->addSeparator();
+    else
+      m_pToolBar->addAction(m_actions.at(id));
+  }
+  addToolBar(Qt::TopToolBarArea, m_pToolBar);
+}
+
+void CMainFrame::CreateStatusBar() {
+  QStatusBar* bar = statusBar();
+  bar->setObjectName(QStringLiteral("statusBar"));
+  bar->setSizeGripEnabled(true);
+  // A prompt is a temporary message, which covers this pane while it is shown.
+  m_pMessagePane = new QLabel(QStringLiteral("Ready"), bar);
+  m_pMessagePane->setObjectName(QStringLiteral("messagePane"));
+  bar->addWidget(m_pMessagePane, 1);
+  for (const auto& [id, text] : kIndicators) {
+    auto* pane = new QLabel(bar);
+    pane->setObjectName(QString::fromLatin1(text));
+    pane->setAlignment(Qt::AlignCenter);
+    pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);  // the pane shows also while blank
+    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(QString::fromLatin1(text)) + 8);
+    bar->addPermanentWidget(pane);
+    m_indicators[id] = pane;
+    SetIndicator(id, false);
+  }
+  bar->setMinimumHeight(kProgressRect.bottom() + 4);
+}
+
+void CMainFrame::CreateProgressBar() {
+  m_pProgress = new QProgressBar(statusBar());
+  m_pProgress->setObjectName(QStringLiteral("progress"));
+  m_pProgress->setTextVisible(false);
+  m_pProgress->setRange(0, 100);
+  m_pProgress->setValue(0);
+  // Placed by hand, outside the status bar's layout, over the message pane.
+  m_pProgress->setGeometry(kProgressRect);
+  m_pProgress->raise();
+  m_pProgress->show();
+  // The bar lies over the message pane; an idle bar steps aside while a prompt is shown there,
+  // so the prompt can be read in full.
+  connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
+    m_pProgress->setVisible(message.isEmpty() || m_pProgress->value() > m_pProgress->minimum());
+  });
+}
+
+void CMainFrame::CreateGridPanel() {
+  m_pGridPanel = new CViewDialogBar(this);
+  addDockWidget(Qt::LeftDockWidgetArea, m_pGridPanel);
+  m_registry.Register(TIMETABLE_GRID_KEY, m_pGridPanel->GridRows());
+  m_view.SetFrameRegistry(&m_registry);
+}
+
+QAction* CMainFrame::Action(int id) const {
+  const auto it = m_actions.find(id);
+  return it == m_actions.end() ? nullptr : it->second;
+}
+
+QLabel* CMainFrame::Indicator(int id) const {
+  const auto it = m_indicators.find(id);
+  return it == m_indicators.end() ? nullptr : it->second;
+}
+
+void CMainFrame::RunCommand(int id) {
+  if (!m_view.IsCommandEnabled(id)) return;
+  // The command boundary: a failed file operation ends the command with the general report and
+  // the program goes on.
+  try {
+    switch (id) {
+      case ID_NEW_TIMETABLE:
+        m_view.OnNewTimetable();
+        break;
+      case ID_FILE_OPEN:
+        m_view.OnLoadTimetable();
+        break;
+      case ID_FILE_SAVE:
+        m_view.OnSaveTimetable();
+        break;
+      case ID_APPEND_TIMETABLE:
+        m_view.OnAppendTimetable();
+        break;
+      case ID_CHANGE_DIRECTORY:
+        m_view.OnChangeDirectory();
+        break;
+      case ID_DECOMPILE:
+        m_view.RunDecompiler();
+        break;
+      case ID_COMPILE:
+        m_view.RunCompiler();
+        break;
+      case ID_ADD_ROW:
+        m_view.OnAddRow();
+        break;
+      case ID_DELETE_ROW:
+        m_view.OnDeleteRow();
+        break;
+      case ID_FILL_BASE:
+        break;  // only its enable state exists
+      case ID_HELP_WHY:
+        m_view.OnHelp();
+        break;
+      case ID_APP_ABOUT:
+        emit AboutRequested();
+        break;
+      case ID_APP_EXIT:
+        close();
+        break;
+      default:
+        break;
+    }
+  } catch (const CFileError& error) {
+    m_view.Platform().ReportFileError(error);
+  } catch (const std::exception& error) {
+    // Nothing may leave a command through the event loop; what is left is reported and the
+    // program goes on.
+    m_view.Platform().ShowMessage(error.what());
+  }
+  UpdateCommandStates();
+}
+
+void CMainFrame::UpdateCommandStates() {
+  for (int id : kViewEnabledCommands) m_actions.at(id)->setEnabled(m_view.IsCommandEnabled(id));
+}
+
+void CMainFrame::SetIndicator(int id, bool on) {
+  QLabel* pane = Indicator(id);
+  if (!pane) return;
+  // A pane shows its text while the key is locked and stays blank otherwise.
+  for (const auto& [paneId, text] : kIndicators) {
+    if (paneId == id) pane->setText(on ? QString::fromLatin1(text) : QString());
+  }
+}
+
+void CMainFrame::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!m_bWatchingKeys && windowHandle()) {
+    // The window receives each key once before its widgets do.
+    windowHandle()->installEventFilter(this);
+    m_bWatchingKeys = true;
+  }
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+    return QMainWindow::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const bool press = event->type() == QEvent::KeyPress && !key->isAutoRepeat();
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    // X11 reports the lock states as they were before the event, so a lock key's own press
+    // shows them turned over.
+    const quint32 mods = key->nativeModifiers();
+    const bool caps = (mods & kX11LockMask) != 0;
+    const bool num = (mods & kX11NumLockMask) != 0;
+    m_bCapsLock = press && key->key() == Qt::Key_CapsLock ? !caps : caps;
+    m_bNumLock = press && key->key() == Qt::Key_NumLock ? !num : num;
+  } else if (press && key->key() == Qt::Key_CapsLock) {
+    m_bCapsLock = !m_bCapsLock;
+  } else if (press && key->key() == Qt::Key_NumLock) {
+    m_bNumLock = !m_bNumLock;
+  }
+  if (press && key->key() == Qt::Key_ScrollLock) m_bScrollLock = !m_bScrollLock;
+  SetIndicator(ID_INDICATOR_CAPS, m_bCapsLock);
+  SetIndicator(ID_INDICATOR_NUM, m_bNumLock);
+  SetIndicator(ID_INDICATOR_SCRL, m_bScrollLock);
+  return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,110 @@
+#pragma once
+// The main window: menu, toolbar, status bar with the progress bar, the grid panel docked at the
+// left and the legend filling the rest. It routes every command to the view and asks the view
+// which commands are enabled.
+
+#include <QMainWindow>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/rows/GridRegistry.h"
+
+class COrlentaView;
+class CLegendView;
+class CViewDialogBar;
+class QAction;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QToolBar;
+
+// Ids of the framework's commands and panes that the frame handles itself.
+enum : int {
+  ID_VIEW_TOOLBAR = 59392,     // show or hide the toolbar
+  ID_VIEW_STATUS_BAR = 59393,  // show or hide the status bar
+  ID_INDICATOR_CAPS = 59137,   // status pane CAP
+  ID_INDICATOR_NUM = 59138,    // status pane NUM
+  ID_INDICATOR_SCRL = 59139,   // status pane SCRL
+};
+
+// The main frame window.
+class CMainFrame : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Creates the bars, the grid panel and the legend for the view, whose start-up has already
+  // succeeded, and registers the grid; documentTitle is the first half of the window title.
+  explicit CMainFrame(COrlentaView& view, const std::string& documentTitle = "Airport",
+                      QWidget* parent = nullptr);
+  ~CMainFrame() override;
+
+  // The action of a command id (menu item, toolbar button or key), or null.
+  QAction* Action(int id) const;
+  // Runs a command as the menu, the toolbar or its key does: only when it is enabled, with a
+  // failed file operation reported to the user, and the enable states refreshed afterwards.
+  void RunCommand(int id);
+  // Asks the view for the enable state of its editing commands and applies it.
+  void UpdateCommandStates();
+
+  // The progress bar inside the status bar.
+  QProgressBar* ProgressBar() const { return m_pProgress; }
+  // The legend, the view's form.
+  CLegendView* Legend() const { return m_pLegend; }
+  // The grid panel.
+  CViewDialogBar* GridPanel() const { return m_pGridPanel; }
+  // The toolbar.
+  QToolBar* ToolBar() const { return m_pToolBar; }
+  // The status bar's message pane as shown while no prompt is up.
+  QLabel* MessagePane() const { return m_pMessagePane; }
+  // The CAP, NUM or SCRL pane by its id, or null.
+  QLabel* Indicator(int id) const;
+  // The registry through which the view reaches the grid.
+  GridRegistry& Registry() { return m_registry; }
+  // The menu bar's menus, left to right.
+  const std::vector<QMenu*>& Menus() const { return m_menus; }
+
+  // No context menu: the bars are shown and hidden from the View menu alone.
+  QMenu* createPopupMenu() override { return nullptr; }
+
+ signals:
+  // The About command, which the application object answers.
+  void AboutRequested();
+
+ protected:
+  // Follows the lock keys for the CAP, NUM and SCRL panes.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // Starts following the keys once the window exists.
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // Builds one action per command with its text, key, prompt and image.
+  void CreateActions();
+  // Builds the menu bar from the actions.
+  void CreateMenus();
+  // Builds the toolbar with its ten buttons and separators.
+  void CreateToolBar();
+  // Builds the status bar with its message pane and the three indicators.
+  void CreateStatusBar();
+  // Places the progress bar inside the status bar.
+  void CreateProgressBar();
+  // Builds the grid panel and registers its grid.
+  void CreateGridPanel();
+  // Shows the state of one lock key in its pane.
+  void SetIndicator(int id, bool on);
+
+  COrlentaView& m_view;                    // the view every command goes to
+  QToolBar* m_pToolBar = nullptr;          // the toolbar
+  QLabel* m_pMessagePane = nullptr;        // "Ready" while no prompt is shown
+  std::map<int, QLabel*> m_indicators;     // CAP, NUM and SCRL
+  QProgressBar* m_pProgress = nullptr;     // the progress bar
+  CViewDialogBar* m_pGridPanel = nullptr;  // the grid panel
+  CLegendView* m_pLegend = nullptr;        // the legend
+  GridRegistry m_registry;                 // the grid under TIMETABLE_GRID_KEY
+  std::map<int, QAction*> m_actions;       // the commands by id
+  std::vector<QMenu*> m_menus;             // the menus, left to right
+  bool m_bWatchingKeys = false;            // the lock-key filter is installed
+  bool m_bCapsLock = false;                // last known state of Caps Lock
+  bool m_bNumLock = false;                 // last known state of Num Lock
+  bool m_bScrollLock = false;              // last known state of Scroll Lock
+};

@@ -1,0 +1,139 @@
+#include "ui/shell/OrlentaApp.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QPushButton>
+#include <QScreen>
+#include <exception>
+
+#include "ui/dialogs/DialogUnits.h"
+#include "ui/shell/MainFrame.h"
+#include "ui/shell/OrlentaDoc.h"
+#include "core/base/FileError.h"
+#include "core/view/OrlentaView.h"
+
+// The images of the toolbar and the program's icon; outside any namespace, as Qt requires.
+static void InitShellResources() {
+  Q_INIT_RESOURCE(shell);
+}
+
+COrlentaApp::COrlentaApp(int& argc, char** argv) : QApplication(argc, argv) {
+  InitShellResources();
+  setApplicationName(QStringLiteral("Orlenta"));
+  // The key for per-user settings; the program stores nothing under it.
+  setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+  QIcon icon;
+  for (const char* size : {"16", "32", "48", "256"})
+    icon.addFile(QStringLiteral(":/icons/orlenta-%1.png").arg(QLatin1String(size)));
+  setWindowIcon(icon);
+  // The program speaks Russian whatever the desktop's language, so the buttons of its questions
+  // ("Да", "Нет") and the file dialogs do too, where Qt's translation is installed.
+  if (m_qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    installTranslator(&m_qtTexts);
+}
+
+COrlentaApp::~COrlentaApp() {
+  m_pFrame.reset();
+  m_pView.reset();
+  m_pDoc.reset();
+}
+
+std::string COrlentaApp::DocumentArgument() const {
+  // The first argument that is not an option names the document; Qt has removed its own options.
+  const QStringList args = arguments();
+  for (qsizetype i = 1; i < args.size(); ++i) {
+    if (!args[i].isEmpty() && !args[i].startsWith(QLatin1Char('-'))) return args[i].toStdString();
+  }
+  return std::string();
+}
+
+std::string COrlentaApp::StartupFailureText(const std::string& reason) {
+  return "Программа не может начать работу:\n" +
+         (reason.empty() ? std::string("неизвестная ошибка") : reason);
+}
+
+bool COrlentaApp::InitInstance(CPlatform& platform) {
+  m_pPlatform = &platform;
+  m_pDoc = std::make_unique<COrlentaDoc>();
+  // The view and its start-up come first: the main window exists only once they succeeded.
+  m_pView = std::make_unique<COrlentaView>(platform);
+  if (!m_pView->OnCreate()) {
+    platform.ShowMessage(StartupFailureText(m_pView->m_strStartupError));
+    m_pView.reset();
+    m_pDoc.reset();
+    return false;
+  }
+  // A file named on the command line is opened as the document, after the same start-up.
+  const std::string document = DocumentArgument();
+  if (!document.empty()) m_pDoc->OnOpenDocument(document);
+
+  m_pFrame = std::make_unique<CMainFrame>(*m_pView, m_pDoc->GetTitle());
+  connect(m_pFrame.get(), &CMainFrame::AboutRequested, this, &COrlentaApp::OnAppAbout);
+  if (m_fnFrameCreated) m_fnFrameCreated(*m_pFrame);
+  // The screen's work area first: without a window manager a request to maximise goes unanswered.
+  if (QScreen* screen = m_pFrame->screen()) m_pFrame->setGeometry(screen->availableGeometry());
+  m_pFrame->showMaximized();
+  m_pFrame->repaint();
+  return true;
+}
+
+int COrlentaApp::Run(CPlatform& platform) {
+  if (!InitInstance(platform)) return STARTUP_FAILED_EXIT;
+  const int status = exec();
+  // The platform may go before the application object does.
+  m_pPlatform = nullptr;
+  return status;
+}
+
+bool COrlentaApp::notify(QObject* receiver, QEvent* event) {
+  if (!m_pPlatform) return QApplication::notify(receiver, event);
+  // Nothing may leave a handler through the event loop, which would end the program and lose
+  // the rows not yet saved.
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const CFileError& error) {
+    m_pPlatform->ReportFileError(error);
+  } catch (const std::exception& error) {
+    m_pPlatform->ShowMessage(error.what());
+  }
+  return true;
+}
+
+void COrlentaApp::OnAppAbout() {
+  CAboutDlg dialog(m_pFrame.get());
+  dialog.exec();
+}
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("aboutBox"));
+  setWindowTitle(QStringLiteral("About Orlenta"));
+  const CDialogUnits units(font());
+  setFixedSize(units.X(221), units.Y(85));
+
+  auto* icon = new QLabel(this);
+  icon->setPixmap(QIcon(QStringLiteral(":/icons/orlenta-32.png")).pixmap(32, 32));
+  icon->move(units.X(11), units.Y(17));
+  icon->resize(32, 32);
+
+  // The version line, then the two credit lines.
+  const struct {
+    const char* m_pszText;
+    int m_nX, m_nY;
+  } lines[] = {
+      {"ORLENTA Version 1.2 for FS2002", 40, 10},
+      {"Редактор расписания AI-трафика", 40, 25},
+      {"© Разработчики Orlenta", 39, 41},
+  };
+  for (const auto& line : lines) {
+    auto* label = new QLabel(QString::fromUtf8(line.m_pszText), this);
+    label->setTextFormat(Qt::PlainText);
+    label->move(units.X(line.m_nX), units.Y(line.m_nY));
+    label->resize(units.X(221 - line.m_nX - 4), units.Y(10));
+  }
+
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setGeometry(units.Rect(90, 62, 50, 16));
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
