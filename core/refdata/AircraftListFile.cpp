@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/base/FileAccess.h"
 #include "core/refdata/Loaders.h"
 #include "core/refdata/ReferenceTables.h"
 #include "core/view/OrlentaView.h"

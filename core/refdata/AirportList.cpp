@@ -1,5 +1,6 @@
 // The airport list airports.txt and the start-up's loading of all reference data.
 
+#include "core/base/FileAccess.h"
 #include "core/refdata/Loaders.h"
 #include "core/refdata/ReferenceTables.h"
 #include "core/view/OrlentaView.h"

@@ -31,12 +31,3 @@ std::string FormatAircraftLine(int number, int cruiseSpeed, const std::string& t
 
 // The record the zone prompt appends to gmttime.dat: CODE,offset CR LF.
 std::string FormatTimeZoneRecord(const std::string& code, int offset);
-
-// Opens the file read-only. On failure fills failure with one line that names the path and the
-// system's reason ("airports.txt: cannot be opened (No such file or directory)").
-bool OpenForReading(CFile& file, const std::string& path, std::string& failure);
-
-// Moves an open read-write file to its end, so that the next write appends. True when the file
-// is empty or ends with a line feed; false when an append must begin with CR LF so that it does
-// not join the file's last line.
-bool MoveToEndForAppend(CFile& file);

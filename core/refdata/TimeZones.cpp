@@ -1,5 +1,6 @@
 // The time-zone table gmttime.dat: loading the offsets and asking for a missing one.
 
+#include "core/base/FileAccess.h"
 #include "core/refdata/Loaders.h"
 #include "core/refdata/ReferenceTables.h"
 #include "core/view/OrlentaView.h"

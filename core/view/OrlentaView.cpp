@@ -1,7 +1,5 @@
 #include "core/view/OrlentaView.h"
 
-#include "core/rows/GridRegistry.h"
-#include "core/refdata/ReferenceTables.h"
 
 COrlentaView* g_pTimetableView = nullptr;
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "core/refdata/Loaders.h"
+#include "core/base/FileAccess.h"
 #include "core/base/TextUtil.h"
 #include "core/base/TokenReader.h"
 

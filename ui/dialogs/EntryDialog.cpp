@@ -7,7 +7,7 @@
 #include <QLineEdit>
 
 #include "ui/dialogs/DialogUnits.h"
-#include "ui/platform/QtPlatform.h"
+#include "ui/dialogs/OrlentaMessage.h"
 
 CEntryDialog::CEntryDialog(QWidget* parent)
     : QDialog(parent,

@@ -61,12 +61,6 @@ QString InWorkingDirectory(const QString& name, const QString& workingDirectory)
 }
 }  // namespace
 
-void ShowOrlentaMessage(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::Warning, QString::fromLatin1(ORLENTA_MESSAGE_CAPTION), text, QMessageBox::Ok,
-                  parent);
-  box.exec();
-}
-
 bool ResolveProgramLaunch(const QString& name, const QString& workingDirectory, ProgramLaunch& launch) {
   QString found = InWorkingDirectory(name, workingDirectory);
   if (found.isEmpty()) found = QStandardPaths::findExecutable(name);

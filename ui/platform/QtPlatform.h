@@ -8,15 +8,10 @@
 #include <functional>
 
 #include "core/platform/Platform.h"
+#include "ui/dialogs/OrlentaMessage.h"
 
 class QProgressBar;
 class QWidget;
-
-// The caption of every message box (the program sets none of its own).
-inline constexpr const char* ORLENTA_MESSAGE_CAPTION = "Orlenta";
-
-// A modal message box over parent with the text, the caption "Orlenta" and an OK button.
-void ShowOrlentaMessage(QWidget* parent, const QString& text);
 
 // How an outside program is started: the program to run and its arguments.
 struct ProgramLaunch {
