@@ -27,6 +27,7 @@ const CliCommand* const kCommands[] = {
 void PrintUsage(std::ostream& out) {
   out << "usage: " << CLI_NAME << " COMMAND [OPTIONS]\n"
       << "       " << CLI_NAME << " --help\n"
+      << "       " << CLI_NAME << " --version\n"
       << "       " << CLI_NAME << " COMMAND --help\n"
       << "\n"
       << "Runs the start-up of Orlenta in the working folder (timetable.ini, then the airport list,\n"
@@ -59,6 +60,10 @@ int main(int argc, char** argv) {
     std::cerr << CLI_NAME << ": no command given\n";
     PrintUsage(std::cerr);
     return CLI_EXIT_USAGE;
+  }
+  if (args.front() == "--version") {
+    std::cout << CLI_NAME << " " << ORLENTA_VERSION << "\n";
+    return CLI_EXIT_OK;
   }
   if (args.front() == "--help" || args.front() == "-h") {
     PrintUsage(std::cout);

@@ -53,6 +53,8 @@ def check(root: pathlib.Path) -> list:
         if not outside and own not in LAYERS:
             problems.append(f"{path}: folder {own}/ is not in the layer table of scripts/check-includes.py")
             continue
+        if not (root / path).is_file():
+            continue  # removed in the work tree, not yet in the index
         text = (root / path).read_text(encoding="utf-8", errors="replace")
         for number, line in enumerate(text.splitlines(), 1):
             match = INCLUDE.match(line)

@@ -76,10 +76,6 @@ class CFile {
   // Flushes and closes; raises CFileError when buffered bytes cannot be written. After it the file
   // can be opened again by path.
   void Close();
-  // True while a file is open.
-  bool IsOpen() const { return m_pFile != nullptr || m_bMemory; }
-  // The path the file was opened with (empty for a memory file).
-  const std::string& GetPath() const { return m_strPath; }
 
   // True when something exists under the path.
   static bool Exists(const std::string& path);

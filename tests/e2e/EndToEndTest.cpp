@@ -179,4 +179,27 @@ TEST_F(EndToEndTest, StartupWithoutSettingsShowsTheMessageAndEndsWithoutWindow) 
   EXPECT_NE(messages[0].find("timetable.ini"), std::string::npos) << messages[0];
 }
 
+TEST_F(EndToEndTest, ReadErrorDuringStartupShowsTheFailureAndEndsWithStatusOne) {
+  // The first reads of the start-up: the settings file, then the airport list and the others.
+  CopyDemo();
+  for (int nth : {1, 2, 3, 4}) {
+    SCOPED_TRACE(nth);
+    m_platform = CShellPlatform();
+    int argc = 1;
+    char name[] = "orlenta";
+    char* argv[] = {name, nullptr};
+    m_pApp = std::make_unique<COrlentaApp>(argc, argv);
+    CFileFaults::FailNth(FileOp::Read, nth);
+    const int status = m_pApp->Run(m_platform);
+    CFileFaults::Reset();
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(m_pApp->MainFrame(), nullptr);
+    const auto messages = m_platform.CallsOf("message");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("Программа не может начать работу"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("injected fault"), std::string::npos) << messages[0];
+    m_pApp.reset();
+  }
+}
+
 }  // namespace

@@ -34,7 +34,7 @@ QGroupBox* MakeGroupBox(const QString& title, QWidget* parent) {
 }  // namespace
 
 CEnterDialog::CEnterDialog(const EnterDialogValues& values, QWidget* parent)
-    : CEntryDialog(parent), m_values(values) {
+    : CModalForm(parent), m_values(values) {
   setWindowTitle(QStringLiteral("Базовые настройки"));
   const CDialogUnits units(font());
   CreateControls(units);

@@ -2,7 +2,7 @@
 // The airport settings dialog (dialog 134): home airport, default traffic percent and time mode
 // of a new timetable.
 
-#include "ui/dialogs/EntryDialog.h"
+#include "ui/dialogs/ModalForm.h"
 #include "core/platform/Platform.h"
 
 class CDialogUnits;
@@ -11,7 +11,7 @@ class QPushButton;
 class QRadioButton;
 
 // Modal settings dialog; after OK Values() holds the checked input with the code in upper case.
-class CEnterDialog : public CEntryDialog {
+class CEnterDialog : public CModalForm {
   Q_OBJECT
 
  public:

@@ -10,7 +10,7 @@
 #include "core/base/TextUtil.h"
 
 CGmtTimeDialog::CGmtTimeDialog(const std::string& code, QWidget* parent)
-    : CEntryDialog(parent), m_strCode(ToUpperAscii(code)) {
+    : CModalForm(parent), m_strCode(ToUpperAscii(code)) {
   setWindowTitle(QStringLiteral("Установка часового пояса"));
 
   const CDialogUnits units(font());

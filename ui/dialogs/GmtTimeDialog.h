@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "ui/dialogs/EntryDialog.h"
+#include "ui/dialogs/ModalForm.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 // Modal prompt for the offset of one airport; after OK Offset() holds a value in -13 ... 13.
-class CGmtTimeDialog : public CEntryDialog {
+class CGmtTimeDialog : public CModalForm {
   Q_OBJECT
 
  public:

@@ -1,6 +1,8 @@
 // The window program: start-up in the working directory, then the main window until it closes.
 
 #include <QString>
+#include <cstdio>
+#include <cstring>
 
 #include "ui/shell/LegendView.h"
 #include "ui/shell/MainFrame.h"
@@ -8,6 +10,12 @@
 #include "ui/platform/QtPlatform.h"
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("orlenta %s\n", ORLENTA_VERSION);
+      return 0;
+    }
+  }
   COrlentaApp app(argc, argv);
   CQtPlatform platform;
   app.SetFrameCreatedHook([&platform](CMainFrame& frame) {

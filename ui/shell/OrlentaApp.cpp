@@ -58,7 +58,15 @@ bool COrlentaApp::InitInstance(CPlatform& platform) {
   m_pDoc = std::make_unique<COrlentaDoc>();
   // The view and its start-up come first: the main window exists only once they succeeded.
   m_pView = std::make_unique<COrlentaView>(platform);
-  if (!m_pView->OnCreate()) {
+  // A file that fails while it is read or written here ends the start-up like one that cannot be
+  // opened: the message names the file and the reason.
+  bool started = false;
+  try {
+    started = m_pView->OnCreate();
+  } catch (const CFileError& error) {
+    m_pView->m_strStartupError = error.what();
+  }
+  if (!started) {
     platform.ShowMessage(StartupFailureText(m_pView->m_strStartupError));
     m_pView.reset();
     m_pDoc.reset();
@@ -121,7 +129,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     const char* m_pszText;
     int m_nX, m_nY;
   } lines[] = {
-      {"ORLENTA Version 1.2 for FS2002", 40, 10},
+      {"ORLENTA Version " ORLENTA_VERSION_SHORT " for FS2002", 40, 10},
       {"Редактор расписания AI-трафика", 40, 25},
       {"© Разработчики Orlenta", 39, 41},
   };

@@ -14,8 +14,6 @@ class COrlentaDoc {
   void OnOpenDocument(const std::string& path);
   // The document's title, the first half of the main window's title.
   const std::string& GetTitle() const { return m_strTitle; }
-  // Always false: the document never holds unsaved changes.
-  bool IsModified() const { return false; }
 
  private:
   std::string m_strTitle = "Airport";

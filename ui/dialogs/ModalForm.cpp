@@ -1,4 +1,4 @@
-#include "ui/dialogs/EntryDialog.h"
+#include "ui/dialogs/ModalForm.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -9,22 +9,22 @@
 #include "ui/dialogs/DialogUnits.h"
 #include "ui/dialogs/OrlentaMessage.h"
 
-CEntryDialog::CEntryDialog(QWidget* parent)
+CModalForm::CModalForm(QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setModal(true);
 }
 
-void CEntryDialog::SetMessageHook(MessageHook hook) {
+void CModalForm::SetMessageHook(MessageHook hook) {
   m_fnMessage = std::move(hook);
 }
 
-void CEntryDialog::AddIcon(const CDialogUnits& units, int x, int y, int cx, int cy) {
+void CModalForm::AddIcon(const CDialogUnits& units, int x, int y, int cx, int cy) {
   auto* icon = units.Place(new QLabel(this), x, y, cx, cy);
   if (!QApplication::windowIcon().isNull()) icon->setPixmap(QApplication::windowIcon().pixmap(icon->size()));
 }
 
-void CEntryDialog::ShowMessage(const QString& text) {
+void CModalForm::ShowMessage(const QString& text) {
   if (m_fnMessage) {
     m_fnMessage(this, text);
   } else {
@@ -33,14 +33,14 @@ void CEntryDialog::ShowMessage(const QString& text) {
   FocusEntry();
 }
 
-void CEntryDialog::FocusEntry() {
+void CModalForm::FocusEntry() {
   if (!m_pEntry) return;
   m_pEntry->setFocus(Qt::OtherFocusReason);
   // Selecting everything leaves the caret at the end, which the edit scrolls into view.
   m_pEntry->selectAll();
 }
 
-bool CEntryDialog::event(QEvent* event) {
+bool CModalForm::event(QEvent* event) {
   const bool handled = QDialog::event(event);
   // A click that activates the dialog keeps the focus where it lands.
   if (event->type() == QEvent::WindowActivate && QGuiApplication::mouseButtons() == Qt::NoButton) {
@@ -49,7 +49,7 @@ bool CEntryDialog::event(QEvent* event) {
   return handled;
 }
 
-void CEntryDialog::showEvent(QShowEvent* event) {
+void CModalForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   FocusEntry();
 }

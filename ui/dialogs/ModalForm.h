@@ -10,7 +10,7 @@ class CDialogUnits;
 class QLineEdit;
 
 // Base of the settings dialog and the time-zone prompt.
-class CEntryDialog : public QDialog {
+class CModalForm : public QDialog {
   Q_OBJECT
 
  public:
@@ -18,7 +18,7 @@ class CEntryDialog : public QDialog {
   using MessageHook = std::function<void(QWidget* parent, const QString& text)>;
 
   // A modal dialog with caption and system menu.
-  explicit CEntryDialog(QWidget* parent);
+  explicit CModalForm(QWidget* parent);
   // Replaces the way messages are shown (null restores the message box).
   void SetMessageHook(MessageHook hook);
 
