@@ -2,12 +2,21 @@
 // folder and then one subcommand; this file picks the subcommand and is the boundary where file
 // errors are reported.
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+// After windows.h: its shellapi.h needs the types that one declares.
+#include <shellapi.h>
+#endif
+
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/CliCommon.h"
 #include "core/base/FileError.h"
+#include "core/base/NativePath.h"
 
 // Each subcommand lives in a file of its own and is listed once below.
 extern const CliCommand g_InfoCommand;       // InfoCommand.cpp
@@ -46,6 +55,24 @@ void PrintUsage(std::ostream& out) {
       << "no AIRCRAFT folder set\n";
 }
 
+#ifdef _WIN32
+// Windows hands a program its arguments in the system code page and puts '?' for each character
+// the code page cannot write: a file name so mangled would name no file, or the wrong one. Finds
+// the first such argument from the command line as typed; empty when there is none.
+std::wstring FirstArgumentNotInCodePage() {
+  int count = 0;
+  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (!wide) return {};
+  std::wstring bad;
+  for (int i = 1; i < count && bad.empty(); ++i) {
+    std::string narrow;
+    if (!NarrowPath(std::filesystem::path(wide[i]), narrow)) bad = wide[i];
+  }
+  LocalFree(wide);
+  return bad;
+}
+#endif
+
 const CliCommand* FindCommand(const std::string& name) {
   for (const CliCommand* command : kCommands) {
     if (name == command->m_pszName) return command;
@@ -55,6 +82,19 @@ const CliCommand* FindCommand(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+  // The standard streams of a Windows program translate LF to CR LF; ours carry bytes (CSV with
+  // LF line ends, 8-bit paths), the same as on Linux.
+  _setmode(_fileno(stdin), _O_BINARY);
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+  if (const std::wstring bad = FirstArgumentNotInCodePage(); !bad.empty()) {
+    std::cerr << CLI_NAME << ": an argument has characters that the system code page (" << GetACP()
+              << ") cannot write; rename the file or folder, or change the system's language for "
+                 "non-Unicode programs\n";
+    return CLI_EXIT_USAGE;
+  }
+#endif
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   if (args.empty()) {
     std::cerr << CLI_NAME << ": no command given\n";

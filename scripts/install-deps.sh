@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing Orlenta need, and only those
-# that are missing. Runs apt-get through sudo when not started as root. Stops with a non-zero status
-# and names the packages when one cannot be installed.
+# that are missing; packages named as arguments are added to the list (the Windows scripts name
+# theirs). Runs apt-get through sudo when not started as root. Stops with a non-zero status and
+# names the packages when one cannot be installed.
 set -euo pipefail
 
 PACKAGES=(
@@ -11,6 +12,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xauth
 )
+PACKAGES+=("$@")
 
 is_installed() {
   dpkg -s "$1" 2>/dev/null | grep -q '^Status: install ok installed'

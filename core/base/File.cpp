@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/base/FileFaults.h"
+#include "core/base/NativePath.h"
 
 namespace {
 constexpr size_t kReadAhead = 64 * 1024;
@@ -29,7 +30,7 @@ uint64_t Tell64(std::FILE* f) {
 
 std::string ErrnoText(int err) { return err ? std::strerror(err) : "unknown error"; }
 
-std::filesystem::path ToPath(const std::string& path) { return std::filesystem::path(path); }
+std::filesystem::path ToPath(const std::string& path) { return NativePath(path); }
 }  // namespace
 
 CFile::~CFile() {
@@ -97,7 +98,7 @@ bool CFile::Open(const std::string& path, Mode mode) {
     return false;
   }
   const char* how = mode == Mode::Read ? "rb" : "r+b";
-  std::FILE* f = std::fopen(path.c_str(), how);
+  std::FILE* f = OpenNativeFile(path, how);
   if (!f) return false;
   if (Seek64(f, 0, SEEK_END) != 0) {
     std::fclose(f);
@@ -118,7 +119,7 @@ bool CFile::OpenReadWrite(const std::string& path) { return Open(path, Mode::Rea
 
 void CFile::Create(const std::string& path) {
   if (CFileFaults::ShouldFail(FileOp::Create)) throw CFileError(FileOp::Create, path, "injected fault");
-  std::FILE* f = std::fopen(path.c_str(), "wb");
+  std::FILE* f = OpenNativeFile(path, "wb");
   if (!f) throw CFileError(FileOp::Create, path, ErrnoText(errno));
   if (std::fclose(f) != 0) throw CFileError(FileOp::Create, path, ErrnoText(errno));
 }

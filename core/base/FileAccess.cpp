@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/base/NativePath.h"
+
 bool OpenForReading(CFile& file, const std::string& path, std::string& failure) {
   errno = 0;
   if (file.OpenRead(path)) return true;
   int err = errno;
   std::error_code ec;
-  const auto status = std::filesystem::status(std::filesystem::path(path), ec);
+  const auto status = std::filesystem::status(NativePath(path), ec);
   const char* reason = err ? std::strerror(err) : "unknown reason";
   if (std::filesystem::is_directory(status)) reason = std::strerror(EISDIR);
   else if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) reason = "not a plain file";

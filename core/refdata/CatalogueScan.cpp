@@ -6,11 +6,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/base/NativePath.h"
+#include "core/base/TextUtil.h"
+#include "core/base/TokenReader.h"
 #include "core/refdata/Loaders.h"
 #include "core/refdata/ReferenceTables.h"
 #include "core/view/OrlentaView.h"
-#include "core/base/TextUtil.h"
-#include "core/base/TokenReader.h"
 
 namespace {
 // The end of a key or a value in aircraft.cfg.
@@ -84,14 +85,17 @@ bool ListAircraftFolders(const std::string& folder, std::vector<std::string>& na
   // An empty path would name the current folder (or a drive's root) rather than no folder.
   if (folder.empty()) return false;
   std::error_code ec;
-  std::filesystem::directory_iterator it(std::filesystem::path(folder), ec);
+  std::filesystem::directory_iterator it(NativePath(folder), ec);
   if (ec) return false;
   std::vector<std::string> found;
   while (it != std::filesystem::directory_iterator()) {
     std::error_code kind;
     if (it->is_directory(kind)) {
-      std::string name = it->path().filename().string();
-      if (!name.empty() && name[0] != '.') found.push_back(std::move(name));
+      // A name the system code page cannot write cannot be opened by its 8-bit path either.
+      std::string name;
+      if (NarrowPath(it->path().filename(), name) && !name.empty() && name[0] != '.') {
+        found.push_back(std::move(name));
+      }
     }
     it.increment(ec);
     if (ec) break;  // what was listed so far is kept, as when a listing ends early

@@ -11,6 +11,7 @@
 #include "core/base/Cp1251.h"
 #include "core/base/File.h"
 #include "core/base/FileError.h"
+#include "core/base/NativePath.h"
 #include "core/view/OrlentaView.h"
 #include "core/base/TextUtil.h"
 #include "core/base/TokenReader.h"
@@ -171,7 +172,7 @@ void RemoveQuietly(const std::string& path) {
 // Cuts an appended-to file back to the length it had before.
 void TruncateQuietly(const std::string& path, uint64_t length) {
   std::error_code ec;
-  std::filesystem::resize_file(std::filesystem::path(path), length, ec);
+  std::filesystem::resize_file(NativePath(path), length, ec);
 }
 
 void WriteRows(CFile& out, const std::vector<RowToWrite>& rows, const std::string& home) {

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "core/base/NativePath.h"
 #include "tests/cli/CliRunner.h"
 #include "tests/support/TestFiles.h"
 
@@ -101,7 +102,8 @@ TEST_F(CliTest, InfoPrintsThePathsAndTheTableSizes) {
 
 TEST_F(CliTest, InfoPrintsPathsAsTheBytesRead) {
   WriteDataSet();
-  fs::rename("airports.txt", "\xC0\xFD\xF0.txt");
+  // The bytes are the program's text; the file system's name for them is the system's business.
+  fs::rename("airports.txt", NativePath("\xC0\xFD\xF0.txt"));
   WriteFileBytes("timetable.ini", "[begin]\r\nairports=\xC0\xFD\xF0.txt\r\n[end]\r\n");
   const CliResult r = RunCli({"info"});
   EXPECT_EQ(r.status, 0) << r.err;
@@ -206,7 +208,7 @@ TEST_F(CliTest, AnEmptyCatalogueWarnsAndPrintsTheHeaderAlone) {
 TEST_F(CliTest, WorksOnACopyOfTheDemoData) {
   const fs::path demo = ORLENTA_DEMO_DIR;
   if (!fs::exists(demo / "timetable.ini")) GTEST_SKIP() << "no demo data";
-  fs::copy(demo, m_dir.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  CopyReplacing(demo, m_dir.Path());
 
   const CliResult info = RunCli({"info"});
   ASSERT_EQ(info.status, 0) << info.err;

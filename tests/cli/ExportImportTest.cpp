@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/TrafficGenerator.h"
+#include "core/base/NativePath.h"
 #include "tests/cli/CliRunner.h"
 #include "tests/support/TestFiles.h"
 
@@ -215,6 +216,43 @@ TEST_F(ExportImportTest, ImportNamesEveryProblemAndWritesNothing) {
   EXPECT_TRUE(BytesEqual(before, ReadFileBytes("plans.txt")));
 }
 
+// File and folder names beyond ASCII: the program takes them as 8-bit text (on Windows in the
+// system code page, as the command line hands them over) and must find the same file that the
+// system shows under that name. Saving into an existing file keeps the other airports' lines, and an
+// AIRCRAFT folder so named gives its aircraft. Each name is tried where the code page can write it.
+TEST_F(ExportImportTest, NamesBeyondAsciiReachTheExistingFilesAndFolders) {
+  WriteDataSet();
+  WriteFileBytes("rows.csv", kHeader + kRows);
+  const auto countFiles = [] {
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(".")) files += entry.is_regular_file() ? 1 : 0;
+    return files;
+  };
+  const int filesBefore = countFiles();
+  int tried = 0;
+  for (const fs::path name : {fs::path(u8"План 2"), fs::path(u8"Flygplän 2")}) {
+    std::string narrow;
+    if (!NarrowPath(name, narrow)) continue;
+    SCOPED_TRACE(narrow);
+    ++tried;
+    fs::path traffic = name;
+    traffic += ".txt";
+    CopyReplacing("plans.txt", traffic);
+    const CliResult r = RunCli({"import", "--airport", "UUEE", "rows.csv", narrow + ".txt"});
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_TRUE(BytesEqual(kOtherLine + kDailyLine + kWeeklyLine, ReadFileBytes(narrow + ".txt")));
+
+    fs::create_directories(name / "TU154");
+    CopyReplacing("Aircraft/TU154/aircraft.cfg", name / "TU154" / "aircraft.cfg");
+    const CliResult catalogue = RunCli({"catalogue", "--aircraft-folder", narrow});
+    EXPECT_EQ(0, catalogue.status) << catalogue.err;
+    EXPECT_NE(std::string::npos, catalogue.out.find("Tupolev Tu-154M Pulkovo")) << catalogue.out;
+  }
+  EXPECT_GT(tried, 0) << "the system code page writes none of the names";
+  // Nothing was saved under a second, mangled name beside them.
+  EXPECT_EQ(countFiles(), filesBefore + tried);
+}
+
 TEST_F(ExportImportTest, AnExistingBackupNameStopsTheImport) {
   WriteDataSet();
   WriteFileBytes("rows.csv", kHeader + kRows);
@@ -236,22 +274,21 @@ void ExpectRoundTrip(const std::string& traffic, const std::vector<std::string>&
   const CliResult first = RunCli(args({"export", traffic}));
   ASSERT_EQ(0, first.status) << first.err;
   WriteFileBytes("first.csv", first.out);
-  fs::copy_file(traffic, "written.txt", fs::copy_options::overwrite_existing);
+  CopyReplacing(traffic, "written.txt");
   const CliResult saved = RunCli(args({"import", "first.csv", "written.txt"}));
   ASSERT_EQ(0, saved.status) << saved.err;
   const CliResult second = RunCli(args({"export", "written.txt"}));
   ASSERT_EQ(0, second.status) << second.err;
   EXPECT_TRUE(BytesEqual(first.out, second.out));
   WriteFileBytes("second.csv", second.out);
-  fs::copy_file("written.txt", "again.txt", fs::copy_options::overwrite_existing);
+  CopyReplacing("written.txt", "again.txt");
   const CliResult again = RunCli(args({"import", "second.csv", "again.txt"}));
   ASSERT_EQ(0, again.status) << again.err;
   EXPECT_TRUE(BytesEqual(ReadFileBytes("written.txt"), ReadFileBytes("again.txt")));
 }
 
 TEST_F(ExportImportTest, RoundTripOnTheDemoData) {
-  fs::copy(ORLENTA_DEMO_DIR, m_dir.Path(),
-           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  CopyReplacing(ORLENTA_DEMO_DIR, m_dir.Path());
   ASSERT_TRUE(fs::exists("flightplans.txt"));
   for (const auto& mode : std::vector<std::vector<std::string>>{
            {"--airport", "UUEE"}, {"--airport", "UUEE", "--gmt"}, {"--airport", "ULLI"}}) {

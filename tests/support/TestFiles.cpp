@@ -1,21 +1,26 @@
 #include "tests/support/TestFiles.h"
 
 #include <atomic>
-#include <random>
 #include <fstream>
+#include <random>
 #include <sstream>
+
+#include "core/base/NativePath.h"
 
 namespace {
 std::string Escape(const std::string& s) {
   std::string out;
   for (unsigned char c : s) {
-    if (c == '\r') out += "\\r";
-    else if (c == '\n') out += "\\n";
+    if (c == '\r')
+      out += "\\r";
+    else if (c == '\n')
+      out += "\\n";
     else if (c < 32 || c >= 127) {
       char buf[8];
       std::snprintf(buf, sizeof buf, "\\x%02X", c);
       out += buf;
-    } else out += static_cast<char>(c);
+    } else
+      out += static_cast<char>(c);
   }
   return out;
 }
@@ -44,13 +49,30 @@ CTempDir::~CTempDir() {
   std::filesystem::remove_all(m_path, ec);
 }
 
+void CopyReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+  namespace fs = std::filesystem;
+  const auto copyFile = [](const fs::path& source, const fs::path& target) {
+    fs::remove(target);
+    fs::copy_file(source, target);
+  };
+  if (!fs::is_directory(from)) return copyFile(from, to);
+  fs::create_directories(to);
+  for (const auto& entry : fs::recursive_directory_iterator(from)) {
+    const fs::path target = to / entry.path().lexically_relative(from);
+    if (entry.is_directory())
+      fs::create_directories(target);
+    else
+      copyFile(entry.path(), target);
+  }
+}
+
 void WriteFileBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  std::ofstream out(NativePath(path), std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::string ReadFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(NativePath(path), std::ios::binary);
   std::ostringstream ss;
   ss << in.rdbuf();
   return ss.str();
@@ -73,6 +95,6 @@ void WriteStartupFiles() {
   const size_t from = i > 20 ? i - 20 : 0;
   return ::testing::AssertionFailure()
          << "bytes differ at offset " << i << " (expected " << expected.size() << " bytes, got "
-         << actual.size() << ")\n  expected: ..." << Escape(expected.substr(from, 60))
-         << "\n  actual:   ..." << Escape(actual.substr(from, 60));
+         << actual.size() << ")\n  expected: ..." << Escape(expected.substr(from, 60)) << "\n  actual:   ..."
+         << Escape(actual.substr(from, 60));
 }

@@ -24,7 +24,11 @@ class CTempDir {
   std::filesystem::path m_previous;
 };
 
-// Writes the bytes to the file, replacing it.
+// Copies a file, or a folder with everything in it, to the destination, replacing files already
+// there. (std::filesystem's overwrite_existing refuses every existing file in the Windows build of
+// libstdc++ 12: it takes all files there for the same one.)
+void CopyReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+// Writes the bytes to the file, replacing it. Paths are 8-bit, as the program's file functions take.
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 // The whole file's bytes (empty when it cannot be read).
 std::string ReadFileBytes(const std::string& path);

@@ -129,11 +129,18 @@ class RebuildCatalogueTest : public RefDataFileTest {
 
 TEST(ListAircraftFoldersTest, TakesSubfoldersNotBeginningWithADotInFoldedOrder) {
   CTempDir dir;
-  for (const char* name : {"b", "A", "a", ".hidden", "C", "C/inner"}) std::filesystem::create_directory(name);
+  // Where the file system ignores letter case (Windows), "a" is the folder "A" again.
+  bool caseKept = false;
+  for (const std::string name : {"b", "A", "a", ".hidden", "C", "C/inner"}) {
+    const bool made = std::filesystem::create_directory(name);
+    if (name == "a") caseKept = made;
+  }
   WriteFileBytes("file.txt", "");
   std::vector<std::string> names{"kept"};
   ASSERT_TRUE(ListAircraftFolders(dir.Path().string(), names));
-  EXPECT_EQ(names, (std::vector<std::string>{"kept", "A", "a", "b", "C"}));
+  const std::vector<std::string> expected = caseKept ? std::vector<std::string>{"kept", "A", "a", "b", "C"}
+                                                     : std::vector<std::string>{"kept", "A", "b", "C"};
+  EXPECT_EQ(names, expected);
 }
 
 TEST(ListAircraftFoldersTest, FolderThatCannotBeListedAddsNothing) {

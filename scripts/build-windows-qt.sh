@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Builds Qt 6 (Core, Gui, Widgets, Test and the Windows platform plugin) for 64-bit Windows from
+# the source of Debian's own qt6-base, the same version as the Linux build uses, with the mingw-w64
+# compilers. The result goes to a cache folder outside the clone and is built once per Qt version:
+#   ${ORLENTA_WINDOWS_CACHE:-~/.cache/orlenta-windows}/qt-<version>
+# Prints that folder on the last line of its output. Needs deb-src lines for Debian's archive; adds
+# them when they are missing.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cache=${ORLENTA_WINDOWS_CACHE:-$HOME/.cache/orlenta-windows}
+jobs=${ORLENTA_JOBS:-8}
+[ "$jobs" -gt 8 ] && jobs=8
+
+# The version of the host's Qt: the cross build runs its moc, rcc and uic, so the two must match.
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+upstream=${version%%+*}
+upstream=${upstream#*:}
+prefix=$cache/qt-$upstream
+if [ -f "$prefix/.built" ] && [ "$(cat "$prefix/.built")" = "$version" ]; then
+  echo "build-windows-qt: Qt $version for Windows is in $prefix"
+  echo "$prefix"
+  exit 0
+fi
+
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+
+src_dir=$cache/src
+mkdir -p "$src_dir"
+tree=$src_dir/qtbase-$version
+if [ ! -f "$tree/.unpacked" ]; then
+  if ! ls "$src_dir"/qt6-base_"${version#*:}".dsc >/dev/null 2>&1; then
+    if ! apt-get source --print-uris qt6-base="$version" >/dev/null 2>&1; then
+      echo "build-windows-qt: adding Debian's source lines (deb-src)"
+      codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+      "${as_root[@]}" tee /etc/apt/sources.list.d/orlenta-deb-src.sources >/dev/null <<SRC
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: $codename $codename-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SRC
+      "${as_root[@]}" apt-get update
+    fi
+    (cd "$src_dir" && apt-get source --download-only qt6-base="$version")
+  fi
+  rm -rf "$tree"
+  (cd "$src_dir" && dpkg-source -x qt6-base_"${version#*:}".dsc "$tree")
+  touch "$tree/.unpacked"
+fi
+
+build=$cache/build-qt-$upstream
+rm -rf "$build" "$prefix"
+# Only what Orlenta uses: Widgets and the test library over Gui and Core, the Windows platform
+# plugin (which draws through OpenGL too, so that stays), and the offscreen one for the tests. Debian's source leaves out the tablet driver's
+# headers (wintab), hence no tablet events; nobody draws timetables with a pen.
+cmake -S "$tree" -B "$build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+  -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_INSTALL_PREFIX="$prefix" \
+  -DQT_HOST_PATH=/usr \
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+  -DBUILD_SHARED_LIBS=ON \
+  -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF \
+  -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF \
+  -DFEATURE_tabletevent=OFF -DFEATURE_sessionmanager=OFF \
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_libpng=OFF \
+  -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF \
+  -DFEATURE_system_doubleconversion=OFF -DFEATURE_zstd=OFF -DFEATURE_icu=OFF \
+  -DFEATURE_pkg_config=OFF
+cmake --build "$build" -j"$jobs"
+cmake --install "$build"
+echo "$version" >"$prefix/.built"
+rm -rf "$build"
+echo "build-windows-qt: Qt $version for Windows is in $prefix"
+echo "$prefix"
