@@ -53,8 +53,8 @@ fi
 build=$cache/build-qt-$upstream
 rm -rf "$build" "$prefix"
 # Only what Orlenta uses: Widgets and the test library over Gui and Core, the Windows platform
-# plugin (which draws through OpenGL too, so that stays), and the offscreen one for the tests. Debian's source leaves out the tablet driver's
-# headers (wintab), hence no tablet events; nobody draws timetables with a pen.
+# plugin (it needs OpenGL, so that stays) and the offscreen one for the tests. Debian's source
+# leaves out the tablet driver's headers (wintab), hence no tablet events.
 cmake -S "$tree" -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=Release \
@@ -65,7 +65,7 @@ cmake -S "$tree" -B "$build" -G Ninja \
   -DBUILD_SHARED_LIBS=ON \
   -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF \
   -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF \
-  -DFEATURE_tabletevent=OFF -DFEATURE_sessionmanager=OFF \
+  -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF -DFEATURE_sessionmanager=OFF \
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_libpng=OFF \
   -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF \
   -DFEATURE_system_doubleconversion=OFF -DFEATURE_zstd=OFF -DFEATURE_icu=OFF \

@@ -22,5 +22,4 @@ for codepage in 1252 1251; do
     status=1
   fi
 done
-stop_wine
 exit $status

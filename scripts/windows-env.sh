@@ -3,8 +3,9 @@
 #   - GoogleTest for Windows, built from Debian's googletest source (/usr/src/googletest);
 #   - two locales (Russian and US English, UTF-8) so that wine runs with the code page 1251 or 1252
 #     and still names the Linux files in UTF-8;
-#   - a wine prefix of its own, created headless with wineboot.
-# Defines: root, cache, jobs, gtest_prefix, and the functions in_wine_codepage and stop_wine.
+#   - a wine prefix per code page, created headless with wineboot.
+# Runs sharing the cache (two clones, CI beside a developer) take turns: set-up and each wine run
+# hold a lock. Defines: root, cache, jobs, toolchain, gtest_prefix, and in_wine_codepage.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -12,9 +13,13 @@ cache=${ORLENTA_WINDOWS_CACHE:-$HOME/.cache/orlenta-windows}
 jobs=${ORLENTA_JOBS:-8}
 [ "$jobs" -gt 8 ] && jobs=8
 mkdir -p "$cache"
+exec 9>"$cache/.setup.lock"
+flock 9
 
+# The caller may name more packages in ORLENTA_WINDOWS_PACKAGES.
+# shellcheck disable=SC2086
 "$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix wine wine64 googletest locales \
-  nsis zip dpkg-dev
+  ${ORLENTA_WINDOWS_PACKAGES:-}
 
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
 
@@ -38,38 +43,51 @@ export LOCPATH=$cache/locale
 for locale in ru_RU en_US; do
   if [ ! -d "$LOCPATH/$locale.UTF-8" ]; then
     mkdir -p "$LOCPATH"
-    localedef -i "$locale" -f UTF-8 "$LOCPATH/$locale.UTF-8"
+    rm -rf "$LOCPATH/.new"
+    localedef -i "$locale" -f UTF-8 "$LOCPATH/.new"
+    mv "$LOCPATH/.new" "$LOCPATH/$locale.UTF-8"
   fi
 done
 
-# A prefix of our own, never the user's ~/.wine. No display: wine runs console programs and
-# Qt's offscreen platform without one. Gecko and Mono are not needed and would ask to download.
-export WINEPREFIX=$cache/wine
+# Wine without a display: console programs and Qt's offscreen platform need none. Gecko and Mono
+# are not needed and would ask to be downloaded.
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win64
-if [ ! -f "$WINEPREFIX/.ready" ]; then
-  echo "windows-env: creating the wine prefix $WINEPREFIX"
-  rm -rf "$WINEPREFIX"
-  env -u DISPLAY wineboot -i >/dev/null 2>&1
-  wineserver -w
-  touch "$WINEPREFIX/.ready"
-fi
+unset WINEPREFIX
 
-# in_wine_codepage 1251|1252 COMMAND...: runs the command with wine's system code page set.
+# The locale that gives wine the code page.
+wine_locale() {
+  case "$1" in
+    1251) echo ru_RU.UTF-8 ;;
+    1252) echo en_US.UTF-8 ;;
+    *) echo "windows-env: unknown code page $1" >&2; return 2 ;;
+  esac
+}
+
+# One prefix per code page, never the user's ~/.wine: processes of one prefix share a wineserver,
+# and a code page is a setting of the whole prefix.
+for codepage in 1251 1252; do
+  prefix=$cache/wine-$codepage
+  if [ ! -f "$prefix/.ready" ]; then
+    echo "windows-env: creating the wine prefix $prefix"
+    rm -rf "$prefix"
+    locale=$(wine_locale "$codepage")
+    env -u DISPLAY WINEPREFIX="$prefix" LC_ALL="$locale" LANG="$locale" wineboot -i >/dev/null 2>&1
+    WINEPREFIX="$prefix" wineserver -w
+    touch "$prefix/.ready"
+  fi
+done
+flock -u 9
+exec 9>&-
+
+# in_wine_codepage 1251|1252 COMMAND...: runs the command with wine's system code page set, in that
+# code page's prefix, and waits until every program it started under wine has ended.
 in_wine_codepage() {
   local codepage=$1 locale
   shift
-  case "$codepage" in
-    1251) locale=ru_RU.UTF-8 ;;
-    1252) locale=en_US.UTF-8 ;;
-    *) echo "windows-env: unknown code page $codepage" >&2; return 2 ;;
-  esac
-  # A locale change makes wine rewrite the prefix's settings; one wineserver per code page.
-  wineserver -k 2>/dev/null || true
-  wineserver -w
-  env -u DISPLAY LC_ALL="$locale" LANG="$locale" "$@"
+  locale=$(wine_locale "$codepage") || return 2
+  WINEPREFIX="$cache/wine-$codepage" LC_ALL="$locale" LANG="$locale" \
+    flock "$cache/wine-$codepage.lock" env -u DISPLAY bash -c '"$@"; status=$?; wineserver -w; exit $status' \
+    in_wine "$@"
 }
-
-# Ends this prefix's wineserver once the programs started through wine have ended.
-stop_wine() { wineserver -w 2>/dev/null || true; }

@@ -4,7 +4,6 @@
 #include <windows.h>
 
 std::filesystem::path NativePath(const std::string& path) {
-  return std::filesystem::path(path);
   if (path.empty()) return {};
   const int size = static_cast<int>(path.size());
   const int wide = MultiByteToWideChar(CP_ACP, 0, path.data(), size, nullptr, 0);
@@ -29,7 +28,7 @@ bool NarrowPath(const std::filesystem::path& name, std::string& path) {
 
 std::FILE* OpenNativeFile(const std::string& path, const char* mode) {
   const std::wstring wideMode(mode, mode + std::char_traits<char>::length(mode));
-  return std::fopen(path.c_str(), mode);
+  return _wfopen(NativePath(path).c_str(), wideMode.c_str());
 }
 
 #else
