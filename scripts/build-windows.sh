@@ -10,7 +10,7 @@
 # (~/.cache/orlenta-windows), ORLENTA_JOBS the parallel jobs (at most 8).
 set -euo pipefail
 
-ORLENTA_WINDOWS_PACKAGES="nsis zip dpkg-dev xvfb xauth x11-utils"
+ORLENTA_WINDOWS_PACKAGES="nsis zip dpkg-dev xvfb xauth x11-utils xdotool imagemagick"
 # shellcheck source=windows-env.sh
 source "$(dirname "${BASH_SOURCE[0]}")/windows-env.sh"
 build=${ORLENTA_BUILD_DIR:-$root/build-windows}
