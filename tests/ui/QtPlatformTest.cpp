@@ -18,14 +18,16 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <functional>
 
-#include "ui/dialogs/EnterDialog.h"
-#include "ui/platform/QtPlatform.h"
-#include "ui/dialogs/GmtTimeDialog.h"
-#include "core/refdata/ReferenceTables.h"
 #include "core/base/FileError.h"
+#include "core/refdata/ReferenceTables.h"
+#include "core/view/OrlentaView.h"
 #include "tests/support/TestFiles.h"
+#include "ui/dialogs/EnterDialog.h"
+#include "ui/dialogs/GmtTimeDialog.h"
+#include "ui/platform/QtPlatform.h"
 
 namespace {
 
@@ -343,6 +345,53 @@ TEST(QtPlatformPrograms, FileThatCannotRunIsNotStarted) {
   WriteFileBytes("not-executable", "#!/bin/sh\necho hi\n");
   CQtPlatform platform;
   EXPECT_FALSE(platform.RunProgramAndWait("not-executable"));
+}
+#endif
+
+#ifdef ORLENTA_STAND_IN_TOOL
+// The real starting of programs, with every question answered Yes and the messages kept.
+class CYesPlatform : public CQtPlatform {
+ public:
+  std::vector<std::string> m_questions;  // every Yes/No question asked
+  std::vector<std::string> m_messages;   // every message shown
+
+  bool AskYesNo(const std::string& text) override {
+    m_questions.push_back(text);
+    return true;
+  }
+  void ShowMessage(const std::string& text) override { m_messages.push_back(text); }
+};
+
+// The decompile and compile commands start the traffic tools, Windows programs, by their names
+// from the working folder, with no argument, in that folder, and wait until they have ended: on
+// Windows directly, elsewhere through wine. The stand-in writes its log only after a pause.
+TEST(QtPlatformPrograms, TrafficToolsStartWithoutArgumentsInTheWorkingFolderAndAreWaitedFor) {
+#ifndef Q_OS_WIN
+  // A wine prefix of the build folder's own, never the user's.
+  qputenv("WINEPREFIX", ORLENTA_STAND_IN_WINEPREFIX);
+  qputenv("WINEDEBUG", "-all");
+  qputenv("WINEDLLOVERRIDES", "mscoree,mshtml=");
+#endif
+  CTempDir dir;
+  for (const char* tool : {"TCompiler.exe", "TDecompiler.exe"}) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORLENTA_STAND_IN_TOOL), QString::fromLatin1(tool)));
+  }
+  CYesPlatform platform;
+  COrlentaView view(platform);
+  view.RunDecompiler();
+  view.RunCompiler();
+  EXPECT_EQ(platform.m_questions, (std::vector<std::string>{"Вы хотите декомпилировать расписание?",
+                                                            "Вы хотите компилировать расписание?"}));
+  EXPECT_TRUE(platform.m_messages.empty());
+  // The folder as the tool sees it; under wine the Linux root is drive Z:.
+  std::string folder = QDir::toNativeSeparators(QDir::currentPath()).toStdString();
+#ifndef Q_OS_WIN
+  std::replace(folder.begin(), folder.end(), '/', '\\');
+  folder = "Z:" + folder;
+#endif
+  EXPECT_TRUE(
+      BytesEqual("tool=TDecompiler.exe\nfolder=" + folder + "\ntool=TCompiler.exe\nfolder=" + folder + "\n",
+                 ReadFileBytes("stand-in.log")));
 }
 #endif
 
