@@ -215,14 +215,13 @@ TEST_F(ExportImportTest, ImportNamesEveryProblemAndWritesNothing) {
   EXPECT_TRUE(BytesEqual(before, ReadFileBytes("plans.txt")));
 }
 
-TEST_F(ExportImportTest, AnExistingBackupNameStopsTheImport) {
+TEST_F(ExportImportTest, AFileUnderTheOldBackupNameIsLeftAlone) {
   WriteDataSet();
   WriteFileBytes("rows.csv", kHeader + kRows);
   WriteFileBytes("plans.bak", "keep me\r\n");
   const CliResult r = RunCli({"import", "--airport", "UUEE", "rows.csv", "plans.txt"});
-  EXPECT_EQ(1, r.status);
-  EXPECT_NE(std::string::npos, r.err.find("plans.bak")) << r.err;
-  EXPECT_TRUE(BytesEqual(kDailyLine + kOtherLine + kWeeklyLine, ReadFileBytes("plans.txt")));
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_TRUE(BytesEqual(kOtherLine + kDailyLine + kWeeklyLine, ReadFileBytes("plans.txt")));
   EXPECT_EQ("keep me\r\n", ReadFileBytes("plans.bak"));
 }
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/base/File.h"
-#include "core/base/FileFaults.h"
-#include "tests/core/timetable/TrafficFixture.h"
 #include "core/timetable/TrafficReader.h"
 #include "core/timetable/TrafficWriter.h"
+#include "tests/core/timetable/TrafficFixture.h"
+#include "tests/support/FileFaults.h"
 
 namespace {
 
