@@ -251,10 +251,14 @@ void CFileReplacement::Commit() {
   const BOOL replaced = m_bTargetExists ? ReplaceFileW(to.c_str(), from.c_str(), nullptr,
                                                        REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
                                         : MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH);
-  if (!replaced) throw CFileError(FileOp::Replace, m_strShown, WindowsErrorText(GetLastError()));
+  if (!replaced) {
+    throw CFileError(FileOp::Replace, m_strShown,
+                     WindowsErrorText(GetLastError()) + " (putting '" + m_strTemporary + "' in its place)");
+  }
 #else
   if (::rename(m_strTemporary.c_str(), m_strTarget.c_str()) != 0) {
-    throw CFileError(FileOp::Replace, m_strShown, ErrnoText(errno));
+    throw CFileError(FileOp::Replace, m_strShown,
+                     ErrnoText(errno) + " (putting '" + m_strTemporary + "' in its place)");
   }
   SyncFolder(FolderOf(m_strTarget));
 #endif
