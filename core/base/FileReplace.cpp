@@ -76,6 +76,29 @@ bool RemoveOurFile(const std::string& path, std::string& reason) {
   return !ec;
 }
 
+// Why the file under target (links followed) may not be written, or empty when it may; exists
+// tells whether a file is there.
+std::string WriteRefusal(const std::string& target, bool& exists) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(fs::path(target), ec);
+  exists = fs::exists(status);
+  if (exists) {
+    if (fs::is_directory(status)) return ErrnoText(EISDIR);
+    if (!fs::is_regular_file(status)) return "not a plain file";
+    if (WriteProtected(status)) return "the file is write-protected";
+#ifndef _WIN32
+    if (::access(target.c_str(), W_OK) != 0) return ErrnoText(errno);
+#endif
+  }
+#ifndef _WIN32
+  // On Windows the read-only mark of a folder says nothing about its files; elsewhere a folder
+  // that its owner may not write is left alone like a write-protected file.
+  const fs::file_status folder = fs::status(FolderOf(target), ec);
+  if (!ec && fs::is_directory(folder) && WriteProtected(folder)) return "its folder is write-protected";
+#endif
+  return std::string();
+}
+
 #ifndef _WIN32
 // After the rename the folder's entry is put on the disk too; a failure here cannot undo the
 // replacement and is not reported.
@@ -148,27 +171,8 @@ CFileReplacement::~CFileReplacement() {
 }
 
 void CFileReplacement::CheckWritable() {
-  std::error_code ec;
-  const fs::file_status status = fs::status(fs::path(m_strTarget), ec);
-  m_bTargetExists = fs::exists(status);
-  if (m_bTargetExists) {
-    if (fs::is_directory(status)) throw CFileError(FileOp::Replace, m_strShown, ErrnoText(EISDIR));
-    if (!fs::is_regular_file(status)) throw CFileError(FileOp::Replace, m_strShown, "not a plain file");
-    if (WriteProtected(status)) throw CFileError(FileOp::Replace, m_strShown, "the file is write-protected");
-#ifndef _WIN32
-    if (::access(m_strTarget.c_str(), W_OK) != 0)
-      throw CFileError(FileOp::Replace, m_strShown, ErrnoText(errno));
-#endif
-  }
-#ifndef _WIN32
-  // On Windows the read-only mark of a folder says nothing about its files; elsewhere a folder
-  // that its owner may not write is left alone like a write-protected file.
-  const fs::path folder = FolderOf(m_strTarget);
-  const fs::file_status folderStatus = fs::status(folder, ec);
-  if (!ec && fs::is_directory(folderStatus) && WriteProtected(folderStatus)) {
-    throw CFileError(FileOp::Replace, m_strShown, "its folder is write-protected");
-  }
-#endif
+  const std::string refusal = WriteRefusal(m_strTarget, m_bTargetExists);
+  if (!refusal.empty()) throw CFileError(FileOp::Replace, m_strShown, refusal);
 }
 
 void CFileReplacement::Lock() {
@@ -293,12 +297,8 @@ bool CanReplaceFile(const std::string& path) {
   } catch (const CFileError&) {
     return false;
   }
-  std::error_code ec;
-  const fs::file_status status = fs::status(fs::path(target), ec);
-  if (ec || !fs::is_regular_file(status) || WriteProtected(status)) return false;
-#ifndef _WIN32
-  if (::access(target.c_str(), W_OK) != 0) return false;
-#endif
+  bool exists = false;
+  if (!WriteRefusal(target, exists).empty() || !exists) return false;
   CFile probe;
   if (!probe.OpenRead(target)) return false;
   probe.Close();

@@ -253,6 +253,17 @@ TEST_F(FileReplaceTest, OnlyAFileThatCanBeWrittenIsOfferedForAWrite) {
   }
   EXPECT_EQ(ReadFileBytes("f.txt"), "x");
   fs::permissions("f.txt", fs::perms::owner_all);
+#ifndef _WIN32
+  // Nor is one in a folder that its owner may not write.
+  fs::create_directory("locked");
+  WriteFileBytes("locked/f.txt", "x");
+  fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_FALSE(CanReplaceFile("locked/f.txt"));
+  EXPECT_THROW(ReplaceFileContent("locked/f.txt", "y"), CFileError);
+  fs::permissions("locked", fs::perms::owner_all);
+  EXPECT_EQ(ReadFileBytes("locked/f.txt"), "x");
+  EXPECT_EQ(1, std::distance(fs::directory_iterator("locked"), fs::directory_iterator()));
+#endif
 }
 
 }  // namespace
