@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -36,6 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static COrlentaView view(platform);
   static const std::string source = TempPath("old.txt");
   static const std::string copy = TempPath("new.txt");
+  static const int cleanup = std::atexit([] {
+    std::error_code ec;
+    std::filesystem::remove(TempPath("old.txt"), ec);
+    std::filesystem::remove(TempPath("new.txt"), ec);
+  });
+  (void)cleanup;
   if (size < 1) return 0;
   // Now and then a home code that the inputs can hit more easily.
   view.m_strAirport = (data[0] & 1) ? "UUEE" : "U";
