@@ -52,7 +52,8 @@ class CRowCheck {
     const bool retOrdered = CheckOrder(ret);
     if (outOrdered) CheckFlightTime(out);
     if (retOrdered) CheckFlightTime(ret);
-    CheckTurnaround(legs);
+    // A leg that lands before it leaves spoils every ground time; it is the one thing to fix.
+    if (outOrdered && retOrdered) CheckTurnaround(legs);
   }
 
  private:
