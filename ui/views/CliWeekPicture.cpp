@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
+#include <QSaveFile>
 #include <memory>
 
 #include "cli/WeekPicture.h"
@@ -32,9 +33,12 @@ bool WriteWeekPicturePng(const WeekCounts& counts, const std::string& title, con
     QPainter painter(&image);
     PaintWeekPicture(painter, counts, QString::fromStdString(title));
   }
-  QImageWriter writer(QString::fromLocal8Bit(path.c_str()), "png");
-  if (!writer.write(image)) {
-    problem = "cannot write '" + path + "': " + writer.errorString().toStdString();
+  // The file is replaced only once the whole picture is written.
+  QSaveFile file(QString::fromLocal8Bit(path.c_str()));
+  QImageWriter writer(&file, "png");
+  if (!file.open(QIODevice::WriteOnly) || !writer.write(image) || !file.commit()) {
+    problem = "cannot write '" + path + "': " +
+              (file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString()).toStdString();
     return false;
   }
   return true;
