@@ -52,14 +52,19 @@ CTimetableTools::CTimetableTools(QMainWindow& frame, COrlentaView& view)
     if (m_pGrid) m_pGrid->SelectCell(item, column);
   });
   connect(m_pWeekDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-    if (visible) RefreshWeek();
+    if (!visible) return;
+    RefreshWeek();
+    // Room for the picture at its own height where the window has it.
+    m_frame.resizeDocks({m_pWeekDock}, {m_pWeekView->sizeHint().height() + 30}, Qt::Vertical);
   });
 }
 
 void CTimetableTools::Attach(CEditListCtrl& grid) {
   m_pGrid = &grid;
+  // Both panels are wide and low: they share the bottom as tabs.
   m_frame.addDockWidget(Qt::BottomDockWidgetArea, m_pCheckPanel);
-  m_frame.addDockWidget(Qt::RightDockWidgetArea, m_pWeekDock);
+  m_frame.addDockWidget(Qt::BottomDockWidgetArea, m_pWeekDock);
+  m_frame.tabifyDockWidget(m_pCheckPanel, m_pWeekDock);
   m_pCheckPanel->hide();
   m_pWeekDock->hide();
   // The week follows every change of the grid: edits, inserts, deletes, a new timetable.
