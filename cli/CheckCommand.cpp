@@ -34,9 +34,10 @@ bool TakeTurnaround(std::vector<std::string>& args, CheckSettings& settings, std
       continue;
     }
     const int minutes = AtoI(value);
-    if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos || minutes > MAX_TURNAROUND_MINUTES) {
-      problem = "--turnaround takes whole minutes from 0 to " + std::to_string(MAX_TURNAROUND_MINUTES) + ", not '" +
-                value + "'";
+    if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos ||
+        minutes > MAX_TURNAROUND_MINUTES) {
+      problem = "--turnaround takes whole minutes from 0 to " + std::to_string(MAX_TURNAROUND_MINUTES) +
+                ", not '" + value + "'";
       return false;
     }
     settings.m_nMinTurnaround = minutes;

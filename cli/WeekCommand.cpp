@@ -66,7 +66,8 @@ int RunWeek(const CliCommand& command, const std::vector<std::string>& arguments
 
   const WeekCounts counts = CountWeekMovements(timetable.Grid(), FactsOfView(view));
   if (!week.m_strPng.empty()) {
-    const std::string title = Cp1251ToUtf8(view.m_strAirport) + (view.m_bGmtTime ? " (GMT)" : " (местное время)");
+    const std::string title =
+        Cp1251ToUtf8(view.m_strAirport) + (view.m_bGmtTime ? " (GMT)" : " (местное время)");
     if (!WriteWeekPicturePng(counts, title, week.m_strPng, problem)) {
       std::cerr << CLI_NAME << " week: " << problem << '\n';
       return CLI_EXIT_FILE_ERROR;

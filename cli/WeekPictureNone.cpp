@@ -2,10 +2,12 @@
 
 #include "cli/WeekPicture.h"
 
-bool WeekPictureAvailable() { return false; }
+bool WeekPictureAvailable() {
+  return false;
+}
 
-bool WriteWeekPicturePng(const WeekCounts& /*counts*/, const std::string& /*title*/, const std::string& /*path*/,
-                         std::string& problem) {
+bool WriteWeekPicturePng(const WeekCounts& /*counts*/, const std::string& /*title*/,
+                         const std::string& /*path*/, std::string& problem) {
   problem = "this orlenta-cli was built without Qt and cannot draw pictures";
   return false;
 }

@@ -33,7 +33,8 @@ ArrivalTimes ComputeArrivalTimes(const TimetableRow& row, const TimetableFacts& 
     return result;
   }
   int depOut = 0, depRet = 0;
-  if (!ParseGridTime(row.GetCellText(COL_DEP_OUT), depOut) || !ParseGridTime(row.GetCellText(COL_DEP_RET), depRet)) {
+  if (!ParseGridTime(row.GetCellText(COL_DEP_OUT), depOut) ||
+      !ParseGridTime(row.GetCellText(COL_DEP_RET), depRet)) {
     result.m_status = ArrivalTimes::NO_TIME;
     return result;
   }

@@ -18,8 +18,8 @@ struct ArrivalTimes {
     NO_TIME,      // a departure cell does not hold a time
   };
   Status m_status = OK;
-  std::string m_strArrOut;  // column 3 (destination's time), HH:MM
-  std::string m_strArrRet;  // column 11 (home airport's time), HH:MM
+  std::string m_strArrOut;   // column 3 (destination's time), HH:MM
+  std::string m_strArrRet;   // column 11 (home airport's time), HH:MM
   std::string m_strMissing;  // the airport code or type name that is missing, as the cell holds it
 };
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <map>
 #include <set>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "core/base/Cp1251.h"
 #include "core/timetable/TimeCodes.h"
@@ -46,8 +46,10 @@ class CRowCheck {
               "): дни туда и обратно идут парами, лишние дни более длинного списка не попадут в расписание");
     }
     if (!legs.m_bTimesRead) return;
-    const LegView out{"Прямой рейс", COL_ARR_OUT, COL_FLIGHT_OUT, legs.m_nFlightOut, m_facts.m_strHome, destination};
-    const LegView ret{"Обратный рейс", COL_ARR_RET, COL_FLIGHT_RET, legs.m_nFlightRet, destination, m_facts.m_strHome};
+    const LegView out{"Прямой рейс",     COL_ARR_OUT,       COL_FLIGHT_OUT,
+                      legs.m_nFlightOut, m_facts.m_strHome, destination};
+    const LegView ret{"Обратный рейс",   COL_ARR_RET, COL_FLIGHT_RET,
+                      legs.m_nFlightRet, destination, m_facts.m_strHome};
     const bool outOrdered = CheckOrder(out);
     const bool retOrdered = CheckOrder(ret);
     if (outOrdered) CheckFlightTime(out);
@@ -78,7 +80,8 @@ class CRowCheck {
     if (leg.m_nFlight > LONGEST_LEG_MINUTES) {
       Add(leg.m_nArrCol, FindingKind::TimeOrder,
           LegName(leg) + ": прилет в " + Text(leg.m_strTo) + " раньше вылета из " + Text(leg.m_strFrom) +
-              " с учетом часовых поясов (через полночь полет длился бы " + FormatDuration(leg.m_nFlight) + ")");
+              " с учетом часовых поясов (через полночь полет длился бы " + FormatDuration(leg.m_nFlight) +
+              ")");
       return false;
     }
     return true;
@@ -189,13 +192,15 @@ std::set<int> DaysFlown(const std::string& days, bool period) {
 }
 
 // Flight numbers are the airline's: one number flies once a day. The later row gets the finding.
-void CheckFlightNumbers(const CGridRowList& rows, const TimetableFacts& facts, std::vector<CheckFinding>& findings) {
+void CheckFlightNumbers(const CGridRowList& rows, const TimetableFacts& facts,
+                        std::vector<CheckFinding>& findings) {
   std::map<std::pair<std::string, int>, int> firstUse;  // (number, day) -> item
   for (int item = 0; item < rows.GetItemCount(); ++item) {
     const TimetableRow* row = rows.GetRowAt(item);
     if (!row) continue;
     const bool period = ReadRowLegs(*row, facts).m_bPeriod;
-    static constexpr std::pair<int, int> LEGS[] = {{COL_FLIGHT_OUT, COL_DAYS_OUT}, {COL_FLIGHT_RET, COL_DAYS_RET}};
+    static constexpr std::pair<int, int> LEGS[] = {{COL_FLIGHT_OUT, COL_DAYS_OUT},
+                                                   {COL_FLIGHT_RET, COL_DAYS_RET}};
     for (const auto& [flightCol, daysCol] : LEGS) {
       const std::string& number = row->GetCellText(flightCol);
       if (number.empty()) continue;
@@ -229,9 +234,20 @@ std::vector<CheckFinding> CheckTimetable(const CGridRowList& rows, const Timetab
 }
 
 std::string CheckColumnName(int column) {
-  static const char* const NAMES[TIMETABLE_COLUMNS] = {
-      "№",        "День (туда)",    "Вылет (туда)",    "Прилет (туда)",    "Рейс (туда)",
-      "Высота (туда)", "Тип ВС",    "Авиакомпания",    "Аэропорт",         "День (обратно)",
-      "Вылет (обратно)", "Прилет (обратно)", "Рейс (обратно)", "Высота (обратно)", "Траф %"};
+  static const char* const NAMES[TIMETABLE_COLUMNS] = {"№",
+                                                       "День (туда)",
+                                                       "Вылет (туда)",
+                                                       "Прилет (туда)",
+                                                       "Рейс (туда)",
+                                                       "Высота (туда)",
+                                                       "Тип ВС",
+                                                       "Авиакомпания",
+                                                       "Аэропорт",
+                                                       "День (обратно)",
+                                                       "Вылет (обратно)",
+                                                       "Прилет (обратно)",
+                                                       "Рейс (обратно)",
+                                                       "Высота (обратно)",
+                                                       "Траф %"};
   return column >= 0 && column < TIMETABLE_COLUMNS ? NAMES[column] : std::to_string(column);
 }

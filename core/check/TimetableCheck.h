@@ -28,11 +28,11 @@ enum class FindingKind {
 
 // One thing wrong in the timetable.
 struct CheckFinding {
-  int m_nItem = 0;         // the grid item (its index in the shown order)
-  std::string m_strRow;    // the row number column 0 shows
-  int m_nColumn = 0;       // the column it concerns
+  int m_nItem = 0;       // the grid item (its index in the shown order)
+  std::string m_strRow;  // the row number column 0 shows
+  int m_nColumn = 0;     // the column it concerns
   FindingKind m_kind = FindingKind::TimeOrder;
-  std::string m_strText;   // the sentence, UTF-8
+  std::string m_strText;  // the sentence, UTF-8
 };
 
 // What the user may set about the check.

@@ -16,7 +16,9 @@ constexpr double EARTH_RADIUS_KM = 6371.0088;
 constexpr double KM_PER_NAUTICAL_MILE = 1.852;
 constexpr double PI = 3.14159265358979323846;
 
-double Radians(double degrees) { return degrees * PI / 180.0; }
+double Radians(double degrees) {
+  return degrees * PI / 180.0;
+}
 }  // namespace
 
 int TimetableFacts::OffsetMinutes(const std::string& code) const {
@@ -40,7 +42,9 @@ int TimetableFacts::CruiseSpeed(const TimetableRow& row) const {
   return type && type->second.m_nCruiseSpeed > 0 ? type->second.m_nCruiseSpeed : 0;
 }
 
-bool TimetableFacts::IsHome(const std::string& code) const { return EqualsNoCase(code, m_strHome); }
+bool TimetableFacts::IsHome(const std::string& code) const {
+  return EqualsNoCase(code, m_strHome);
+}
 
 TimetableFacts FactsOfView(const COrlentaView& view) {
   TimetableFacts facts;
@@ -93,8 +97,8 @@ double GreatCircleKm(const AirportPosition& from, const AirportPosition& to) {
   const double lat2 = Radians(to.m_dLatitude);
   const double dLat = lat2 - lat1;
   const double dLon = Radians(to.m_dLongitude - from.m_dLongitude);
-  const double a =
-      std::sin(dLat / 2) * std::sin(dLat / 2) + std::cos(lat1) * std::cos(lat2) * std::sin(dLon / 2) * std::sin(dLon / 2);
+  const double a = std::sin(dLat / 2) * std::sin(dLat / 2) +
+                   std::cos(lat1) * std::cos(lat2) * std::sin(dLon / 2) * std::sin(dLon / 2);
   return 2 * EARTH_RADIUS_KM * std::asin(std::min(1.0, std::sqrt(a)));
 }
 

@@ -20,9 +20,9 @@ inline constexpr int FLIGHT_ALLOWANCE_MINUTES = 20;
 
 // The timetable's setting around its rows.
 struct TimetableFacts {
-  std::string m_strHome;                         // the home airport, upper case
-  bool m_bGmtTime = false;                       // true: the grid's times are GMT
-  const AirportTable* m_pAirports = nullptr;     // zones and positions
+  std::string m_strHome;                            // the home airport, upper case
+  bool m_bGmtTime = false;                          // true: the grid's times are GMT
+  const AirportTable* m_pAirports = nullptr;        // zones and positions
   const AircraftCatalogue* m_pCatalogue = nullptr;  // cruise speeds by type
 
   // The zone offset in minutes the grid's times of the airport carry: 0 in GMT mode, for an
@@ -55,17 +55,17 @@ double ExpectedFlightMinutes(double km, int knots, int allowanceMinutes);
 
 // A row's two legs as the traffic file gets them: plan kind, GMT times and flight times.
 struct RowLegs {
-  bool m_bPeriod = false;              // a plan with a period (24Hr, 12Hr ...) rather than a week
-  int m_nPeriod = MINUTES_PER_DAY;     // its period in minutes
-  bool m_bTimesRead = false;           // all four times are grid times
-  int m_nDepOut = 0, m_nArrOut = 0;    // outbound departure and arrival, GMT minutes of the day
-  int m_nDepRet = 0, m_nArrRet = 0;    // return departure and arrival, GMT minutes of the day
-  int m_nFlightOut = 0;                // outbound arrival after departure, 0..1439 minutes
-  int m_nFlightRet = 0;                // return arrival after departure, 0..1439 minutes
-  std::vector<int> m_outDepartures;    // weekly: outbound departures, GMT minutes of the week from
-                                       // Sunday 00:00, ascending (the order the file pairs them in)
-  std::vector<int> m_retDepartures;    // weekly: return departures, the same way
-  size_t m_nPairs = 0;                 // weekly: the leg pairs written (the shorter day list)
+  bool m_bPeriod = false;            // a plan with a period (24Hr, 12Hr ...) rather than a week
+  int m_nPeriod = MINUTES_PER_DAY;   // its period in minutes
+  bool m_bTimesRead = false;         // all four times are grid times
+  int m_nDepOut = 0, m_nArrOut = 0;  // outbound departure and arrival, GMT minutes of the day
+  int m_nDepRet = 0, m_nArrRet = 0;  // return departure and arrival, GMT minutes of the day
+  int m_nFlightOut = 0;              // outbound arrival after departure, 0..1439 minutes
+  int m_nFlightRet = 0;              // return arrival after departure, 0..1439 minutes
+  std::vector<int> m_outDepartures;  // weekly: outbound departures, GMT minutes of the week from
+                                     // Sunday 00:00, ascending (the order the file pairs them in)
+  std::vector<int> m_retDepartures;  // weekly: return departures, the same way
+  size_t m_nPairs = 0;               // weekly: the leg pairs written (the shorter day list)
 };
 
 // True when the day text is a day list of digits 1..7 (not a period code).

@@ -12,11 +12,11 @@
 
 // The counts of one week.
 struct WeekCounts {
-  std::array<std::array<int, 24>, 7> m_cells{};  // [day 0 = Monday .. 6 = Sunday][hour 0..23]
-  std::array<int, 7> m_dayTotals{};              // per day
-  std::array<int, 24> m_hourTotals{};            // per hour, over the week
-  int m_nTotal = 0;                              // every movement of the week
-  int m_nMaxCell = 0;                            // the largest cell, the top of the colour scale
+  std::array<std::array<int, 24>, 7> m_cells{};      // [day 0 = Monday .. 6 = Sunday][hour 0..23]
+  std::array<int, 7> m_dayTotals{};                  // per day
+  std::array<int, 24> m_hourTotals{};                // per hour, over the week
+  int m_nTotal = 0;                                  // every movement of the week
+  int m_nMaxCell = 0;                                // the largest cell, the top of the colour scale
   std::vector<std::pair<std::string, int>> m_types;  // type name (cell bytes) and its movements,
                                                      // most first, then by name
 };

@@ -6,11 +6,14 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Reads one coordinate at pos: a hemisphere letter (positive, negative), degrees up to limit,
 // '*', blanks, minutes, '''. Advances pos behind the ''' on success.
-bool ReadCoordinate(std::string_view text, size_t& pos, char positive, char negative, int limit, double& value) {
+bool ReadCoordinate(std::string_view text, size_t& pos, char positive, char negative, int limit,
+                    double& value) {
   if (pos >= text.size() || (text[pos] != positive && text[pos] != negative)) return false;
   const double sign = text[pos] == positive ? 1.0 : -1.0;
   size_t i = pos + 1;

@@ -36,7 +36,9 @@ class AirportTable {
   // The entries in byte order of their codes.
   const std::map<std::string, int>& Entries() const { return m_entries; }
   // Gives the code its position (the first one given stays).
-  void SetPosition(const std::string& code, const AirportPosition& position) { m_positions.emplace(code, position); }
+  void SetPosition(const std::string& code, const AirportPosition& position) {
+    m_positions.emplace(code, position);
+  }
   // The position of the code (exact, case-sensitive), or null when its record gave none.
   const AirportPosition* FindPosition(const std::string& code) const;
 

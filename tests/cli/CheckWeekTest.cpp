@@ -37,10 +37,11 @@ TEST_F(CheckWeekTest, CheckPrintsOneLinePerFindingAndExitsWithThree) {
 
 TEST_F(CheckWeekTest, CheckQuotesSentencesWithCommasAndTakesTheMinimumTurnaround) {
   // UUEE 10:00 to ULLI 11:05 local (07:00 to 08:05 GMT) and back 40 minutes after landing.
-  WriteFileBytes("plans.txt", "AC#1,N86000,100%,24Hr,IFR,07:00:00,08:05:00,300,F,9001,ULLI,"
-                              "08:45:00,09:50:00,290,F,9002,UUEE\r\n"
-                              "AC#1,N86000,100%,24Hr,IFR,07:00:00,07:00:00,300,F,9003,ULLI,"
-                              "08:45:00,09:50:00,290,F,9004,UUEE\r\n");
+  WriteFileBytes("plans.txt",
+                 "AC#1,N86000,100%,24Hr,IFR,07:00:00,08:05:00,300,F,9001,ULLI,"
+                 "08:45:00,09:50:00,290,F,9002,UUEE\r\n"
+                 "AC#1,N86000,100%,24Hr,IFR,07:00:00,07:00:00,300,F,9003,ULLI,"
+                 "08:45:00,09:50:00,290,F,9004,UUEE\r\n");
   const CliResult normal = RunCli({"check", "--airport", "UUEE", "plans.txt"});
   EXPECT_EQ(normal.status, 3) << normal.err;
   EXPECT_EQ(normal.out,
@@ -76,7 +77,8 @@ TEST_F(CheckWeekTest, WeekPrintsTheCountsAsCsv) {
 
 TEST_F(CheckWeekTest, WeekDrawsThePictureWithoutADisplay) {
   const CliResult week = RunCli({"week", "--airport", "UUEE", "flightplans.txt", "--png", "week.png"});
-  if (week.status == 2 && week.err.find("without Qt") != std::string::npos) GTEST_SKIP() << "built without Qt";
+  if (week.status == 2 && week.err.find("without Qt") != std::string::npos)
+    GTEST_SKIP() << "built without Qt";
   ASSERT_EQ(week.status, 0) << week.err;
   EXPECT_EQ(week.out, "");
   const std::string png = ReadFileBytes("week.png");

@@ -83,7 +83,8 @@ TEST_F(ToolsTest, CheckListsTheDemoFindingsAndADoubleClickGoesToTheCell) {
   QTreeWidgetItem* last = list->topLevelItem(3);
   QApplication::processEvents();
   const QRect cell = list->visualItemRect(last);
-  ASSERT_TRUE(list->viewport()->rect().contains(cell.center())) << cell.y() << " in " << list->viewport()->height();
+  ASSERT_TRUE(list->viewport()->rect().contains(cell.center()))
+      << cell.y() << " in " << list->viewport()->height();
   // A double click is a click and a second press that the view reads as the double click.
   QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
@@ -117,7 +118,8 @@ TEST_F(ToolsTest, ArrivalTimesGoThroughTheCellCommitOfTheSelectedRow) {
   // Row 0 flies to ULLI; its arrivals are set apart so that the command visibly changes them.
   ASSERT_TRUE(Grid().CommitCellText(0, COL_ARR_OUT, "1000"));  // the row's validation stores 10:00
   ASSERT_EQ(CellText(0, COL_ARR_OUT), "10:00");
-  const ArrivalTimes expected = ComputeArrivalTimes(*Grid().Rows().GetRowAt(0), FactsOfView(*g_pTimetableView));
+  const ArrivalTimes expected =
+      ComputeArrivalTimes(*Grid().Rows().GetRowAt(0), FactsOfView(*g_pTimetableView));
   ASSERT_EQ(expected.m_status, ArrivalTimes::OK);
   const std::string otherRow = CellText(1, COL_ARR_OUT);
 
@@ -146,9 +148,10 @@ TEST_F(ToolsTest, ArrivalTimesAreRefusedWithAMessageWithoutAPosition) {
   Grid().SelectCell(2, COL_DEP_OUT);
   Frame().Action(ID_ARRIVAL_TIMES)->trigger();
   EXPECT_EQ(CellText(2, COL_ARR_OUT) + "/" + CellText(2, COL_ARR_RET), before);
-  EXPECT_EQ(m_platform.CallsOf("message"),
-            std::vector<std::string>{"Строка 2: для аэропорта ZZZZ в airports.txt нет координат, время прилета не "
-                                     "рассчитать"});
+  EXPECT_EQ(
+      m_platform.CallsOf("message"),
+      std::vector<std::string>{"Строка 2: для аэропорта ZZZZ в airports.txt нет координат, время прилета не "
+                               "рассчитать"});
 }
 
 TEST_F(ToolsTest, WeekViewFollowsTheGridAndSavesItsPicture) {
@@ -181,8 +184,10 @@ TEST_F(ToolsTest, WeekViewFollowsTheGridAndSavesItsPicture) {
   EXPECT_EQ(menu->actions()[0]->text().toStdString(), "Сохранить как PNG...");
   EXPECT_EQ(menu->actions()[1]->text().toStdString(), "Сохранить как SVG...");
   QString problem;
-  ASSERT_TRUE(week->SavePicture(QStringLiteral("week.png"), QStringLiteral("png"), problem)) << problem.toStdString();
-  ASSERT_TRUE(week->SavePicture(QStringLiteral("week.svg"), QStringLiteral("svg"), problem)) << problem.toStdString();
+  ASSERT_TRUE(week->SavePicture(QStringLiteral("week.png"), QStringLiteral("png"), problem))
+      << problem.toStdString();
+  ASSERT_TRUE(week->SavePicture(QStringLiteral("week.svg"), QStringLiteral("svg"), problem))
+      << problem.toStdString();
   EXPECT_EQ(ReadFileBytes("week.png").substr(0, 4), "\x89PNG");
   const std::string svg = ReadFileBytes("week.svg");
   EXPECT_NE(svg.find("<svg"), std::string::npos);

@@ -54,9 +54,11 @@ const CommandEntry kCommands[] = {
     {ID_DELETE_ROW, "&Удалить строку \tDelete", "Удалить строку\nУдалить строку",
      QKeyCombination(Qt::Key_Delete), ":/toolbar/deleterow.png"},
     {ID_CHECK_TIMETABLE, "&Проверить расписание",
-     "Проверить расписание: времена, скорости, обороты, номера рейсов\nПроверить расписание", kNoKey, nullptr},
+     "Проверить расписание: времена, скорости, обороты, номера рейсов\nПроверить расписание", kNoKey,
+     nullptr},
     {ID_ARRIVAL_TIMES, "&Рассчитать время прилета",
-     "Рассчитать время прилета по расстоянию и крейсерской скорости\nРассчитать время прилета", kNoKey, nullptr},
+     "Рассчитать время прилета по расстоянию и крейсерской скорости\nРассчитать время прилета", kNoKey,
+     nullptr},
     {ID_FILL_BASE, nullptr, "Заполнить базу FS\nЗаполнить базу FS", Qt::CTRL | Qt::Key_P, nullptr},
     {ID_VIEW_TOOLBAR, "&Тоолбар", "Показать или скрыть панель инструментов\nПанель инструментов", kNoKey,
      nullptr},
@@ -185,9 +187,11 @@ void CMainFrame::CreateActions() {
     m_actions[id] = action;
   }
   m_actions.at(ID_VIEW_CHECK)->setText(QStringLiteral("&Замечания проверки"));
-  m_actions.at(ID_VIEW_CHECK)->setStatusTip(QStringLiteral("Показать или скрыть замечания проверки расписания"));
+  m_actions.at(ID_VIEW_CHECK)
+      ->setStatusTip(QStringLiteral("Показать или скрыть замечания проверки расписания"));
   m_actions.at(ID_VIEW_WEEK)->setText(QStringLiteral("&Неделя"));
-  m_actions.at(ID_VIEW_WEEK)->setStatusTip(QStringLiteral("Показать или скрыть движения аэропорта за неделю"));
+  m_actions.at(ID_VIEW_WEEK)
+      ->setStatusTip(QStringLiteral("Показать или скрыть движения аэропорта за неделю"));
 }
 
 void CMainFrame::CreateMenus() {

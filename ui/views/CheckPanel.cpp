@@ -19,7 +19,8 @@ constexpr int MAX_TURNAROUND = 24 * 60;
 CCheckPanel::CCheckPanel(int minTurnaround, QWidget* parent)
     : QDockWidget(QStringLiteral("Проверка расписания"), parent) {
   setObjectName(QStringLiteral("checkPanel"));
-  setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+  setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+              QDockWidget::DockWidgetFloatable);
   auto* body = new QWidget(this);
   auto* layout = new QVBoxLayout(body);
   layout->setContentsMargins(6, 4, 6, 6);
@@ -46,15 +47,18 @@ CCheckPanel::CCheckPanel(int minTurnaround, QWidget* parent)
   m_pList->setRootIsDecorated(false);
   m_pList->setUniformRowHeights(true);
   m_pList->setAlternatingRowColors(true);
-  m_pList->setHeaderLabels({QStringLiteral("Строка"), QStringLiteral("Столбец"), QStringLiteral("Замечание")});
+  m_pList->setHeaderLabels(
+      {QStringLiteral("Строка"), QStringLiteral("Столбец"), QStringLiteral("Замечание")});
   m_pList->header()->setStretchLastSection(true);
   m_pList->setColumnWidth(0, 60);
   m_pList->setColumnWidth(1, 130);
   layout->addWidget(m_pList);
   setWidget(body);
 
-  connect(m_pList, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { OnItemActivated(item); });
-  connect(m_pList, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { OnItemActivated(item); });
+  connect(m_pList, &QTreeWidget::itemDoubleClicked, this,
+          [this](QTreeWidgetItem* item) { OnItemActivated(item); });
+  connect(m_pList, &QTreeWidget::itemActivated, this,
+          [this](QTreeWidgetItem* item) { OnItemActivated(item); });
   connect(m_pTurnaround, &QSpinBox::valueChanged, this, &CCheckPanel::MinTurnaroundChanged);
   connect(again, &QPushButton::clicked, this, &CCheckPanel::CheckRequested);
 }
@@ -74,7 +78,9 @@ void CCheckPanel::ShowFindings(const std::vector<CheckFinding>& findings) {
                                        : QStringLiteral("Замечаний: %1").arg(findings.size()));
 }
 
-int CCheckPanel::MinTurnaround() const { return m_pTurnaround->value(); }
+int CCheckPanel::MinTurnaround() const {
+  return m_pTurnaround->value();
+}
 
 void CCheckPanel::OnItemActivated(QTreeWidgetItem* item) {
   if (!item) return;

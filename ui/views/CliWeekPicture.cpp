@@ -23,7 +23,9 @@ void EnsureOffscreenApplication() {
 }
 }  // namespace
 
-bool WeekPictureAvailable() { return true; }
+bool WeekPictureAvailable() {
+  return true;
+}
 
 bool WriteWeekPicturePng(const WeekCounts& counts, const std::string& title, const std::string& path,
                          std::string& problem) {
@@ -37,8 +39,9 @@ bool WriteWeekPicturePng(const WeekCounts& counts, const std::string& title, con
   QSaveFile file(QString::fromLocal8Bit(path.c_str()));
   QImageWriter writer(&file, "png");
   if (!file.open(QIODevice::WriteOnly) || !writer.write(image) || !file.commit()) {
-    problem = "cannot write '" + path + "': " +
-              (file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString()).toStdString();
+    problem =
+        "cannot write '" + path + "': " +
+        (file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString()).toStdString();
     return false;
   }
   return true;

@@ -21,7 +21,8 @@ namespace {
 // The remembered minimum ground time, the default when none is remembered.
 int RememberedTurnaround() {
   bool ok = false;
-  const int minutes = QSettings().value(QLatin1String(MIN_TURNAROUND_SETTING), DEFAULT_MIN_TURNAROUND_MINUTES).toInt(&ok);
+  const int minutes =
+      QSettings().value(QLatin1String(MIN_TURNAROUND_SETTING), DEFAULT_MIN_TURNAROUND_MINUTES).toInt(&ok);
   return ok && minutes >= 0 ? minutes : DEFAULT_MIN_TURNAROUND_MINUTES;
 }
 

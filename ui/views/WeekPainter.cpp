@@ -25,8 +25,12 @@ constexpr int TYPES_WIDTH = 250;
 constexpr int TYPE_ROW_HEIGHT = 20;
 constexpr int TYPE_NAME_WIDTH = 150;
 
-int GridWidth() { return DAY_LABEL_WIDTH + 24 * CELL_WIDTH + TOTAL_WIDTH; }
-int GridHeight() { return HEADER_HEIGHT + 8 * CELL_HEIGHT; }  // seven days and the totals
+int GridWidth() {
+  return DAY_LABEL_WIDTH + 24 * CELL_WIDTH + TOTAL_WIDTH;
+}
+int GridHeight() {
+  return HEADER_HEIGHT + 8 * CELL_HEIGHT;
+}  // seven days and the totals
 
 QColor ColourOf(int count, int maxCount) {
   const HeatColour c = HeatColourOf(count, maxCount);
@@ -34,7 +38,9 @@ QColor ColourOf(int count, int maxCount) {
 }
 
 // Dark text on light cells, white on the dark red end of the scale.
-QColor TextOn(const QColor& fill) { return fill.lightness() < 110 ? Qt::white : QColor(40, 40, 40); }
+QColor TextOn(const QColor& fill) {
+  return fill.lightness() < 110 ? Qt::white : QColor(40, 40, 40);
+}
 
 QFont PictureFont(int pixelSize, bool bold = false) {
   QFont font(QStringLiteral("DejaVu Sans"));
@@ -50,8 +56,8 @@ void PaintGrid(QPainter& p, const WeekCounts& counts, int left, int top) {
     const QRect r(left + DAY_LABEL_WIDTH + hour * CELL_WIDTH, top, CELL_WIDTH, HEADER_HEIGHT);
     p.drawText(r, Qt::AlignCenter, QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0')));
   }
-  p.drawText(QRect(left + DAY_LABEL_WIDTH + 24 * CELL_WIDTH, top, TOTAL_WIDTH, HEADER_HEIGHT), Qt::AlignCenter,
-             QStringLiteral("Всего"));
+  p.drawText(QRect(left + DAY_LABEL_WIDTH + 24 * CELL_WIDTH, top, TOTAL_WIDTH, HEADER_HEIGHT),
+             Qt::AlignCenter, QStringLiteral("Всего"));
   for (int day = 0; day < 7; ++day) {
     const int y = top + HEADER_HEIGHT + day * CELL_HEIGHT;
     p.setPen(QColor(60, 60, 60));
@@ -144,8 +150,8 @@ void PaintTypes(QPainter& p, const WeekCounts& counts, int left, int top) {
 QSize WeekPictureSize(const WeekCounts& counts) {
   const int width = MARGIN + GridWidth() + TYPES_GAP + TYPES_WIDTH + MARGIN;
   const int gridPart = TITLE_HEIGHT + GridHeight() + SCALE_TOP_GAP + SCALE_HEIGHT + 18;
-  const int typesPart =
-      TITLE_HEIGHT + HEADER_HEIGHT + 4 + TYPE_ROW_HEIGHT * std::max<int>(1, static_cast<int>(counts.m_types.size()));
+  const int typesPart = TITLE_HEIGHT + HEADER_HEIGHT + 4 +
+                        TYPE_ROW_HEIGHT * std::max<int>(1, static_cast<int>(counts.m_types.size()));
   return QSize(width, MARGIN + std::max(gridPart, typesPart) + MARGIN);
 }
 

@@ -24,7 +24,9 @@ void CWeekView::SetCounts(const WeekCounts& counts, const QString& title) {
   update();
 }
 
-QSize CWeekView::sizeHint() const { return WeekPictureSize(m_counts); }
+QSize CWeekView::sizeHint() const {
+  return WeekPictureSize(m_counts);
+}
 
 void CWeekView::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
@@ -72,8 +74,10 @@ bool CWeekView::SavePicture(const QString& path, const QString& format, QString&
 
 QMenu* CWeekView::CreateContextMenu(QWidget* parent) {
   auto* menu = new QMenu(parent);
-  menu->addAction(QStringLiteral("Сохранить как PNG..."), this, [this] { SaveWithDialog(QStringLiteral("png")); });
-  menu->addAction(QStringLiteral("Сохранить как SVG..."), this, [this] { SaveWithDialog(QStringLiteral("svg")); });
+  menu->addAction(QStringLiteral("Сохранить как PNG..."), this,
+                  [this] { SaveWithDialog(QStringLiteral("png")); });
+  menu->addAction(QStringLiteral("Сохранить как SVG..."), this,
+                  [this] { SaveWithDialog(QStringLiteral("svg")); });
   return menu;
 }
 
@@ -84,7 +88,8 @@ void CWeekView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void CWeekView::SaveWithDialog(const QString& format) {
-  const QString filter = format == QLatin1String("svg") ? QStringLiteral("SVG (*.svg)") : QStringLiteral("PNG (*.png)");
+  const QString filter =
+      format == QLatin1String("svg") ? QStringLiteral("SVG (*.svg)") : QStringLiteral("PNG (*.png)");
   QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить неделю"),
                                               QStringLiteral("week.") + format, filter);
   if (path.isEmpty()) return;

@@ -15,7 +15,9 @@ struct ArrivalCase {
   std::string arrOut, arrRet;  // expected arrivals at ULLI and at UUEE
 };
 
-void PrintTo(const ArrivalCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ArrivalCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Arrivals : public CheckTest, public ::testing::WithParamInterface<ArrivalCase> {};
 
@@ -37,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ArrivalCase{"ZonesApart", "07:00", "09:00", 2, false, "07:05", "11:05"},
                       ArrivalCase{"GmtModeIgnoresZones", "07:00", "09:00", 2, true, "08:05", "10:05"},
                       ArrivalCase{"OverMidnight", "23:30", "23:00", 3, false, "00:35", "00:05"},
-                      ArrivalCase{"BackOverMidnightInTheZone", "00:30", "22:00", -2, false, "20:35", "04:05"}),
+                      ArrivalCase{"BackOverMidnightInTheZone", "00:30", "22:00", -2, false, "20:35",
+                                  "04:05"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CheckTest, ArrivalsAreRefusedWithoutPositionOrSpeed) {

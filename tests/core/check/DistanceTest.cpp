@@ -16,7 +16,9 @@ struct DistanceCase {
   double tolerance;  // relative
 };
 
-void PrintTo(const DistanceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DistanceCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class GreatCircle : public ::testing::TestWithParam<DistanceCase> {};
 
@@ -30,13 +32,14 @@ TEST_P(GreatCircle, MatchesTheKnownDistanceBothWays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Known, GreatCircle,
-    ::testing::Values(
-        DistanceCase{"SheremetyevoPulkovoFromTheDemo", PositionOf(UUEE_FIELDS), PositionOf(ULLI_FIELDS), 599, 0.005},
-        DistanceCase{"OneDegreeOfTheEquator", {0, 0, 0}, {0, 1, 0}, 111.195, 0.0005},
-        DistanceCase{"OneDegreeOfAMeridian", {45, 20, 0}, {46, 20, 0}, 111.195, 0.0005},
-        DistanceCase{"PoleToEquator", {90, 0, 0}, {0, 77, 0}, 10007.5, 0.0005},
-        DistanceCase{"AntipodesAcrossTheDateLine", {10, 179.5, 0}, {-10, -0.5, 0}, 20015.1, 0.0005},
-        DistanceCase{"SamePlace", PositionOf(UUDD_FIELDS), PositionOf(UUDD_FIELDS), 0, 0}),
+    ::testing::Values(DistanceCase{"SheremetyevoPulkovoFromTheDemo", PositionOf(UUEE_FIELDS),
+                                   PositionOf(ULLI_FIELDS), 599, 0.005},
+                      DistanceCase{"OneDegreeOfTheEquator", {0, 0, 0}, {0, 1, 0}, 111.195, 0.0005},
+                      DistanceCase{"OneDegreeOfAMeridian", {45, 20, 0}, {46, 20, 0}, 111.195, 0.0005},
+                      DistanceCase{"PoleToEquator", {90, 0, 0}, {0, 77, 0}, 10007.5, 0.0005},
+                      DistanceCase{
+                          "AntipodesAcrossTheDateLine", {10, 179.5, 0}, {-10, -0.5, 0}, 20015.1, 0.0005},
+                      DistanceCase{"SamePlace", PositionOf(UUDD_FIELDS), PositionOf(UUDD_FIELDS), 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExpectedFlightTime, IsDistanceAtCruiseSpeedPlusTheAllowance) {

@@ -19,7 +19,9 @@ struct BrokenRow {
   int typeIndex = 0;                // the aircraft type (0 A320 450 kt, 1 B737, 2 TU154 no speed)
 };
 
-void PrintTo(const BrokenRow& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BrokenRow& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class CheckOneRow : public CheckTest, public ::testing::WithParamInterface<BrokenRow> {};
 
@@ -48,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenRow{"SoundRow", Trip(EVERY_DAY, "12:00", "13:05", "ULLI", EVERY_DAY, "14:00", "15:05"),
                   std::nullopt, 0, ""},
-        BrokenRow{"ArrivalAtDeparture", Trip(EVERY_DAY, "12:00", "12:00", "ULLI", EVERY_DAY, "14:00", "15:05"),
+        BrokenRow{"ArrivalAtDeparture",
+                  Trip(EVERY_DAY, "12:00", "12:00", "ULLI", EVERY_DAY, "14:00", "15:05"),
                   FindingKind::TimeOrder, COL_ARR_OUT, "в то же время"},
         BrokenRow{"ArrivalBeforeDeparture",
                   Trip(EVERY_DAY, "12:00", "13:05", "ULLI", EVERY_DAY, "14:00", "13:30"),
@@ -56,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenRow{"ArrivalBeforeDepartureInTheZones",
                   // 12:00 at UUEE is 09:00 GMT; 11:00 at KJFK is 16:00 GMT: fine. 03:00 there is
                   // 08:00 GMT, before the departure.
-                  Trip("1", "12:00", "03:00", "KJFK", "3", "14:00", "09:00"),
-                  FindingKind::TimeOrder, COL_ARR_OUT, "раньше вылета"},
+                  Trip("1", "12:00", "03:00", "KJFK", "3", "14:00", "09:00"), FindingKind::TimeOrder,
+                  COL_ARR_OUT, "раньше вылета"},
         BrokenRow{"OvernightLegIsFine", Trip("1", "23:00", "00:05", "ULLI", "2", "07:00", "08:05"),
                   std::nullopt, 0, ""},
         BrokenRow{"FlightTooShort", Trip(EVERY_DAY, "12:00", "12:30", "ULLI", EVERY_DAY, "14:00", "15:05"),
@@ -69,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                   Trip(EVERY_DAY, "12:00", "09:10", "UUWW", EVERY_DAY, "14:00", "17:10"), std::nullopt, 0,
                   ""},
         BrokenRow{"NoSpeedNoFlightTimeCheck",
-                  Trip(EVERY_DAY, "12:00", "12:10", "ULLI", EVERY_DAY, "14:00", "14:10"), std::nullopt, 0,
-                  "", 2},
+                  Trip(EVERY_DAY, "12:00", "12:10", "ULLI", EVERY_DAY, "14:00", "14:10"), std::nullopt, 0, "",
+                  2},
         BrokenRow{"TurnaroundTooShort",
                   Trip(EVERY_DAY, "12:00", "13:05", "ULLI", EVERY_DAY, "13:25", "14:30"),
                   FindingKind::Turnaround, COL_DEP_RET, "через 20 мин"},
@@ -90,9 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenRow{"SameFlightNumberSameDay",
                   Trip("35", "12:00", "13:05", "ULLI", "35", "14:00", "15:05", "201", "300"),
                   FindingKind::DuplicateFlight, COL_FLIGHT_OUT, "Рейс 201 в день 3 уже есть в строке 0"},
-        BrokenRow{"DayListsOfDifferentLengths",
-                  Trip("135", "12:00", "13:05", "ULLI", "24", "14:00", "15:05"), FindingKind::DayLists,
-                  COL_DAYS_RET, "135 и 24"},
+        BrokenRow{"DayListsOfDifferentLengths", Trip("135", "12:00", "13:05", "ULLI", "24", "14:00", "15:05"),
+                  FindingKind::DayLists, COL_DAYS_RET, "135 и 24"},
         BrokenRow{"DestinationIsHome", Trip(EVERY_DAY, "12:00", "13:05", "UUEE", EVERY_DAY, "14:00", "15:05"),
                   FindingKind::HomeDestination, COL_AIRPORT, "совпадает с домашним аэропортом UUEE"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -120,7 +122,8 @@ TEST_F(CheckTest, TheMinimumTurnaroundIsASetting) {
 
 TEST_F(CheckTest, FindingsComeInRowAndColumnOrder) {
   AddRow(Trip(EVERY_DAY, "12:00", "12:00", "UUEE", "135", "14:00", "15:05"));
-  AddRow(Trip(EVERY_DAY, "12:00", "13:05", "ULLI", EVERY_DAY, "14:00", "15:05"));  // flights 100 and 101 again
+  AddRow(
+      Trip(EVERY_DAY, "12:00", "13:05", "ULLI", EVERY_DAY, "14:00", "15:05"));  // flights 100 and 101 again
   const auto findings = CheckTimetable(m_grid, Facts());
   std::vector<std::pair<int, int>> cells;
   for (const CheckFinding& finding : findings) cells.emplace_back(finding.m_nItem, finding.m_nColumn);
@@ -188,10 +191,18 @@ TEST_F(DemoCheckTest, ABrokenRowInTheDemoGivesEachKindOnce) {
   // flight number it shares with the demo's row 0 (flight 835 to ULLI every day).
   auto broken = CreateTimetableRow();
   const auto set = [](TimetableRow& row, const RowTexts& t) {
-    for (const auto& [col, text] : {std::pair{COL_DAYS_OUT, t.days1}, {COL_DEP_OUT, t.dep1}, {COL_ARR_OUT, t.arr1},
-                                    {COL_FLIGHT_OUT, t.flight1}, {COL_ALT_OUT, t.alt1}, {COL_AIRPORT, t.airport},
-                                    {COL_DAYS_RET, t.days9}, {COL_DEP_RET, t.dep9}, {COL_ARR_RET, t.arr9},
-                                    {COL_FLIGHT_RET, t.flight9}, {COL_ALT_RET, t.alt9}, {COL_TRAFFIC, t.traffic}})
+    for (const auto& [col, text] : {std::pair{COL_DAYS_OUT, t.days1},
+                                    {COL_DEP_OUT, t.dep1},
+                                    {COL_ARR_OUT, t.arr1},
+                                    {COL_FLIGHT_OUT, t.flight1},
+                                    {COL_ALT_OUT, t.alt1},
+                                    {COL_AIRPORT, t.airport},
+                                    {COL_DAYS_RET, t.days9},
+                                    {COL_DEP_RET, t.dep9},
+                                    {COL_ARR_RET, t.arr9},
+                                    {COL_FLIGHT_RET, t.flight9},
+                                    {COL_ALT_RET, t.alt9},
+                                    {COL_TRAFFIC, t.traffic}})
       row.m_cells[col].SetText(text);
     FillAircraftChoices(row);
   };
@@ -203,9 +214,9 @@ TEST_F(DemoCheckTest, ABrokenRowInTheDemoGivesEachKindOnce) {
 
   std::map<FindingKind, int> kinds;
   for (const CheckFinding& finding : CheckTimetable(m_grid, FactsOfView(m_view))) ++kinds[finding.m_kind];
-  const std::map<FindingKind, int> expected = {{FindingKind::TimeOrder, 1},   {FindingKind::FlightTime, 1},
-                                               {FindingKind::Turnaround, 1},  {FindingKind::DuplicateFlight, 1},
-                                               {FindingKind::DayLists, 1},    {FindingKind::HomeDestination, 1}};
+  const std::map<FindingKind, int> expected = {
+      {FindingKind::TimeOrder, 1},       {FindingKind::FlightTime, 1}, {FindingKind::Turnaround, 1},
+      {FindingKind::DuplicateFlight, 1}, {FindingKind::DayLists, 1},   {FindingKind::HomeDestination, 1}};
   EXPECT_EQ(kinds, expected);
 }
 

@@ -46,15 +46,17 @@ TEST_F(WeekTest, WeeklyPlansCountTheDaysTheFileGetsInTheHomeAirportsTime) {
   const WeekCounts counts = CountWeekMovements(m_grid, Facts());
   std::vector<std::string> weekly;
   for (const std::string& cell : BusyCells(counts)) {
-    if (cell.back() == '1' && cell.find(" 1 ") == std::string::npos && cell.find(" 13 ") == std::string::npos &&
-        cell.find(" 22 ") == std::string::npos && cell.find(" 10 ") == std::string::npos)
+    if (cell.back() == '1' && cell.find(" 1 ") == std::string::npos &&
+        cell.find(" 13 ") == std::string::npos && cell.find(" 22 ") == std::string::npos &&
+        cell.find(" 10 ") == std::string::npos)
       weekly.push_back(cell);
   }
   const std::vector<std::string> expected = {"1 0 1", "1 6 1", "3 0 1", "3 6 1", "5 0 1", "5 6 1"};
   EXPECT_EQ(weekly, expected);
   // 12Hr departures at 01:00 and 13:00, arrivals at 10:30 and 22:30, every day.
   for (int day = 0; day < 7; ++day) {
-    for (int hour : {1, 13, 10, 22}) EXPECT_EQ(counts.m_cells[static_cast<size_t>(day)][static_cast<size_t>(hour)], 1);
+    for (int hour : {1, 13, 10, 22})
+      EXPECT_EQ(counts.m_cells[static_cast<size_t>(day)][static_cast<size_t>(hour)], 1);
   }
   EXPECT_EQ(counts.m_nTotal, 6 + 28);
   ASSERT_EQ(counts.m_types.size(), 2u);
@@ -64,8 +66,10 @@ TEST_F(WeekTest, WeeklyPlansCountTheDaysTheFileGetsInTheHomeAirportsTime) {
 
 TEST_F(WeekTest, GmtModeCountsTheGridTimesAsTheyStand) {
   AddRow(Trip("1", "23:00", "00:05", "ULLI", "2", "01:00", "02:05"));
-  EXPECT_EQ(BusyCells(CountWeekMovements(m_grid, Facts(true))), (std::vector<std::string>{"1 23 1", "2 2 1"}));
-  EXPECT_EQ(BusyCells(CountWeekMovements(m_grid, Facts(false))), (std::vector<std::string>{"1 23 1", "2 2 1"}));
+  EXPECT_EQ(BusyCells(CountWeekMovements(m_grid, Facts(true))),
+            (std::vector<std::string>{"1 23 1", "2 2 1"}));
+  EXPECT_EQ(BusyCells(CountWeekMovements(m_grid, Facts(false))),
+            (std::vector<std::string>{"1 23 1", "2 2 1"}));
 }
 
 TEST_F(WeekTest, CsvHasADayLinePerDayAndTotals) {

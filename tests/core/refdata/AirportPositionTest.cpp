@@ -13,11 +13,13 @@ namespace {
 
 struct PositionCase {
   const char* name;
-  std::string fields;                 // what follows the code's comma
+  std::string fields;                       // what follows the code's comma
   std::optional<AirportPosition> expected;  // none: the record has no position
 };
 
-void PrintTo(const PositionCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PositionCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class AirportPositions : public ::testing::TestWithParam<PositionCase> {};
 
@@ -39,9 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
                      AirportPosition{55 + 58.37 / 60, 37 + 24.89 / 60, 622}},
         PositionCase{"SouthAndWestAreNegative", "S33* 56.76',W151* 10.63',21",
                      AirportPosition{-(33 + 56.76 / 60), -(151 + 10.63 / 60), 21}},
-        PositionCase{"NoBlankAfterStar", "N59*48.02',E30*15.75',78", AirportPosition{59 + 48.02 / 60, 30 + 15.75 / 60, 78}},
+        PositionCase{"NoBlankAfterStar", "N59*48.02',E30*15.75',78",
+                     AirportPosition{59 + 48.02 / 60, 30 + 15.75 / 60, 78}},
         PositionCase{"WholeMinutes", "N01* 05',E002* 30',-11", AirportPosition{1 + 5 / 60.0, 2.5, -11}},
-        PositionCase{"ElevationMissing", "N55* 58.37',E37* 24.89'", AirportPosition{55 + 58.37 / 60, 37 + 24.89 / 60, 0}},
+        PositionCase{"ElevationMissing", "N55* 58.37',E37* 24.89'",
+                     AirportPosition{55 + 58.37 / 60, 37 + 24.89 / 60, 0}},
         PositionCase{"FreeTextAfterTheCode", "Domodedovo,55.4,37.9", std::nullopt},
         PositionCase{"EmptyRest", "", std::nullopt},
         PositionCase{"LowerCaseHemisphere", "n55* 58.37',E37* 24.89',622", std::nullopt},
