@@ -10,7 +10,6 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTreeWidget>
 #include <filesystem>
@@ -33,15 +32,17 @@ class ToolsTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    // The remembered setting lives in a test folder of its own, starting empty.
-    QStandardPaths::setTestModeEnabled(true);
+    // The remembered setting lives in the test's own folder, so parallel tests do not share it.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(m_dir.Path().string()));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       QString::fromStdString(m_dir.Path().string()));
   }
 
   // Starts on the demo data and loads its plans of the airport (local time).
   void LoadDemo(const char* airport) {
     std::filesystem::copy(ORLENTA_DEMO_DIR, m_dir.Path(), std::filesystem::copy_options::recursive);
     ASSERT_TRUE(Start());
-    QSettings().remove(QLatin1String(MIN_TURNAROUND_SETTING));
     EnterDialogValues values;
     values.m_strCode = airport;
     values.m_bGmtMode = false;
