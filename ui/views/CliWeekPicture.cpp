@@ -10,26 +10,21 @@
 #include "cli/WeekPicture.h"
 #include "ui/views/WeekPainter.h"
 
-namespace {
-// The command line has no window system: fonts and images come from Qt's offscreen platform.
-void EnsureOffscreenApplication() {
-  if (QGuiApplication::instance()) return;
-  static int argc = 3;
-  static char name[] = "orlenta-cli";
-  static char option[] = "-platform";
-  static char platform[] = "offscreen";
-  static char* argv[] = {name, option, platform, nullptr};
-  static std::unique_ptr<QGuiApplication> application = std::make_unique<QGuiApplication>(argc, argv);
-}
-}  // namespace
-
 bool WeekPictureAvailable() {
   return true;
 }
 
 bool WriteWeekPicturePng(const WeekCounts& counts, const std::string& title, const std::string& path,
                          std::string& problem) {
-  EnsureOffscreenApplication();
+  // The command line has no window system: fonts and images come from Qt's offscreen platform,
+  // for as long as the picture is being drawn.
+  std::unique_ptr<QGuiApplication> application;
+  int argc = 3;
+  char name[] = "orlenta-cli";
+  char option[] = "-platform";
+  char platform[] = "offscreen";
+  char* argv[] = {name, option, platform, nullptr};
+  if (!QGuiApplication::instance()) application = std::make_unique<QGuiApplication>(argc, argv);
   QImage image(WeekPictureSize(counts), QImage::Format_RGB32);
   {
     QPainter painter(&image);
