@@ -57,8 +57,6 @@ CCheckPanel::CCheckPanel(int minTurnaround, QWidget* parent)
 
   connect(m_pList, &QTreeWidget::itemDoubleClicked, this,
           [this](QTreeWidgetItem* item) { OnItemActivated(item); });
-  connect(m_pList, &QTreeWidget::itemActivated, this,
-          [this](QTreeWidgetItem* item) { OnItemActivated(item); });
   connect(m_pTurnaround, &QSpinBox::valueChanged, this, &CCheckPanel::MinTurnaroundChanged);
   connect(again, &QPushButton::clicked, this, &CCheckPanel::CheckRequested);
 }
