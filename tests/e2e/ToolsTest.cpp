@@ -96,6 +96,44 @@ TEST_F(ToolsTest, CheckListsTheDemoFindingsAndADoubleClickGoesToTheCell) {
   EXPECT_EQ(Grid().m_edit.text().toStdString(), "601");
 }
 
+TEST_F(ToolsTest, RowsBrokenOnPurposeGiveEachKindOfFindingOnce) {
+  LoadDemo("UUEE");
+  Frame().resize(1400, 900);
+  // Two new rows, typed in as the user would: the first lands too soon, comes back before it
+  // leaves and pairs three days with two; the second goes nowhere, turns round in ten minutes and
+  // takes flight 835, which the demo's row 0 flies every day.
+  const std::vector<std::pair<int, std::string>> first = {
+      {COL_DAYS_OUT, "135"},    {COL_DEP_OUT, "10:00"}, {COL_ARR_OUT, "10:15"},
+      {COL_FLIGHT_OUT, "9001"}, {COL_AIRPORT, "ULLI"},  {COL_DAYS_RET, "24"},
+      {COL_DEP_RET, "12:00"},   {COL_ARR_RET, "11:00"}, {COL_FLIGHT_RET, "9002"}};
+  const std::vector<std::pair<int, std::string>> second = {
+      {COL_DAYS_OUT, "1"},     {COL_DEP_OUT, "10:00"}, {COL_ARR_OUT, "11:20"},
+      {COL_FLIGHT_OUT, "835"}, {COL_AIRPORT, "UUEE"},  {COL_DAYS_RET, "1"},
+      {COL_DEP_RET, "11:30"},  {COL_ARR_RET, "12:50"}, {COL_FLIGHT_RET, "9003"}};
+  for (const auto* cells : {&first, &second}) {
+    Frame().RunCommand(ID_ADD_ROW);
+    const int row = Grid().GetItemCount() - 1;
+    for (const auto& [col, text] : *cells)
+      ASSERT_TRUE(Grid().CommitCellText(row, col, text)) << col << " " << text;
+  }
+  Frame().Action(ID_CHECK_TIMETABLE)->trigger();
+  QTreeWidget* list = Tools().CheckPanel()->List();
+  std::vector<std::string> columns;
+  for (int i = 0; i < list->topLevelItemCount(); ++i)
+    columns.push_back(list->topLevelItem(i)->text(0).toStdString() + " " +
+                      list->topLevelItem(i)->text(1).toStdString());
+  const std::vector<std::string> expected = {"25 Прилет (туда)", "25 День (обратно)", "25 Прилет (обратно)",
+                                             "26 Рейс (туда)",   "26 Аэропорт",       "26 Вылет (обратно)"};
+  EXPECT_EQ(columns, expected);
+  const std::vector<const char*> words = {"слишком короткое",    "Списки дней разной длины", "раньше вылета",
+                                          "уже есть в строке 0", "совпадает с домашним",     "через 10 мин"};
+  for (size_t i = 0; i < words.size() && i < static_cast<size_t>(list->topLevelItemCount()); ++i)
+    EXPECT_NE(list->topLevelItem(static_cast<int>(i))->text(2).toStdString().find(words[i]),
+              std::string::npos)
+        << list->topLevelItem(static_cast<int>(i))->text(2).toStdString();
+  Shot(Frame(), "check-broken-rows.png");
+}
+
 TEST_F(ToolsTest, CheckUsesTheMinimumTurnaroundOfThePanelAndRemembersIt) {
   LoadDemo("UUEE");
   Frame().Action(ID_CHECK_TIMETABLE)->trigger();
