@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QTimer>
 
+#include "core/base/Cp1251.h"
 #include "core/check/ArrivalTimes.h"
 #include "core/check/TimetableCheck.h"
 #include "core/check/WeekCounts.h"
@@ -109,7 +110,7 @@ void CTimetableTools::OnArrivalTimes() {
 }
 
 QString CTimetableTools::WeekTitle() const {
-  const QString airport = QString::fromStdString(m_view.m_strAirport);
+  const QString airport = QString::fromStdString(Cp1251ToUtf8(m_view.m_strAirport));
   if (airport.isEmpty()) return QStringLiteral("расписание не начато");
   return airport + (m_view.m_bGmtTime ? QStringLiteral(" (GMT)") : QStringLiteral(" (местное время)"));
 }
