@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/rows/GridRegistry.h"
-#include "core/rows/TimetableRow.h"
-#include "core/refdata/ReferenceTables.h"
 #include "core/base/File.h"
-#include "core/view/OrlentaView.h"
 #include "core/base/TextUtil.h"
 #include "core/base/TokenReader.h"
+#include "core/refdata/ReferenceTables.h"
+#include "core/rows/GridRegistry.h"
+#include "core/rows/TimetableRow.h"
 #include "core/timetable/RowEditing.h"
 #include "core/timetable/TimeCodes.h"
+#include "core/view/OrlentaView.h"
 
 namespace {
 const SeparatorSet kHash{'#'};
@@ -245,8 +245,7 @@ void ShiftDayCodes(std::string& days, int shift, bool sort) {
 
 void ReadTrafficPlan(COrlentaView& view, CFile& file) {
   CPlatform& platform = view.Platform();
-  const uint64_t length = file.GetLength();
-  const CProgressRun progress(platform, length);
+  const CProgressRun progress(platform, file.GetLength());
   TrafficPlanFields fields;
   do {
     // Most lines belong to other airports: a first reading only finds out whether this one is
@@ -258,7 +257,8 @@ void ReadTrafficPlan(COrlentaView& view, CFile& file) {
       AppendPlanRow(view, fields);
     }
     platform.ProgressSetPos(file.GetPosition());
-  } while (file.GetPosition() != length);
+    // The length as the file object knows it now: a file that shrank ends the reading where it ends.
+  } while (file.GetPosition() != file.GetLength());
 }
 
 bool COrlentaView::LoadTrafficPlan(const std::string& path) {

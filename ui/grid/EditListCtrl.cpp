@@ -10,21 +10,11 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "core/rows/TimetableColumns.h"
 #include "ui/grid/GridMessages.h"
 #include "ui/grid/InPlaceCombo.h"
 
 namespace {
-
-// Title and width in pixels of each of the fifteen columns.
-struct GridColumn {
-  const char* m_pszTitle;
-  int m_nWidth;
-};
-constexpr GridColumn GRID_COLUMNS[TIMETABLE_COLUMNS] = {
-    {"№", 36},      {"День", 60},   {"Вылет", 42},         {"Прилет", 46},   {"Рейс", 42},
-    {"Высота", 50}, {"Тип ВС", 70}, {"Авиакомпания", 116}, {"Аэропорт", 58}, {"День", 60},
-    {"Вылет", 42},  {"Прилет", 46}, {"Рейс", 42},          {"Высота", 50},   {"Траф %", 46},
-};
 
 // The widths above are pixels of the program's dialog font, whose average letter is 6 pixels wide.
 constexpr double DIALOG_FONT_LETTER_WIDTH = 6.0;
@@ -102,7 +92,7 @@ void CEditListCtrl::InitList() {
   verticalHeader()->hide();
 
   for (int col = 0; col < TIMETABLE_COLUMNS; ++col)
-    m_model.InsertColumn(col, QString::fromUtf8(GRID_COLUMNS[col].m_pszTitle));
+    m_model.InsertColumn(col, QString::fromUtf8(TIMETABLE_COLUMN_TABLE[col].m_pszTitle));
   m_header->setSectionResizeMode(QHeaderView::Interactive);
   m_header->SetOwnerDrawAll();
 
@@ -123,7 +113,7 @@ void CEditListCtrl::FitToFont() {
   if (m_edit.IsCreated()) m_edit.setFont(font());
   for (const auto& [nCol, pCombo] : m_mapCombos) pCombo->setFont(font());
   for (int col = 0; col < TIMETABLE_COLUMNS; ++col)
-    setColumnWidth(col, ColumnWidthFor(GRID_COLUMNS[col].m_nWidth, font()));
+    setColumnWidth(col, ColumnWidthFor(TIMETABLE_COLUMN_TABLE[col].m_nWidth, font()));
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
 }
 
@@ -232,25 +222,51 @@ void CEditListCtrl::OpenCombo(const QRect& rect, GridCell& cell) {
 }
 
 bool CEditListCtrl::CommitText() {
-  const int nRow = m_rows.m_nCurRow;
-  TimetableRow* pRow = m_rows.GetRowAt(nRow);
-  if (!pRow || m_nCurCol < 0 || m_nCurCol >= TIMETABLE_COLUMNS) return false;
   // A character that the cell's code page cannot hold is refused like any other refused text.
   std::string text;
   if (!QStringToCellText(m_edit.text(), text)) return false;
-  GridCell& cell = pRow->m_cells[m_nCurCol];
+  return CommitCellText(m_rows.m_nCurRow, m_nCurCol, text);
+}
+
+bool CEditListCtrl::CommitCellText(int nRow, int nCol, const std::string& text) {
+  TimetableRow* pRow = m_rows.GetRowAt(nRow);
+  if (!pRow || nCol < 0 || nCol >= TIMETABLE_COLUMNS) return false;
+  GridCell& cell = pRow->m_cells[nCol];
   if (pRow->m_pfnValidate) {
     CellEditInfo info;
     info.m_strIn = text;
     info.m_pRow = pRow;
-    info.m_nCol = m_nCurCol;
+    info.m_nCol = nCol;
     if (!pRow->m_pfnValidate(&info)) return false;
     cell.SetText(info.m_strOut);
   } else {
     cell.SetText(text);
   }
-  m_model.CellChanged(nRow, m_nCurCol);
+  m_model.CellChanged(nRow, nCol);
   return true;
+}
+
+void CEditListCtrl::SelectCell(int nRow, int nCol) {
+  if (!m_rows.GetRowAt(nRow) || nCol < 0 || nCol >= TIMETABLE_COLUMNS) return;
+  CloseEditors();
+  m_rows.m_nCurRow = nRow;
+  m_nCurCol = nCol;
+  const QModelIndex cell = m_model.index(nRow, nCol);
+  setCurrentIndex(cell);
+  selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  scrollTo(cell);
+  setFocus(Qt::OtherFocusReason);
+  EditCurrentCell();
+}
+
+std::vector<int> CEditListCtrl::SelectedRows() const {
+  std::vector<int> rows;
+  if (selectionModel()) {
+    for (const QModelIndex& index : selectionModel()->selectedRows()) rows.push_back(index.row());
+  }
+  if (rows.empty() && m_rows.GetRowAt(m_rows.m_nCurRow)) rows.push_back(m_rows.m_nCurRow);
+  std::sort(rows.begin(), rows.end());
+  return rows;
 }
 
 void CEditListCtrl::HideActiveEditor() {
