@@ -253,8 +253,10 @@ void CFileReplacement::Commit() {
   m_output.Close();
   if (FileFaultInjected(FileOp::Replace)) throw CFileError(FileOp::Replace, m_strShown, "injected fault");
 #ifdef _WIN32
-  const std::wstring from = NativePath(m_strTemporary).wstring();
-  const std::wstring to = NativePath(m_strTarget).wstring();
+  // By full names: ReplaceFileW of wine refuses names relative to the working folder.
+  std::error_code ec;
+  const std::wstring from = fs::absolute(NativePath(m_strTemporary), ec).wstring();
+  const std::wstring to = fs::absolute(NativePath(m_strTarget), ec).wstring();
   const BOOL replaced = m_bTargetExists ? ReplaceFileW(to.c_str(), from.c_str(), nullptr,
                                                        REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
                                         : MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH);

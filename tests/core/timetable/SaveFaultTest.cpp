@@ -159,6 +159,9 @@ TEST_P(SaveFaultTest, AWriteProtectedFileOrFolderIsRefusedAndLeftAlone) {
     EXPECT_EQ(readOnly, fs::status("plans.txt").permissions() & fs::perms::all);
     fs::permissions("plans.txt", fs::perms::owner_all);
   }
+#ifndef _WIN32
+  // On Windows the read-only mark of a folder says nothing about its files, and a save there goes
+  // ahead; elsewhere a folder its owner may not write is left alone.
   PrepareFolder();
   const Folder before = FolderContents();
   fs::permissions(m_dir.Path(),
@@ -169,6 +172,7 @@ TEST_P(SaveFaultTest, AWriteProtectedFileOrFolderIsRefusedAndLeftAlone) {
   EXPECT_FALSE(ok);
   EXPECT_TRUE(reported);
   EXPECT_EQ(before, FolderContents());
+#endif
 }
 
 TEST_P(SaveFaultTest, TheTemporaryNameIsOursOrTheWriteIsRefused) {
