@@ -65,7 +65,7 @@ cmake -S "$tree" -B "$build" -G Ninja \
   -DBUILD_SHARED_LIBS=ON \
   -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF \
   -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF \
-  -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF -DFEATURE_sessionmanager=OFF \
+  -DFEATURE_tabletevent=OFF -DFEATURE_sessionmanager=OFF \
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_libpng=OFF \
   -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF \
   -DFEATURE_system_doubleconversion=OFF -DFEATURE_zstd=OFF -DFEATURE_icu=OFF \

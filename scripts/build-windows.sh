@@ -10,7 +10,7 @@
 # (~/.cache/orlenta-windows), ORLENTA_JOBS the parallel jobs (at most 8).
 set -euo pipefail
 
-ORLENTA_WINDOWS_PACKAGES="nsis zip dpkg-dev xvfb xauth x11-utils xdotool imagemagick"
+ORLENTA_WINDOWS_PACKAGES="nsis zip dpkg-dev xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core"
 # shellcheck source=windows-env.sh
 source "$(dirname "${BASH_SOURCE[0]}")/windows-env.sh"
 build=${ORLENTA_BUILD_DIR:-$root/build-windows}
@@ -29,6 +29,9 @@ winepath=""
 for dir in "$qt_prefix/bin" ${mingw_runtime//;/ }; do winepath+="${winepath:+;}Z:${dir//\//\\}"; done
 export WINEPATH=$winepath
 export QT_QPA_PLATFORM=offscreen
+# Qt's offscreen platform on Windows takes its fonts from one folder (on Linux it asks fontconfig);
+# the same DejaVu fonts as the Linux tests see.
+export QT_QPA_FONTDIR='Z:\usr\share\fonts\truetype\dejavu'
 
 # Test discovery at build time starts each test program under wine.
 in_wine_codepage 1251 cmake --build "$build" -j"$jobs"

@@ -18,7 +18,7 @@ flock 9
 
 # The caller may name more packages in ORLENTA_WINDOWS_PACKAGES.
 # shellcheck disable=SC2086
-"$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix wine wine64 googletest locales \
+"$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix wine wine64 fonts-wine googletest locales \
   ${ORLENTA_WINDOWS_PACKAGES:-}
 
 toolchain=$root/cmake/mingw-w64-x86_64.cmake

@@ -1,5 +1,6 @@
 #include "ui/shell/OrlentaApp.h"
 
+#include <QFile>
 #include <QIcon>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -43,7 +44,10 @@ std::string COrlentaApp::DocumentArgument() const {
   // The first argument that is not an option names the document; Qt has removed its own options.
   const QStringList args = arguments();
   for (qsizetype i = 1; i < args.size(); ++i) {
-    if (!args[i].isEmpty() && !args[i].startsWith(QLatin1Char('-'))) return args[i].toStdString();
+    // A path as the file functions take it: the system's 8-bit encoding of file names (on Windows
+    // the system code page), not UTF-8.
+    if (!args[i].isEmpty() && !args[i].startsWith(QLatin1Char('-')))
+      return QFile::encodeName(args[i]).toStdString();
   }
   return std::string();
 }
