@@ -37,6 +37,8 @@ void COrlentaView::EnsureTimeZone(const std::string& code) {
   if (m_bGmtTime) return;
   int* entry = g_AirportTable.Find(upper);
   if (!entry || *entry != NO_TIME_ZONE) return;
+  // Cancelled once for this timetable: the airport is not asked for again until the next one.
+  if (m_zonePromptsCancelled.count(upper) != 0) return;
   // The prompt is only worth showing when its answer can be kept.
   CFile file;
   if (!file.OpenReadWrite(m_paths.gmttime)) return;
@@ -45,6 +47,8 @@ void COrlentaView::EnsureTimeZone(const std::string& code) {
   if (Platform().RunGmtTimeDialog(upper, offset)) {
     *entry = offset;
     file.Write((atLineStart ? std::string() : std::string("\r\n")) + FormatTimeZoneRecord(upper, offset));
+  } else {
+    m_zonePromptsCancelled.insert(upper);
   }
   file.Close();
 }

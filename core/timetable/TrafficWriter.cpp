@@ -15,6 +15,7 @@
 #include "core/base/TextUtil.h"
 #include "core/base/TokenReader.h"
 #include "core/timetable/TimeCodes.h"
+#include "core/timetable/WriteChecks.h"
 
 namespace {
 const char* const kLineEnd = "\r\n";
@@ -225,7 +226,7 @@ bool CopyOtherAirportPlans(COrlentaView& view, const std::string& source, CFile&
 }
 
 bool COrlentaView::WriteTrafficPlan(const std::string& path, bool append) {
-  if (!m_pGridRegistry) return false;
+  if (!m_pGridRegistry || !CheckRowsBeforeWriting(*this)) return false;
 
   // Every row must name an installed aircraft before a byte is written.
   std::vector<RowToWrite> rows;
@@ -327,7 +328,7 @@ bool COrlentaView::WriteTrafficPlan(const std::string& path, bool append) {
 void COrlentaView::OnSaveTimetable() {
   std::string path;
   if (!m_platform.ChooseSaveFile(m_paths.flightplan, path)) return;
-  WriteTrafficPlan(path, false);
+  if (WriteTrafficPlan(path, false)) SetModified(false);
 }
 
 void COrlentaView::OnAppendTimetable() {

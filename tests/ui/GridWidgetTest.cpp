@@ -686,18 +686,24 @@ TEST_F(GridTest, ACellWithoutAnEditorLeavesThePendingRepaintToTheNextEditor) {
   EXPECT_FALSE(m_pGrid->m_bRepaintPending);
 }
 
-TEST_F(GridTest, RowsShowNoSelectionColourAndTheFocusedRowItsFocusRectangle) {
+TEST_F(GridTest, TheCurrentRowIsMarkedWithoutTheSelectionColourAndHasItsFocusRectangle) {
   AddRows(3);
   m_pGrid->setFocus();
   m_pGrid->selectRow(1);
   m_pGrid->setCurrentIndex(m_pGrid->Model().index(1, 2));
   QApplication::processEvents();
+  // The list's current cell is the grid's: the row Delete would remove.
+  EXPECT_EQ(m_pGrid->Rows().m_nCurRow, 1);
+  EXPECT_EQ(m_pGrid->m_nCurCol, 2);
   const QImage image = m_pGrid->viewport()->grab().toImage();
   const QRect cell = CellRect(1, 9);
   const QRgb base = m_pGrid->palette().color(QPalette::Base).rgb();
   const QRgb highlight = m_pGrid->palette().color(QPalette::Highlight).rgb();
+  const QRgb current = CEditListCtrl::CurrentRowColour().rgb();
   EXPECT_EQ(CountColour(image, cell.adjusted(2, 2, -2, -2), highlight), 0);
-  EXPECT_GT(CountColour(image, cell.adjusted(2, 2, -2, -2), base), cell.width());
+  EXPECT_GT(CountColour(image, cell.adjusted(2, 2, -2, -2), current), cell.width());
+  EXPECT_GT(CountColour(image, CellRect(2, 9).adjusted(2, 2, -2, -2), base), cell.width());
+  EXPECT_EQ(CountColour(image, CellRect(2, 9).adjusted(2, 2, -2, -2), current), 0);
   // The dotted rectangle runs along the top of the whole row and not along the other rows.
   const QRgb text = m_pGrid->palette().color(QPalette::Text).rgb();
   const QRect rowTop(0, cell.top(), CellRect(1, 14).right(), 1);

@@ -18,14 +18,17 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <cerrno>
+#include <cstring>
 #include <functional>
+#include <system_error>
 
-#include "ui/dialogs/EnterDialog.h"
-#include "ui/platform/QtPlatform.h"
-#include "ui/dialogs/GmtTimeDialog.h"
-#include "core/refdata/ReferenceTables.h"
 #include "core/base/FileError.h"
+#include "core/refdata/ReferenceTables.h"
 #include "tests/support/TestFiles.h"
+#include "ui/dialogs/EnterDialog.h"
+#include "ui/dialogs/GmtTimeDialog.h"
+#include "ui/platform/QtPlatform.h"
 
 namespace {
 
@@ -95,12 +98,37 @@ TEST(QtPlatformMessages, AskYesNoGivesTheAnswer) {
   }
 }
 
+TEST(QtPlatformMessages, TheCommonSystemReasonsAreShownInRussianAndTheOthersAsTheSystemSaysThem) {
+  const struct {
+    std::string reason;
+    const char* shown;
+  } cases[] = {
+      {std::strerror(ENOENT), "нет такого файла или папки"},
+      {std::strerror(EACCES), "доступ запрещён"},
+      {std::strerror(ENOSPC), "на диске нет свободного места"},
+      {std::strerror(EROFS), "файловая система доступна только для чтения"},
+      {std::strerror(EEXIST), "файл уже существует"},
+      {std::strerror(EISDIR), "это папка, а не файл"},
+      {std::strerror(EMFILE), "открыто слишком много файлов"},
+      {std::generic_category().message(ENOENT), "нет такого файла или папки"},
+      {std::string(std::strerror(ENOSPC)) + " (injected fault)",
+       "на диске нет свободного места (injected fault)"},
+      {"'plans.bak' already exists", "файл 'plans.bak' уже существует"},
+      {std::strerror(EIO), nullptr},
+      {"injected fault", nullptr},
+  };
+  for (const auto& c : cases) {
+    const QString expected = c.shown ? QString::fromUtf8(c.shown) : QString::fromLocal8Bit(c.reason);
+    EXPECT_EQ(CQtPlatform::FileErrorReason(c.reason), expected) << c.reason;
+  }
+}
+
 TEST(QtPlatformMessages, FileErrorNamesTheFileAndTheReason) {
   CQtPlatform platform;
   const CFileError error(FileOp::Write, "data/flightplans.txt", "No space left on device");
   const QString text = CQtPlatform::FileErrorText(error);
   EXPECT_TRUE(text.contains(QStringLiteral("data/flightplans.txt")));
-  EXPECT_TRUE(text.contains(QStringLiteral("No space left on device")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Причина: на диске нет свободного места"))) << text.toStdString();
   QString shownText;
   CModalAnswer<QMessageBox> answer([&](QMessageBox* box) {
     shownText = box->text();
