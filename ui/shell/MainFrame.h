@@ -26,6 +26,8 @@ enum : int {
   ID_INDICATOR_CAPS = 59137,   // status pane CAP
   ID_INDICATOR_NUM = 59138,    // status pane NUM
   ID_INDICATOR_SCRL = 59139,   // status pane SCRL
+  ID_EDIT_UNDO = 57643,        // undo the last change of the grid
+  ID_EDIT_REDO = 57644,        // redo the last change undone
 };
 
 // The main frame window.
@@ -76,6 +78,8 @@ class CMainFrame : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Starts following the keys once the window exists.
   void showEvent(QShowEvent* event) override;
+  // Closing the window with unsaved changes asks first; Cancel (or a failed Save) keeps it open.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // Builds one action per command with its text, key, prompt and image.
@@ -92,8 +96,13 @@ class CMainFrame : public QMainWindow {
   void CreateGridPanel();
   // Shows the state of one lock key in its pane.
   void SetIndicator(int id, bool on);
+  // Ties the grid's undo stack to the Undo and Redo commands and to the view's change mark.
+  void ConnectUndo();
+  // The window title: the document name, a "*" while there are unsaved changes, the program.
+  void UpdateTitle();
 
   COrlentaView& m_view;                    // the view every command goes to
+  QString m_strDocumentTitle;              // first half of the window title
   QToolBar* m_pToolBar = nullptr;          // the toolbar
   QLabel* m_pMessagePane = nullptr;        // "Ready" while no prompt is shown
   std::map<int, QLabel*> m_indicators;     // CAP, NUM and SCRL
