@@ -885,6 +885,8 @@ class HeaderDrawingTest : public ::testing::Test {
     m_list.m_header->resize(width + 50, 24);
     return m_list.m_header->grab().toImage();
   }
+  // Width of the four spaces appended to the sort column's title beside the full arrow.
+  int metricsSpaces() { return QFontMetrics(m_list.m_header->font()).horizontalAdvance("    "); }
   // Width of the sort column's extended title.
   int TitleWidth() {
     return QFontMetrics(m_list.m_header->font()).horizontalAdvance(m_model.m_title + "    ");
@@ -894,21 +896,40 @@ class HeaderDrawingTest : public ::testing::Test {
   CSortListCtrl m_list;
 };
 
-TEST_F(HeaderDrawingTest, TheArrowSitsRightOfTheCentredTitleAndOnlyWhereItFits) {
+TEST_F(HeaderDrawingTest, TheArrowSitsRightOfTheTitleWhereItFitsAndAboveItOtherwise) {
   const int w = TitleWidth();
+  const int titleWidth = QFontMetrics(m_list.m_header->font()).horizontalAdvance(m_model.m_title);
   const struct {
     int width;
-    bool drawn;
-  } cases[] = {{w + 60, true}, {w + 17, true}, {w + 16, true}, {w + 15, false}, {20, false}};
-  for (const auto& c : cases) {
-    const QImage image = Draw(c.width);
-    const QRect section(0, 0, c.width, image.height());
-    EXPECT_EQ(CountColour(image, section, ARROW_BLUE) > 0, c.drawn) << c.width;
-    if (!c.drawn) continue;
-    // x = L + w + (R - L - w - 16) / 2; the arrow picture's blue starts in its fourth column.
-    const int x = w + (c.width - w - 16) / 2;
-    EXPECT_EQ(CountColour(image, QRect(0, 0, x + 2, image.height()), ARROW_BLUE), 0) << c.width;
-    EXPECT_GT(CountColour(image, QRect(x, 0, 16, 16), ARROW_BLUE), 10) << c.width;
+    bool full;  // the 16-pixel arrow beside the title, else the narrow one above it
+  } cases[] = {{w + 60, true}, {w + 17, true}, {w + 16, true}, {w + 15, false}, {titleWidth + 2, false}};
+  for (bool ascending : {true, false}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.width);
+      const QImage image = Draw(c.width, ascending);
+      const QRect section(0, 0, c.width, image.height());
+      ASSERT_GT(CountColour(image, section, ARROW_BLUE), 0);
+      const CSortHeaderCtrl::ItemLayout layout = m_list.m_header->LayoutItem(section, 0);
+      EXPECT_EQ(layout.m_bFullArrow, c.full);
+      // The title is never cut for the arrow's sake.
+      EXPECT_EQ(layout.m_strShown.trimmed(), m_model.m_title);
+      EXPECT_FALSE(layout.m_rcArrow.intersects(layout.m_rcTitle.adjusted(0, 0, -metricsSpaces(), 0)));
+      if (c.full) {
+        // x = L + w + (R - L - w - 16) / 2; the arrow picture's blue starts in its fourth column.
+        const int x = w + (c.width - w - 16) / 2;
+        EXPECT_EQ(CountColour(image, QRect(0, 0, x + 2, image.height()), ARROW_BLUE), 0);
+        EXPECT_GT(CountColour(image, QRect(x, 0, 16, 16), ARROW_BLUE), 10);
+        EXPECT_EQ(ArrowPointsUp(image, QRect(x, 0, 16, 16)), ascending);
+        continue;
+      }
+      // The narrow arrow lies in the band above the titles, its point up for ascending.
+      const int band = CSortHeaderCtrl::ARROW_BAND;
+      EXPECT_EQ(CountColour(image, QRect(0, band, c.width, image.height() - band), ARROW_BLUE), 0);
+      const QRect arrow = layout.m_rcArrow;
+      const int top = CountColour(image, QRect(0, arrow.top(), c.width, 1), ARROW_BLUE);
+      const int bottom = CountColour(image, QRect(0, arrow.bottom(), c.width, 1), ARROW_BLUE);
+      EXPECT_EQ(top < bottom, ascending) << top << " " << bottom;
+    }
   }
 }
 

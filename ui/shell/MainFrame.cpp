@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QResizeEvent>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWindow>
@@ -248,6 +249,7 @@ void CMainFrame::CreateProgressBar() {
 void CMainFrame::CreateGridPanel() {
   m_pGridPanel = new CViewDialogBar(this);
   addDockWidget(Qt::LeftDockWidgetArea, m_pGridPanel);
+  resizeDocks({m_pGridPanel}, {m_pGridPanel->PreferredWidth()}, Qt::Horizontal);
   m_registry.Register(TIMETABLE_GRID_KEY, m_pGridPanel->GridRows());
   m_view.SetFrameRegistry(&m_registry);
 }
@@ -368,6 +370,20 @@ void CMainFrame::ConnectUndo() {
 void CMainFrame::UpdateTitle() {
   setWindowTitle(m_strDocumentTitle + (m_view.IsModified() ? QStringLiteral("*") : QString()) +
                  QStringLiteral(" - Orlenta"));
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event) {
+  FitGridPanel();
+  QMainWindow::resizeEvent(event);
+}
+
+void CMainFrame::FitGridPanel() {
+  // The room beside the legend, less the dock's separator and frame.
+  constexpr int kDockExtras = 12;
+  const int room = width() - m_pLegend->minimumWidth() - kDockExtras;
+  m_pGridPanel->Form()->setMinimumWidth(
+      qBound(CViewDialogBar::MINIMUM_WIDTH, room,
+             qMax(CViewDialogBar::MINIMUM_WIDTH, m_pGridPanel->PreferredWidth())));
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

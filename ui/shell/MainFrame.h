@@ -78,6 +78,8 @@ class CMainFrame : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Starts following the keys once the window exists.
   void showEvent(QShowEvent* event) override;
+  // The grid panel keeps its columns' width while the window has room for it beside the legend.
+  void resizeEvent(QResizeEvent* event) override;
   // Closing the window with unsaved changes asks first; Cancel (or a failed Save) keeps it open.
   void closeEvent(QCloseEvent* event) override;
 
@@ -98,6 +100,9 @@ class CMainFrame : public QMainWindow {
   void SetIndicator(int id, bool on);
   // Ties the grid's undo stack to the Undo and Redo commands and to the view's change mark.
   void ConnectUndo();
+  // Sets how narrow the grid panel may get at the window's width: no narrower than its columns
+  // where the window has room, down to its least width on a small screen.
+  void FitGridPanel();
   // The window title: the document name, a "*" while there are unsaved changes, the program.
   void UpdateTitle();
 
