@@ -316,6 +316,43 @@ TEST(QtPlatformDialogs, FolderChooserHasTheTitleAndKeepsThePathOnCancel) {
   EXPECT_EQ(path, "before");
 }
 
+TEST(QtPlatformDialogs, AFolderChooserNeverMovesWhereTheFileDialogsOpenOrRelativePathsLead) {
+  CTempDir dir;
+  QDir().mkpath(QStringLiteral("FS2002/Aircraft"));
+  const QString start = QDir::currentPath();
+  const QString aircraft = QDir::current().absoluteFilePath(QStringLiteral("FS2002/Aircraft"));
+  CQtPlatform platform;
+  // The user browses from the top of the file system to the simulator's folder.
+  CModalAnswer<QFileDialog> pick([&](QFileDialog* dialog) {
+    dialog->setDirectory(QDir::rootPath());
+    dialog->selectFile(aircraft);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  std::string folder;
+  ASSERT_TRUE(platform.ChooseFolder("Выберите папку AIRCRAFT в каталоге FS2002", folder));
+  EXPECT_EQ(QDir::currentPath(), start);
+
+  // Load and Save then open in the working directory with the relative default name, and the
+  // file chosen there is the working directory's.
+  for (bool save : {false, true}) {
+    SCOPED_TRACE(save);
+    QString shownFolder, shownFile;
+    CModalAnswer<QFileDialog> accept([&](QFileDialog* dialog) {
+      shownFolder = dialog->directory().absolutePath();
+      shownFile = dialog->selectedFiles().value(0);
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    std::string path;
+    ASSERT_TRUE(save ? platform.ChooseSaveFile("flightplans.txt", path)
+                     : platform.ChooseOpenFile("flightplans.txt", path));
+    EXPECT_EQ(shownFolder, start);
+    EXPECT_EQ(shownFile, QDir(start).absoluteFilePath(QStringLiteral("flightplans.txt")));
+    EXPECT_EQ(QFile::decodeName(path.c_str()),
+              QDir::toNativeSeparators(QDir(start).absoluteFilePath("flightplans.txt")));
+    EXPECT_EQ(QDir::currentPath(), start);
+  }
+}
+
 // ------------------------------------------------------------------ outside programs, help page
 
 #ifndef Q_OS_WIN
