@@ -46,6 +46,8 @@ class CCliSession {
   bool Start();
   // The view, once started.
   COrlentaView& View() { return m_view; }
+  // The platform the view talks through.
+  CConsolePlatform& Platform() { return m_platform; }
 
  private:
   std::ostringstream m_startupMessages;  // what the platform said during start-up

@@ -7,10 +7,13 @@
 
 #include "core/timetable/EnterValidation.h"
 #include "core/base/Cp1251.h"
+#include "core/rows/TimetableColumns.h"
 
-const std::array<const char*, 15> TIMETABLE_COLUMN_TITLES = {
-    "№",        "День", "Вылет", "Прилет", "Рейс", "Высота", "Тип ВС", "Авиакомпания",
-    "Аэропорт", "День", "Вылет", "Прилет", "Рейс", "Высота", "Траф %"};
+const std::array<const char*, TIMETABLE_COLUMNS> TIMETABLE_COLUMN_TITLES = [] {
+  std::array<const char*, TIMETABLE_COLUMNS> titles{};
+  for (size_t col = 0; col < titles.size(); ++col) titles[col] = TIMETABLE_COLUMN_TABLE[col].m_pszTitle;
+  return titles;
+}();
 
 namespace {
 // The traffic percent a new timetable gets when the settings dialog is confirmed unchanged.
@@ -96,12 +99,10 @@ int CCliTimetable::Begin(const CliCommand& command, const TimetableOptions& opti
     return CLI_EXIT_USAGE;
   }
 
-  // As the settings dialog's OK leaves them; the legend has no window here.
-  view.m_nDefaultTraffic = values.m_nPercent;
-  view.m_strAirport = values.m_strCode;
-  view.m_bGmtTime = values.m_bGmtMode;
-  if (!view.m_bGmtTime) view.EnsureTimeZone(view.m_strAirport);
-  // Reports an empty catalogue itself, and may append new aircraft to aircraft.txt.
-  view.RebuildAircraftCatalogue();
+  // The window program's flow, with the options as the settings dialog's answer. It makes sure the
+  // home airport has a zone, empties the grid and builds the catalogue (reporting an empty one
+  // itself, and appending new aircraft to aircraft.txt).
+  m_session.Platform().AnswerEnterDialog(values);
+  if (!view.BeginNewTimetable()) return CLI_EXIT_USAGE;
   return CLI_EXIT_OK;
 }

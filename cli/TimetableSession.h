@@ -9,8 +9,8 @@
 #include "cli/CliCommon.h"
 #include "core/rows/GridRegistry.h"
 
-// The titles of the grid's fifteen columns, the CSV header of export and import.
-extern const std::array<const char*, 15> TIMETABLE_COLUMN_TITLES;
+// The titles of the grid's fifteen columns (the grid's own), the CSV header of export and import.
+extern const std::array<const char*, TIMETABLE_COLUMNS> TIMETABLE_COLUMN_TITLES;
 
 // The options of export and import.
 struct TimetableOptions {

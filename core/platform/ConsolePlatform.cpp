@@ -26,7 +26,12 @@ void CConsolePlatform::ReportFileError(const CFileError& error) {
 bool CConsolePlatform::ChooseFolder(const std::string&, std::string&) { return false; }
 bool CConsolePlatform::ChooseOpenFile(const std::string&, std::string&) { return false; }
 bool CConsolePlatform::ChooseSaveFile(const std::string&, std::string&) { return false; }
-bool CConsolePlatform::RunEnterDialog(EnterDialogValues&) { return false; }
+bool CConsolePlatform::RunEnterDialog(EnterDialogValues& values) {
+  if (!m_enterAnswer) return false;
+  values = *m_enterAnswer;
+  m_enterAnswer.reset();
+  return true;
+}
 
 bool CConsolePlatform::RunGmtTimeDialog(const std::string& code, int&) {
   if (m_zonePromptsNamed.insert(code).second) {

@@ -3,6 +3,7 @@
 // messages go to standard error, nothing is drawn.
 
 #include <iosfwd>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -22,6 +23,7 @@ class CConsolePlatform : public CPlatform {
   bool ChooseFolder(const std::string& title, std::string& path) override;
   bool ChooseOpenFile(const std::string& initialName, std::string& path) override;
   bool ChooseSaveFile(const std::string& initialName, std::string& path) override;
+  // Answers with the values given to AnswerEnterDialog (once), otherwise Cancel.
   bool RunEnterDialog(EnterDialogValues& values) override;
   // Answers Cancel and names each airport so converted with offset 0 once on the message stream.
   bool RunGmtTimeDialog(const std::string& code, int& offset) override;
@@ -35,7 +37,12 @@ class CConsolePlatform : public CPlatform {
   bool RunProgramAndWait(const std::string& program) override;
   void OpenDocument(const std::string& path) override;
 
+  // The settings dialog's answer for the next time it is run: the values a command's options
+  // give, already checked as the dialog's OK checks them.
+  void AnswerEnterDialog(const EnterDialogValues& values) { m_enterAnswer = values; }
+
  private:
   std::ostream& m_messages;
   std::set<std::string> m_zonePromptsNamed;
+  std::optional<EnterDialogValues> m_enterAnswer;
 };

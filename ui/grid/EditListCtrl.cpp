@@ -12,21 +12,11 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "core/rows/TimetableColumns.h"
 #include "ui/grid/GridMessages.h"
 #include "ui/grid/InPlaceCombo.h"
 
 namespace {
-
-// Title and width in pixels of each of the fifteen columns.
-struct GridColumn {
-  const char* m_pszTitle;
-  int m_nWidth;
-};
-constexpr GridColumn GRID_COLUMNS[TIMETABLE_COLUMNS] = {
-    {"№", 36},      {"День", 60},   {"Вылет", 42},         {"Прилет", 46},   {"Рейс", 42},
-    {"Высота", 50}, {"Тип ВС", 70}, {"Авиакомпания", 116}, {"Аэропорт", 58}, {"День", 60},
-    {"Вылет", 42},  {"Прилет", 46}, {"Рейс", 42},          {"Высота", 50},   {"Траф %", 46},
-};
 
 // The widths above are pixels of the program's dialog font, whose average letter is 6 pixels wide.
 constexpr double DIALOG_FONT_LETTER_WIDTH = 6.0;
@@ -132,7 +122,7 @@ void CEditListCtrl::InitList() {
   verticalHeader()->hide();
 
   for (int col = 0; col < TIMETABLE_COLUMNS; ++col)
-    m_model.InsertColumn(col, QString::fromUtf8(GRID_COLUMNS[col].m_pszTitle));
+    m_model.InsertColumn(col, QString::fromUtf8(TIMETABLE_COLUMN_TABLE[col].m_pszTitle));
   m_header->setSectionResizeMode(QHeaderView::Interactive);
   m_header->SetOwnerDrawAll();
 
@@ -153,7 +143,7 @@ void CEditListCtrl::FitToFont() {
   if (m_edit.IsCreated()) m_edit.setFont(font());
   for (const auto& [nCol, pCombo] : m_mapCombos) pCombo->setFont(font());
   for (int col = 0; col < TIMETABLE_COLUMNS; ++col)
-    setColumnWidth(col, ColumnWidthFor(GRID_COLUMNS[col].m_nWidth, font()));
+    setColumnWidth(col, ColumnWidthFor(TIMETABLE_COLUMN_TABLE[col].m_nWidth, font()));
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
 }
 
