@@ -1,6 +1,7 @@
 // The airport list airports.txt and the start-up's loading of all reference data.
 
 #include "core/base/FileAccess.h"
+#include "core/refdata/AirportPosition.h"
 #include "core/refdata/Loaders.h"
 #include "core/refdata/ReferenceTables.h"
 #include "core/view/OrlentaView.h"
@@ -13,8 +14,9 @@ void ReadAirportRecords(CFile& file, AirportTable& table) {
   for (;;) {
     const uint64_t start = file.GetPosition();
     std::string code = ReadToken(file, comma);
-    ReadToken(file, lineFeed);  // the rest of the record is not used
-    table.Insert(code);
+    const std::string rest = ReadToken(file, lineFeed);
+    AirportPosition position;
+    if (table.Insert(code) && ReadAirportPosition(rest, position)) table.SetPosition(code, position);
     // A record that consumed nothing means the file ended early (it shrank while being read).
     if (file.GetPosition() >= length || file.GetPosition() == start) break;
   }
