@@ -159,9 +159,9 @@ QString CQtPlatform::FileErrorReason(const std::string& reason) {
       {EMFILE, "открыто слишком много файлов"},
   };
   for (const auto& entry : kReasons) {
+    // (The system category is left out: on Windows its numbers are not these.)
     for (const std::string& system :
-         {std::string(std::strerror(entry.m_nCode)), std::generic_category().message(entry.m_nCode),
-          std::system_category().message(entry.m_nCode)}) {
+         {std::string(std::strerror(entry.m_nCode)), std::generic_category().message(entry.m_nCode)}) {
       // What follows the system's text (such as a note of a test's fault) is kept.
       if (!system.empty() && reason.compare(0, system.size(), system) == 0)
         return QString::fromUtf8(entry.m_pszRussian) + QString::fromLocal8Bit(reason.substr(system.size()));
