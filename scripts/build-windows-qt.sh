@@ -17,62 +17,91 @@ version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${version%%+*}
 upstream=${upstream#*:}
 prefix=$cache/qt-$upstream
-if [ -f "$prefix/.built" ] && [ "$(cat "$prefix/.built")" = "$version" ]; then
-  echo "build-windows-qt: Qt $version for Windows is in $prefix"
-  echo "$prefix"
-  exit 0
-fi
-
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 
 src_dir=$cache/src
 mkdir -p "$src_dir"
-tree=$src_dir/qtbase-$version
-if [ ! -f "$tree/.unpacked" ]; then
-  if ! ls "$src_dir"/qt6-base_"${version#*:}".dsc >/dev/null 2>&1; then
-    if ! apt-get source --print-uris qt6-base="$version" >/dev/null 2>&1; then
-      echo "build-windows-qt: adding Debian's source lines (deb-src)"
-      codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-      "${as_root[@]}" tee /etc/apt/sources.list.d/orlenta-deb-src.sources >/dev/null <<SRC
+
+# fetch_source PACKAGE VERSION: unpacks Debian's source of the package into the cache once;
+# prints the folder.
+fetch_source() {
+  local package=$1 pversion=$2 tree=$src_dir/$1-$2
+  if [ ! -f "$tree/.unpacked" ]; then
+    if ! ls "$src_dir/${package}_${pversion#*:}.dsc" >/dev/null 2>&1; then
+      if ! apt-get source --print-uris "$package=$pversion" >/dev/null 2>&1; then
+        echo "build-windows-qt: adding Debian's source lines (deb-src)" >&2
+        local codename
+        codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+        "${as_root[@]}" tee /etc/apt/sources.list.d/orlenta-deb-src.sources >/dev/null <<SRC
 Types: deb-src
 URIs: http://deb.debian.org/debian
 Suites: $codename $codename-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SRC
-      "${as_root[@]}" apt-get update
+        "${as_root[@]}" apt-get update >&2
+      fi
+      (cd "$src_dir" && apt-get source --download-only "$package=$pversion" >&2) || return 1
     fi
-    (cd "$src_dir" && apt-get source --download-only qt6-base="$version")
+    rm -rf "$tree"
+    (cd "$src_dir" && dpkg-source -x "${package}_${pversion#*:}.dsc" "$tree" >&2) || return 1
+    touch "$tree/.unpacked"
   fi
-  rm -rf "$tree"
-  (cd "$src_dir" && dpkg-source -x qt6-base_"${version#*:}".dsc "$tree")
-  touch "$tree/.unpacked"
+  echo "$tree"
+}
+
+if [ ! -f "$prefix/.built" ] || [ "$(cat "$prefix/.built")" != "$version" ]; then
+  tree=$(fetch_source qt6-base "$version")
+  build=$cache/build-qt-$upstream
+  rm -rf "$build" "$prefix"
+  # Only what Orlenta uses: Widgets and the test library over Gui and Core, the Windows platform
+  # plugin (it needs OpenGL, so that stays) and the offscreen one for the tests. Debian's source
+  # leaves out the tablet driver's headers (wintab), hence no tablet events.
+  cmake -S "$tree" -B "$build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+    -DBUILD_SHARED_LIBS=ON \
+    -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF \
+    -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF \
+    -DFEATURE_tabletevent=OFF -DFEATURE_sessionmanager=OFF \
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_libpng=OFF \
+    -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF \
+    -DFEATURE_system_doubleconversion=OFF -DFEATURE_zstd=OFF -DFEATURE_icu=OFF \
+    -DFEATURE_pkg_config=OFF
+  cmake --build "$build" -j"$jobs"
+  cmake --install "$build"
+  echo "$version" >"$prefix/.built"
+  rm -rf "$build"
 fi
 
-build=$cache/build-qt-$upstream
-rm -rf "$build" "$prefix"
-# Only what Orlenta uses: Widgets and the test library over Gui and Core, the Windows platform
-# plugin (it needs OpenGL, so that stays) and the offscreen one for the tests. Debian's source
-# leaves out the tablet driver's headers (wintab), hence no tablet events.
-cmake -S "$tree" -B "$build" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_INSTALL_PREFIX="$prefix" \
-  -DQT_HOST_PATH=/usr \
-  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-  -DBUILD_SHARED_LIBS=ON \
-  -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF \
-  -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF \
-  -DFEATURE_tabletevent=OFF -DFEATURE_sessionmanager=OFF \
-  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_libpng=OFF \
-  -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF \
-  -DFEATURE_system_doubleconversion=OFF -DFEATURE_zstd=OFF -DFEATURE_icu=OFF \
-  -DFEATURE_pkg_config=OFF
-cmake --build "$build" -j"$jobs"
-cmake --install "$build"
-echo "$version" >"$prefix/.built"
-rm -rf "$build"
+# Qt SVG, for the week view's picture: Debian's qt6-svg source, the version of the host's.
+svg_version=$(dpkg-query -W -f='${Version}' qt6-svg-dev 2>/dev/null || apt-cache policy qt6-svg-dev |
+  sed -n 's/^ *Candidate: *//p')
+if [ -f "$prefix/.built-svg" ] && [ "$(cat "$prefix/.built-svg")" = "$svg_version" ]; then
+  :
+elif ! tree=$(fetch_source qt6-svg "$svg_version") || [ ! -f "$tree/CMakeLists.txt" ]; then
+  # Without it the window program saves the week's picture as PNG only.
+  echo "build-windows-qt: the source of Qt SVG ($svg_version) cannot be fetched; building without it" >&2
+else
+  build=$cache/build-qtsvg-$upstream
+  rm -rf "$build"
+  cmake -S "$tree" -B "$build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+  cmake --build "$build" -j"$jobs"
+  cmake --install "$build"
+  echo "$svg_version" >"$prefix/.built-svg"
+  rm -rf "$build"
+fi
 echo "build-windows-qt: Qt $version for Windows is in $prefix"
 echo "$prefix"

@@ -219,18 +219,27 @@ TEST_F(ToolsTest, WeekViewFollowsTheGridAndSavesItsPicture) {
   QTRY_COMPARE(week->Counts().m_nTotal, 288);
 
   QMenu* menu = week->CreateContextMenu(week);
-  ASSERT_EQ(menu->actions().size(), 2);
-  EXPECT_EQ(menu->actions()[0]->text().toStdString(), "Сохранить как PNG...");
-  EXPECT_EQ(menu->actions()[1]->text().toStdString(), "Сохранить как SVG...");
   QString problem;
   ASSERT_TRUE(week->SavePicture(QStringLiteral("week.png"), QStringLiteral("png"), problem))
       << problem.toStdString();
+  EXPECT_EQ(ReadFileBytes("week.png").substr(0, 4), "\x89PNG");
+#ifdef ORLENTA_WITH_SVG
+  ASSERT_EQ(menu->actions().size(), 2);
+  EXPECT_EQ(menu->actions()[0]->text().toStdString(), "Сохранить как PNG...");
+  EXPECT_EQ(menu->actions()[1]->text().toStdString(), "Сохранить как SVG...");
   ASSERT_TRUE(week->SavePicture(QStringLiteral("week.svg"), QStringLiteral("svg"), problem))
       << problem.toStdString();
-  EXPECT_EQ(ReadFileBytes("week.png").substr(0, 4), "\x89PNG");
   const std::string svg = ReadFileBytes("week.svg");
   EXPECT_NE(svg.find("<svg"), std::string::npos);
   EXPECT_NE(svg.find("Всего"), std::string::npos);
+#else
+  // A Windows build whose Qt has no SVG offers PNG alone and says so when asked for SVG.
+  ASSERT_EQ(menu->actions().size(), 1);
+  EXPECT_EQ(menu->actions()[0]->text().toStdString(), "Сохранить как PNG...");
+  EXPECT_FALSE(week->SavePicture(QStringLiteral("week.svg"), QStringLiteral("svg"), problem));
+  EXPECT_FALSE(problem.isEmpty());
+  EXPECT_FALSE(std::filesystem::exists("week.svg"));
+#endif
   EXPECT_FALSE(week->SavePicture(QStringLiteral("no/such/week.png"), QStringLiteral("png"), problem));
   EXPECT_FALSE(std::filesystem::exists("no"));
 }

@@ -7,7 +7,9 @@
 #include <QMenu>
 #include <QPainter>
 #include <QSaveFile>
+#ifdef ORLENTA_WITH_SVG
 #include <QSvgGenerator>
+#endif
 
 #include "ui/dialogs/OrlentaMessage.h"
 #include "ui/views/WeekPainter.h"
@@ -46,6 +48,7 @@ bool CWeekView::SavePicture(const QString& path, const QString& format, QString&
   buffer.open(QIODevice::WriteOnly);
   const QSize size = WeekPictureSize(m_counts);
   if (format == QLatin1String("svg")) {
+#ifdef ORLENTA_WITH_SVG
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
     svg.setSize(size);
@@ -53,6 +56,10 @@ bool CWeekView::SavePicture(const QString& path, const QString& format, QString&
     svg.setTitle(QStringLiteral("Неделя: %1").arg(m_title));
     QPainter painter(&svg);
     PaintWeekPicture(painter, m_counts, m_title);
+#else
+    problem = QStringLiteral("Эта сборка программы не сохраняет SVG; сохраните рисунок как PNG");
+    return false;
+#endif
   } else {
     QImage image(size, QImage::Format_RGB32);
     {
@@ -76,8 +83,10 @@ QMenu* CWeekView::CreateContextMenu(QWidget* parent) {
   auto* menu = new QMenu(parent);
   menu->addAction(QStringLiteral("Сохранить как PNG..."), this,
                   [this] { SaveWithDialog(QStringLiteral("png")); });
+#ifdef ORLENTA_WITH_SVG
   menu->addAction(QStringLiteral("Сохранить как SVG..."), this,
                   [this] { SaveWithDialog(QStringLiteral("svg")); });
+#endif
   return menu;
 }
 
