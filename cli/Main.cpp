@@ -14,14 +14,12 @@ extern const CliCommand g_InfoCommand;       // InfoCommand.cpp
 extern const CliCommand g_CatalogueCommand;  // CatalogueCommand.cpp
 extern const CliCommand g_ExportCommand;     // ExportCommand.cpp
 extern const CliCommand g_ImportCommand;     // ImportCommand.cpp
+extern const CliCommand g_ResaveCommand;     // ResaveCommand.cpp
 
 namespace {
 // The subcommands, in the order --help lists them.
 const CliCommand* const kCommands[] = {
-    &g_InfoCommand,
-    &g_CatalogueCommand,
-    &g_ExportCommand,
-    &g_ImportCommand,
+    &g_InfoCommand, &g_CatalogueCommand, &g_ExportCommand, &g_ImportCommand, &g_ResaveCommand,
 };
 
 void PrintUsage(std::ostream& out) {

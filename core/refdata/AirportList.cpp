@@ -1,22 +1,19 @@
 // The airport list airports.txt and the start-up's loading of all reference data.
 
 #include "core/base/FileAccess.h"
+#include "core/base/LineReader.h"
 #include "core/refdata/Loaders.h"
 #include "core/refdata/ReferenceTables.h"
 #include "core/view/OrlentaView.h"
-#include "core/base/TokenReader.h"
 
 void ReadAirportRecords(CFile& file, AirportTable& table) {
   const SeparatorSet comma{','};
-  const SeparatorSet lineFeed{'\n'};
-  const uint64_t length = file.GetLength();
-  for (;;) {
-    const uint64_t start = file.GetPosition();
-    std::string code = ReadToken(file, comma);
-    ReadToken(file, lineFeed);  // the rest of the record is not used
-    table.Insert(code);
-    // A record that consumed nothing means the file ended early (it shrank while being read).
-    if (file.GetPosition() >= length || file.GetPosition() == start) break;
+  CLineReader lines(file);
+  std::string line;
+  while (lines.ReadLine(line)) {
+    // The code runs up to the first comma of its line; the rest of the record is not used.
+    std::string_view rest = line;
+    table.Insert(std::string(TakeLineField(rest, comma)));
   }
 }
 

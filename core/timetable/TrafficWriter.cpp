@@ -5,16 +5,17 @@
 #include <system_error>
 #include <vector>
 
-#include "core/rows/GridRegistry.h"
-#include "core/rows/TimetableRow.h"
-#include "core/refdata/ReferenceTables.h"
 #include "core/base/Cp1251.h"
 #include "core/base/File.h"
 #include "core/base/FileError.h"
-#include "core/view/OrlentaView.h"
+#include "core/base/LineReader.h"
 #include "core/base/TextUtil.h"
-#include "core/base/TokenReader.h"
+#include "core/refdata/ReferenceTables.h"
+#include "core/rows/GridRegistry.h"
+#include "core/rows/TimetableRow.h"
 #include "core/timetable/TimeCodes.h"
+#include "core/timetable/TrafficLines.h"
+#include "core/view/OrlentaView.h"
 
 namespace {
 const char* const kLineEnd = "\r\n";
@@ -175,7 +176,7 @@ void TruncateQuietly(const std::string& path, uint64_t length) {
 }
 
 void WriteRows(CFile& out, const std::vector<RowToWrite>& rows, const std::string& home) {
-  for (const RowToWrite& r : rows) out.Write(FormatPlanLine(*r.m_pRow, r.m_nNumber, home));
+  for (const RowToWrite& r : rows) out.Write(FormatRowForSave(*r.m_pRow, r.m_nNumber, home));
 }
 
 CFileError OpenFailure(const std::string& path, const char* how) {
@@ -200,25 +201,33 @@ std::string BackupPathOf(const std::string& path) {
   return path.substr(0, path.size() >= 3 ? path.size() - 3 : 0) + "bak";
 }
 
+std::string FormatRowForSave(const TimetableRow& row, int aircraftNumber, const std::string& homeAirport) {
+  if (row.IsUnedited()) return row.m_strSourceLine + kLineEnd;
+  std::string line = FormatPlanLine(row, aircraftNumber, homeAirport);
+  if (!row.m_bLoaded) return line;
+  return KeepSourceDetails(line, row.m_strSourceLine, homeAirport);
+}
+
 bool CopyOtherAirportPlans(COrlentaView& view, const std::string& source, CFile& output) {
   CFile in;
   if (!in.OpenRead(source)) return false;
   CPlatform& platform = view.Platform();
-  const uint64_t length = in.GetLength();
   {
-    const CProgressRun progress(platform, length);
-    const SeparatorSet cr{'\r'};
-    const SeparatorSet lf{'\n'};
-    const std::string& home = view.m_strAirport;
-    do {
-      std::string line = ReadToken(in, cr);
-      ReadToken(in, lf);
-      if (line.find(home) == std::string::npos) {
+    const CProgressRun progress(platform, in.GetLength());
+    // The lines a Load makes rows of are the ones the timetable replaces; every other line stays
+    // byte for byte.
+    const CTrafficLineRules rules(view.m_strAirport, g_AircraftCatalogue);
+    CLineReader lines(in);
+    std::string line;
+    TrafficPlan plan;
+    HiddenReason reason = HiddenReason::Unreadable;
+    while (lines.ReadLine(line)) {
+      if (rules.Classify(line, plan, reason) != TrafficLineKind::Row) {
         line += kLineEnd;
         output.Write(line);
       }
       platform.ProgressSetPos(in.GetPosition());
-    } while (in.GetPosition() != length);
+    }
   }
   in.Close();
   return true;

@@ -302,28 +302,6 @@ TEST_F(LoadTrafficPlanTest, AKeptLineAcrossABufferRefillIsReadInFull) {
   EXPECT_EQ((std::vector<RowTexts>{row, row}), Load(file));
 }
 
-TEST(ReadTrafficPlanFields, LeavesTheFileBehindTheLastFieldItTakes) {
-  CFile file = CFile::FromMemory(
-      "AC#7,N1,25%,WEEK,IFR,01/04:00,01/06:00,310,F,11,UUDD,02/07:00,02/09:00,320,F,12,UUEE,"
-      "05/04:00,05/06:00,330,F,13,UUDX,06/07:00,06/09:00,340,F,14,UUEX\r\n"
-      "AC#8,N2,75%,8Hr,VFR,04:00:00,06:00:00,350,F,21,EGLL,07:00:00,09:00:00,360,F,22,KJFK\r\n");
-  TrafficPlanFields f;
-  ReadTrafficPlanFields(file, f);
-  EXPECT_EQ((Strings{"7", "25%", "WEEK", "15", "26", "04:00", "06:00", "330", "13", "UUDX", "07:00", "09:00",
-                     "340", "14", "UUEX"}),
-            (Strings{f.m_strNumber, f.m_strPercent, f.m_strPeriod, f.m_strDays1, f.m_strDays2, f.m_strDep1,
-                     f.m_strArr1, f.m_strAlt1, f.m_strFlight1, f.m_strDest1, f.m_strDep2, f.m_strArr2,
-                     f.m_strAlt2, f.m_strFlight2, f.m_strDest2}));
-  ReadTrafficPlanFields(file, f);
-  EXPECT_EQ((Strings{"8", "75%", "8Hr", "", "", "04:00", "06:00", "350", "21", "EGLL", "07:00", "09:00",
-                     "360", "22", "KJFK"}),
-            (Strings{f.m_strNumber, f.m_strPercent, f.m_strPeriod, f.m_strDays1, f.m_strDays2, f.m_strDep1,
-                     f.m_strArr1, f.m_strAlt1, f.m_strFlight1, f.m_strDest1, f.m_strDep2, f.m_strArr2,
-                     f.m_strAlt2, f.m_strFlight2, f.m_strDest2}));
-  // Behind the CR of the last line: only its line feed is left.
-  EXPECT_EQ(file.GetLength() - 1, file.GetPosition());
-}
-
 // Rows the writer writes load back as the same rows, in both time modes.
 class RoundTripTest : public LoadTrafficPlanTest, public ::testing::WithParamInterface<bool> {};
 
