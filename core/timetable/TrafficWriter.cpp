@@ -7,6 +7,7 @@
 
 #include "core/base/Cp1251.h"
 #include "core/base/File.h"
+#include "core/base/FileAccess.h"
 #include "core/base/FileError.h"
 #include "core/base/LineReader.h"
 #include "core/base/TextUtil.h"
@@ -293,7 +294,8 @@ bool COrlentaView::WriteTrafficPlan(const std::string& path, bool append) {
     }
     const uint64_t oldLength = out.GetLength();
     try {
-      out.SeekToEnd();
+      // The first new line never joins an unended last line of the file.
+      if (!MoveToEndForAppend(out) && !rows.empty()) out.Write(kLineEnd);
       WriteRows(out, rows, m_strAirport);
       out.Close();
     } catch (const CFileError&) {

@@ -228,7 +228,8 @@ TEST_F(ExportImportTest, AnExistingBackupNameStopsTheImport) {
 
 // export, import into a copy, export again and import again: the second round changes nothing,
 // so an exported file that the writer wrote comes back byte for byte.
-void ExpectRoundTrip(const std::string& traffic, const std::vector<std::string>& mode) {
+void ExpectRoundTrip(const std::string& traffic, const std::vector<std::string>& mode,
+                     std::string* firstErr = nullptr) {
   auto args = [&mode](std::vector<std::string> a) {
     a.insert(a.begin() + 1, mode.begin(), mode.end());
     return a;
@@ -236,6 +237,7 @@ void ExpectRoundTrip(const std::string& traffic, const std::vector<std::string>&
   const CliResult first = RunCli(args({"export", traffic}));
   ASSERT_EQ(0, first.status) << first.err;
   WriteFileBytes("first.csv", first.out);
+  if (firstErr) *firstErr = first.err;
   fs::copy_file(traffic, "written.txt", fs::copy_options::overwrite_existing);
   const CliResult saved = RunCli(args({"import", "first.csv", "written.txt"}));
   ASSERT_EQ(0, saved.status) << saved.err;
@@ -273,9 +275,16 @@ TEST_F(ExportImportTest, RoundTripOnGeneratedFiles) {
     const size_t homeLines = WriteTrafficDataSet(m_dir.Path(), options);
     for (const auto& mode :
          std::vector<std::vector<std::string>>{{"--airport", "UUEE"}, {"--airport", "UUEE", "--gmt"}}) {
-      ExpectRoundTrip("flightplans.txt", mode);
+      std::string err;
+      ExpectRoundTrip("flightplans.txt", mode, &err);
       const std::string csv = ReadFileBytes("first.csv");
-      EXPECT_EQ(homeLines + 1, static_cast<size_t>(std::count(csv.begin(), csv.end(), '\n')));
+      // Every plan of the home airport is a row or is named in the load message (weekly plans whose
+      // return falls on the next day across the week's end cannot be rows).
+      const std::string counted = "не показанные в таблице: ";
+      const size_t at = err.find(counted);
+      const size_t hidden = at == std::string::npos ? 0 : std::stoul(err.substr(at + counted.size()));
+      EXPECT_EQ(homeLines + 1, static_cast<size_t>(std::count(csv.begin(), csv.end(), '\n')) + hidden);
+      EXPECT_LT(hidden, homeLines / 10);
     }
   }
 }
