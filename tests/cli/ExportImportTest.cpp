@@ -140,6 +140,72 @@ TEST_F(ExportImportTest, ImportSavesAndAppendsAsTheWindowProgramDoes) {
   EXPECT_TRUE(BytesEqual(kDailyLine + kWeeklyLine, ReadFileBytes("new.txt")));
 }
 
+// A file another tool wrote: LF line ends, a comment, a tour, an aircraft nobody installed, no final
+// line end.
+const std::string kForeignFile =
+    "// Sheremetyevo\n"
+    "AC#1,RA-85600,30%,24Hr,IFR,04:00:00,@06:00:00,310,R,SU1,UUDD,07:00:00,@09:00:00,310,F,SU2,UUEE\n"
+    "AC#2,RA-85601,50%,24Hr,IFR,06:00:00,08:00:00,330,F,1,URSS,09:00:00,11:00:00,330,F,2,UUEE,"
+    "12:00:00,14:00:00,330,F,3,ULLI\n" +
+    kOtherLine.substr(0, kOtherLine.size() - 2) +
+    "\n"
+    "AC#7,RA-85602,50%,24Hr,IFR,04:00:00,06:00:00,310,F,5,UUDD,07:00:00,09:00:00,310,F,6,UUEE";
+const std::string kForeignMessage =
+    "Планы аэропорта UUEE, не показанные в таблице: 2.\n"
+    "- больше двух перелётов (туры): 1 (строка 3)\n"
+    "- ВС с этим номером не установлен: 1 (строка 5)\n"
+    "При сохранении эти строки останутся в файле без изменений.\n";
+
+TEST_F(ExportImportTest, ExportNamesThePlansNotShownOnStandardError) {
+  WriteDataSet();
+  WriteFileBytes("foreign.txt", kForeignFile);
+  const CliResult r = RunCli({"export", "--airport", "UUEE", "foreign.txt"});
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_EQ(kForeignMessage, r.err);
+  EXPECT_EQ(2, std::count(r.out.begin(), r.out.end(), '\n'));
+}
+
+TEST_F(ExportImportTest, ResaveKeepsEveryLineOfTheFile) {
+  WriteDataSet();
+  for (const bool gmt : {false, true}) {
+    SCOPED_TRACE(gmt);
+    WriteFileBytes("foreign.txt", kForeignFile);
+    std::vector<std::string> args = {"resave", "--airport", "UUEE", "foreign.txt"};
+    if (gmt) args.insert(args.begin() + 1, "--gmt");
+    const CliResult r = RunCli(args);
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_EQ(kForeignMessage, r.err);
+    EXPECT_EQ("", r.out);
+    // The lines with CR LF, the row's line after the others.
+    const std::vector<std::string> lines = {
+        "// Sheremetyevo",
+        "AC#2,RA-85601,50%,24Hr,IFR,06:00:00,08:00:00,330,F,1,URSS,09:00:00,"
+        "11:00:00,330,F,2,UUEE,12:00:00,14:00:00,330,F,3,ULLI",
+        kOtherLine.substr(0, kOtherLine.size() - 2),
+        "AC#7,RA-85602,50%,24Hr,IFR,04:00:00,06:00:00,310,F,5,UUDD,07:00:00,"
+        "09:00:00,310,F,6,UUEE",
+        "AC#1,RA-85600,30%,24Hr,IFR,04:00:00,@06:00:00,310,R,SU1,UUDD,07:00:"
+        "00,@09:00:00,310,F,SU2,UUEE"};
+    std::string expected;
+    for (const std::string& line : lines) expected += line + "\r\n";
+    EXPECT_TRUE(BytesEqual(expected, ReadFileBytes("foreign.txt")));
+    EXPECT_FALSE(fs::exists("foreign.bak"));
+  }
+  // Files Orlenta writes come back byte for byte.
+  const std::string own = ReadFileBytes("plans.txt");
+  EXPECT_EQ(0, RunCli({"resave", "--airport", "UUEE", "plans.txt"}).status);
+  EXPECT_TRUE(BytesEqual(kOtherLine + kDailyLine + kWeeklyLine, ReadFileBytes("plans.txt")));
+  EXPECT_EQ(0, RunCli({"resave", "--airport", "UUEE", "plans.txt"}).status);
+  EXPECT_TRUE(BytesEqual(kOtherLine + kDailyLine + kWeeklyLine, ReadFileBytes("plans.txt")));
+  EXPECT_TRUE(BytesEqual(kDailyLine + kOtherLine + kWeeklyLine, own));
+
+  const CliResult missing = RunCli({"resave", "--airport", "UUEE", "missing.txt"});
+  EXPECT_EQ(1, missing.status);
+  EXPECT_NE(std::string::npos, missing.err.find("cannot open 'missing.txt'")) << missing.err;
+  EXPECT_EQ(2, RunCli({"resave", "--airport", "UUEE"}).status);
+  EXPECT_EQ(2, RunCli({"resave", "--airport", "UUEE", "--append", "plans.txt"}).status);
+}
+
 TEST_F(ExportImportTest, AZonePromptIsAnsweredCancelAndNamedOnce) {
   WriteDataSet();
   WriteFileBytes("rows.csv",
