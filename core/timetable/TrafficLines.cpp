@@ -123,26 +123,6 @@ bool ArrivalDayAsWritten(const PlanLeg& leg) {
   return leg.m_nArrDay == (leg.m_nDepDay + next) % kWeekDays;
 }
 
-// The grid keeps the outbound days and the return days each sorted, and the writer pairs them by
-// position: the line's pairs must be exactly those.
-bool PairsKeepTheirDays(const TrafficPlan& plan) {
-  std::vector<std::pair<int, int>> pairs;
-  std::vector<int> first;
-  std::vector<int> second;
-  for (size_t i = 0; i + 1 < plan.m_legs.size(); i += 2) {
-    pairs.emplace_back(plan.m_legs[i].m_nDepDay, plan.m_legs[i + 1].m_nDepDay);
-    first.push_back(pairs.back().first);
-    second.push_back(pairs.back().second);
-  }
-  std::sort(first.begin(), first.end());
-  std::sort(second.begin(), second.end());
-  std::vector<std::pair<int, int>> written;
-  for (size_t i = 0; i < first.size(); ++i) written.emplace_back(first[i], second[i]);
-  std::sort(pairs.begin(), pairs.end());
-  std::sort(written.begin(), written.end());
-  return pairs == written;
-}
-
 // A time field with the source's "@" put back.
 std::string Marked(std::string_view field, AtMark at) {
   std::string text(field);
@@ -279,7 +259,10 @@ bool CTrafficLineRules::FitsTheGrid(const TrafficPlan& plan, HiddenReason& reaso
     reason = DistinctAirports(plan) > 2 ? HiddenReason::MoreLegs : HiddenReason::DaysDiffer;
     return false;
   }
-  if (!std::all_of(legs.begin(), legs.end(), ArrivalDayAsWritten) || !PairsKeepTheirDays(plan)) {
+  // The grid keeps the outbound and the return days as two lists and the writer derives each
+  // arrival day from its departure, so every flight of the plan comes back; how the writer groups
+  // them into pairs may differ from the line's grouping, which only an edit makes it write.
+  if (!std::all_of(legs.begin(), legs.end(), ArrivalDayAsWritten)) {
     reason = HiddenReason::DaysDiffer;
     return false;
   }

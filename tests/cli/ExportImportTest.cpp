@@ -344,13 +344,8 @@ TEST_F(ExportImportTest, RoundTripOnGeneratedFiles) {
       std::string err;
       ExpectRoundTrip("flightplans.txt", mode, &err);
       const std::string csv = ReadFileBytes("first.csv");
-      // Every plan of the home airport is a row or is named in the load message (weekly plans whose
-      // return falls on the next day across the week's end cannot be rows).
-      const std::string counted = "не показанные в таблице: ";
-      const size_t at = err.find(counted);
-      const size_t hidden = at == std::string::npos ? 0 : std::stoul(err.substr(at + counted.size()));
-      EXPECT_EQ(homeLines + 1, static_cast<size_t>(std::count(csv.begin(), csv.end(), '\n')) + hidden);
-      EXPECT_LT(hidden, homeLines / 10);
+      EXPECT_EQ(homeLines + 1, static_cast<size_t>(std::count(csv.begin(), csv.end(), '\n')));
+      EXPECT_EQ(std::string::npos, err.find("не показанные в таблице")) << err;
     }
   }
 }

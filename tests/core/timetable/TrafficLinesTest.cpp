@@ -116,11 +116,17 @@ const LineCase kLines[] = {
      "AC#12,RA-85015,50%,WEEK,IFR,01/10:00,01/11:30,310,F,51,UUDD,01/13:00,01/14:30,310,F,52,UUEE,"
      "05/14:00,05/15:30,310,F,51,UUDD,05/17:00,05/18:30,310,F,52,UUEE",
      Is::DaysDiffer, ""},
-    // Saturday's return falls on Sunday, the first day of the file's week: sorted day by day, the
-    // grid would pair it with Wednesday's flight.
+    // Saturday's return falls on Sunday, the first day of the file's week: the same flights come
+    // back after an edit, in the writer's order.
     {"WeeklyReturnOverTheWeeksEnd",
      "AC#12,RA-85016,50%,WEEK,IFR,03/22:00,03/23:30,310,F,71,UUDD,04/01:00,04/02:30,310,F,72,UUEE,"
      "06/22:00,06/23:30,310,F,71,UUDD,00/01:00,00/02:30,310,F,72,UUEE",
+     Is::Row,
+     "AC#12,RA-85016,50%,WEEK,IFR,00/01:00,00/02:30,310,F,72,UUEE,03/22:00,03/23:30,310,F,777,UUDD,"
+     "04/01:00,04/02:30,310,F,72,UUEE,06/22:00,06/23:30,310,F,777,UUDD"},
+    // An arrival on a day the writer would not give it.
+    {"WeeklyArrivalOnAnotherDay",
+     "AC#12,RA-85024,50%,WEEK,IFR,01/10:00,02/11:30,310,F,51,UUDD,01/13:00,01/14:30,310,F,52,UUEE",
      Is::DaysDiffer, ""},
     {"WeeklyTour",
      "AC#12,RA-85017,50%,WEEK,IFR,01/06:00,01/08:00,330,F,61,URSS,01/09:00,01/11:00,330,F,62,ULLI,"
