@@ -330,6 +330,32 @@ TEST_F(ExportImportTest, RoundTripOnTheDemoData) {
   }
 }
 
+// The 49-line file of the usual variety on the demo data, with each kind of line end: a resave
+// gives every line back, with CR LF.
+TEST_F(ExportImportTest, ResaveOfARealWorldFileWithAnyLineEnds) {
+  fs::copy(ORLENTA_DEMO_DIR, m_dir.Path(),
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  const std::string data = std::string(ORLENTA_TEST_DATA) + "/traffic/";
+  const std::string crlf = ReadFileBytes(data + "real-world-49.txt");
+  for (const char* end : {"\r\n", "\n", "\r"}) {
+    SCOPED_TRACE(end[0] == '\r' ? (end[1] ? "CR LF" : "CR") : "LF");
+    std::string bytes;
+    for (size_t i = 0; i < crlf.size(); ++i) {
+      if (crlf.compare(i, 2, "\r\n") == 0) {
+        bytes += end;
+        ++i;
+      } else {
+        bytes += crlf[i];
+      }
+    }
+    WriteFileBytes("real.txt", bytes);
+    const CliResult r = RunCli({"resave", "--airport", "UUEE", "real.txt"});
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_NE(std::string::npos, r.err.find("не показанные в таблице: 7.")) << r.err;
+    EXPECT_TRUE(BytesEqual(ReadFileBytes(data + "real-world-49-saved.txt"), ReadFileBytes("real.txt")));
+  }
+}
+
 TEST_F(ExportImportTest, RoundTripOnGeneratedFiles) {
   for (const uint32_t seed : {1u, 2u, 3u}) {
     SCOPED_TRACE(seed);
