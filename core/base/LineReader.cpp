@@ -1,14 +1,30 @@
 #include "core/base/LineReader.h"
 
-namespace {
-// The offset of the first CR or LF in bytes[0, count), or count.
-size_t LineEndIn(const unsigned char* bytes, size_t count) {
-  for (size_t i = 0; i < count; ++i) {
-    if (bytes[i] == '\r' || bytes[i] == '\n') return i;
+#include <algorithm>
+#include <cstring>
+
+size_t CLineReader::CByteSearch::Next(const unsigned char* bytes, size_t count, uint64_t position) {
+  const uint64_t end = position + count;
+  if (m_bFound && m_nAt >= position) return m_nAt < end ? static_cast<size_t>(m_nAt - position) : count;
+  const uint64_t from = std::max(position, m_nScanned);
+  if (from >= end) return count;
+  const auto* start = bytes + (from - position);
+  const void* hit = std::memchr(start, m_byte, static_cast<size_t>(end - from));
+  if (!hit) {
+    m_bFound = false;
+    m_nScanned = end;
+    return count;
   }
-  return count;
+  m_bFound = true;
+  m_nAt = from + static_cast<uint64_t>(static_cast<const unsigned char*>(hit) - start);
+  m_nScanned = m_nAt + 1;
+  return static_cast<size_t>(m_nAt - position);
 }
-}  // namespace
+
+size_t CLineReader::LineEndIn(const unsigned char* bytes, size_t count) {
+  const uint64_t position = m_file.GetPosition();
+  return std::min(m_cr.Next(bytes, count, position), m_lf.Next(bytes, count, position));
+}
 
 void CLineReader::TakeBufferedLineFeed() {
   size_t available = 0;

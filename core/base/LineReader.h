@@ -23,9 +23,30 @@ class CLineReader {
   int LineNumber() const { return m_nLine; }
 
  private:
+  // Where the next CR or LF lies, remembered between lines, so that a file with one kind of line
+  // end is not searched again and again for the other: each byte is looked at once for each.
+  class CByteSearch {
+   public:
+    // Searches for the byte.
+    explicit CByteSearch(unsigned char byte) : m_byte(byte) {}
+    // The offset of the next such byte in bytes[0, count), which begin at the file position; count
+    // when there is none.
+    size_t Next(const unsigned char* bytes, size_t count, uint64_t position);
+
+   private:
+    unsigned char m_byte;
+    bool m_bFound = false;  // m_nAt holds the position of the next such byte
+    uint64_t m_nAt = 0;
+    uint64_t m_nScanned = 0;  // no such byte before this position, but the one at m_nAt
+  };
+
   // Consumes the LF of a CR LF when it is already in the buffer; otherwise the next call looks.
   void TakeBufferedLineFeed();
+  // The offset of the first CR or LF in the buffered bytes[0, count), or count.
+  size_t LineEndIn(const unsigned char* bytes, size_t count);
 
+  CByteSearch m_cr{'\r'};
+  CByteSearch m_lf{'\n'};
   CFile& m_file;
   int m_nLine = 0;
   bool m_bAfterCr = false;  // the last line ended at CR: an LF right behind belongs to that end

@@ -123,13 +123,35 @@ bool ArrivalDayAsWritten(const PlanLeg& leg) {
   return leg.m_nArrDay == (leg.m_nDepDay + next) % kWeekDays;
 }
 
+// True when the text holds the code anywhere, letter case ignored: a line without it cannot be a
+// plan of the home airport, and most lines of a traffic file are not.
+bool ContainsNoCase(std::string_view text, std::string_view code) {
+  if (code.empty()) return true;
+  if (text.size() < code.size()) return false;
+  const char first = code.front();
+  const char lower = static_cast<char>(first >= 'A' && first <= 'Z' ? first + ('a' - 'A') : first);
+  const char upper = static_cast<char>(first >= 'a' && first <= 'z' ? first - ('a' - 'A') : first);
+  const size_t last = text.size() - code.size();
+  for (size_t i = 0; i <= last; ++i) {
+    if ((text[i] == upper || text[i] == lower) && EqualsNoCase(text.substr(i, code.size()), code))
+      return true;
+  }
+  return false;
+}
+
 // A time field with the source's "@" put back.
 std::string Marked(std::string_view field, AtMark at) {
-  std::string text(field);
-  if (at == AtMark::None) return text;
-  const size_t slash = text.find('/');
-  if (at == AtMark::AfterDay && slash != std::string::npos) return text.insert(slash + 1, "@");
-  return "@" + text;
+  std::string text;
+  text.reserve(field.size() + 1);
+  const size_t slash = field.find('/');
+  const size_t mark = at == AtMark::None                                          ? std::string_view::npos
+                      : at == AtMark::AfterDay && slash != std::string_view::npos ? slash + 1
+                                                                                  : 0;
+  if (mark == std::string_view::npos) return text.append(field);
+  text.append(field.substr(0, mark));
+  text += '@';
+  text.append(field.substr(mark));
+  return text;
 }
 
 // The leg of the source that a written leg stands for: the one with the same role (ending at home
@@ -207,6 +229,7 @@ bool CTrafficLineRules::IsHome(std::string_view field) const {
 
 TrafficLineKind CTrafficLineRules::Classify(std::string_view line, TrafficPlan& plan,
                                             HiddenReason& reason) const {
+  if (!ContainsNoCase(line, m_strHome)) return TrafficLineKind::Other;
   if (!ParsePlanLine(line, plan, false)) {
     // A plan head whose legs do not come out whole, with the home code where a leg could have it:
     // a plan of the home airport all the same, and the user hears of it.
