@@ -9,7 +9,9 @@ jobs=${ORLENTA_JOBS:-$(nproc)}
 
 "$root/scripts/install-deps.sh"
 
+# ORLENTA_WERROR=ON (as CI sets it) makes every compiler warning an error.
 cmake -S "$root" -B "$build" -G Ninja -DORLENTA_GUI=ON -DORLENTA_TESTS=ON -DORLENTA_WIDGET_TESTS=ON \
+  -DORLENTA_WERROR="${ORLENTA_WERROR:-OFF}" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j"$jobs"
 

@@ -9,10 +9,14 @@
 
 namespace {
 
-// The airport list is the loader whose key keeps a whole line, so it gets the full size; the
-// other parsers read the same way and get a smaller line.
-TEST(RefDataBadInput, HundredMegabyteSingleLine) {
-  const size_t size = 100u * 1024 * 1024;
+// A line that spans several fills of the file object's read-ahead buffer (64 KB) and ends in
+// none of them: the smallest line on which a reader that keeps its token in a fixed buffer, or
+// loses the bytes between two fills, goes wrong.
+constexpr size_t kLongLine = 3 * 64 * 1024 + 1;
+
+// The airport list is the loader whose key keeps a whole line.
+TEST(RefDataBadInput, LineLongerThanTheReadBuffer) {
+  const size_t size = kLongLine;
   AirportTable table;
   CFile file = CFile::FromMemory(std::string(size, 'A'));
   ReadAirportRecords(file, table);
@@ -21,7 +25,7 @@ TEST(RefDataBadInput, HundredMegabyteSingleLine) {
 }
 
 TEST(RefDataBadInput, LongSingleLineForTheOtherParsers) {
-  const std::string line(8u * 1024 * 1024, 'A');
+  const std::string line(kLongLine, 'A');
   {
     AirportTable table;
     table.Insert("AAAA");
