@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/refdata/ReferenceTables.h"
 #include "core/base/File.h"
+#include "core/refdata/ReferenceTables.h"
 
 // Reads airports.txt line by line up to the end of the file and inserts each line's code with
 // NO_TIME_ZONE (a code already there keeps its entry).
