@@ -219,7 +219,10 @@ bool ParsePlanLine(std::string_view line, TrafficPlan& plan, bool readTimes) {
 CTrafficLineRules::CTrafficLineRules(const std::string& home, const AircraftCatalogue& catalogue)
     : m_strHome(home) {
   for (const auto& [name, type] : catalogue.Types()) {
-    for (const AircraftVariant& variant : type.m_variants) m_numbers.insert(variant.m_nNumber);
+    // A variant without a number is not in aircraft.txt yet, so no plan can name it.
+    for (const AircraftVariant& variant : type.m_variants) {
+      if (variant.m_nNumber != 0) m_numbers.insert(variant.m_nNumber);
+    }
   }
 }
 

@@ -110,8 +110,8 @@ void AppendPlanRow(COrlentaView& view, TrafficPlanFields& f, const std::string& 
 
 // The reasons as the load message names them.
 const char* const kReasonTexts[HIDDEN_REASON_COUNT] = {
-    "больше двух перелётов (туры)",
-    "перелёты различаются по дням недели",
+    "больше двух перелетов (туры)",
+    "перелеты различаются по дням недели",
     "ВС с этим номером не установлен",
     "поля не читаются как план",
 };

@@ -257,7 +257,7 @@ TEST_F(TrafficTest, TheLoadMessageCountsByReasonAndNamesTheFirstLines) {
   ASSERT_TRUE(m_view.LoadTrafficPlan("plans.txt"));
   EXPECT_EQ(0, m_grid.GetItemCount());
   EXPECT_EQ((Strings{"Планы аэропорта UUEE, не показанные в таблице: 8.\n"
-                     "- больше двух перелётов (туры): 7 (строки 1, 2, 3, 4, 5, ...)\n"
+                     "- больше двух перелетов (туры): 7 (строки 1, 2, 3, 4, 5, ...)\n"
                      "- ВС с этим номером не установлен: 1 (строка 9)\n"
                      "При сохранении эти строки останутся в файле без изменений."}),
             m_platform.CallsOf("message"));
