@@ -1,132 +1,75 @@
 // orlenta-cli import: rows in the CSV form of export, entered as the user would type them into the
 // grid, then saved (or appended) exactly as the window program's Save does.
 
+#include <algorithm>
 #include <iostream>
-#include <string_view>
+#include <string>
 #include <vector>
 
+#include "cli/CsvReader.h"
 #include "cli/TimetableSession.h"
-#include "core/refdata/ReferenceTables.h"
 #include "core/base/Cp1251.h"
 #include "core/base/File.h"
+#include "core/refdata/ReferenceTables.h"
 #include "core/timetable/RowEditing.h"
 #include "core/timetable/TimeCodes.h"
 
 namespace {
-// One CSV record: its fields and the line it starts on.
-struct CsvRecord {
-  std::vector<std::string> m_fields;
-  int m_nLine = 0;
-};
-
-// Splits RFC 4180 text (CR LF or LF line ends) into records; false and the problem set when a
-// quoted field is not closed or a closing quote is followed by something other than a separator.
-bool ParseCsv(std::string_view text, std::vector<CsvRecord>& records, std::string& problem) {
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a spreadsheet's byte order mark
-  int line = 1;
-  size_t i = 0;
-  while (i < text.size()) {
-    CsvRecord record;
-    record.m_nLine = line;
-    std::string field;
-    for (;;) {
-      if (i < text.size() && text[i] == '"') {
-        // A quoted field: separators and line ends inside are text, "" is one quote.
-        const int quoteLine = line;
-        ++i;
-        for (;;) {
-          if (i >= text.size()) {
-            problem = "line " + std::to_string(quoteLine) + ": a quoted field is not closed";
-            return false;
-          }
-          if (text[i] == '"') {
-            if (i + 1 < text.size() && text[i + 1] == '"') {
-              field += '"';
-              i += 2;
-              continue;
-            }
-            ++i;
-            break;
-          }
-          if (text[i] == '\n') ++line;
-          field += text[i++];
-        }
-        const bool atEnd = i >= text.size() || text[i] == ',' || text[i] == '\n' ||
-                           (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n');
-        if (!atEnd) {
-          problem = "line " + std::to_string(line) + ": text after a closing quote";
-          return false;
-        }
-      } else {
-        while (i < text.size() && text[i] != ',' && text[i] != '\n' &&
-               !(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
-          field += text[i++];
-        }
-      }
-      record.m_fields.push_back(std::move(field));
-      field.clear();
-      if (i < text.size() && text[i] == ',') {
-        ++i;
-        continue;
-      }
-      if (i < text.size() && text[i] == '\r') ++i;
-      if (i < text.size() && text[i] == '\n') {
-        ++i;
-        ++line;
-      }
-      break;
-    }
-    records.push_back(std::move(record));
-  }
-  return true;
-}
-
 // A line with nothing on it but blanks.
 bool IsBlank(const CsvRecord& record) {
   return record.m_fields.size() == 1 && record.m_fields[0].find_first_not_of(" \t") == std::string::npos;
 }
 
-// Reads the whole file; false when it cannot be opened.
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-  CFile file;
-  if (!file.OpenRead(path)) return false;
-  bytes.resize(static_cast<size_t>(file.GetLength()));
-  bytes.resize(file.Read(bytes.data(), bytes.size()));
-  file.Close();
-  return true;
+// A byte no cell can hold: a control character other than tab (line breaks are named apart).
+bool IsControl(unsigned char c) {
+  return (c < 0x20 && c != '\t') || c == 0x7F;
 }
 
-// The text as a problem line shows it: its line breaks written \r and \n, so the line stays one.
+// The text as a problem line quotes it: at most its first 60 characters, and its line breaks and
+// other control characters written as \r, \n or \xNN, so that the line stays one and short.
 std::string ShownText(const std::string& text) {
+  constexpr size_t kShownCharacters = 60;
   std::string shown;
-  for (char c : text) {
+  size_t characters = 0;
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    // Characters are counted where a UTF-8 sequence begins.
+    if ((c & 0xC0) != 0x80 && characters++ == kShownCharacters) {
+      shown += "...";
+      break;
+    }
     if (c == '\r') {
       shown += "\\r";
     } else if (c == '\n') {
       shown += "\\n";
+    } else if (IsControl(c)) {
+      static const char kHex[] = "0123456789ABCDEF";
+      shown += "\\x";
+      shown += kHex[c >> 4];
+      shown += kHex[c & 15];
     } else {
-      shown += c;
+      shown += ch;
     }
   }
   return shown;
 }
 
-// Collects the problems of one import, one line each, naming the CSV line, the column and the text.
+// The problems of one import, printed on standard error as they are found, one line each, naming
+// the CSV line, the column and the text; only their number is kept.
 class CProblems {
  public:
   void Add(int line, int col, const std::string& text, const std::string& what) {
-    m_lines.push_back("line " + std::to_string(line) + ", column \"" +
-                      TIMETABLE_COLUMN_TITLES[static_cast<size_t>(col)] + "\": \"" + ShownText(text) + "\" " +
-                      what);
+    Add("line " + std::to_string(line) + ", column \"" + TIMETABLE_COLUMN_TITLES[static_cast<size_t>(col)] +
+        "\": \"" + ShownText(text) + "\" " + what);
   }
-  void Add(const std::string& problem) { m_lines.push_back(problem); }
-  bool Empty() const { return m_lines.empty(); }
-  void Print() const {
-    for (const std::string& line : m_lines) std::cerr << CLI_NAME << " import: " << line << '\n';
+  void Add(const std::string& problem) {
+    std::cerr << CLI_NAME << " import: " << problem << '\n';
+    ++m_nCount;
   }
+  bool Empty() const { return m_nCount == 0; }
 
  private:
-  std::vector<std::string> m_lines;
+  size_t m_nCount = 0;
 };
 
 // The index of the text in the list, or -1.
@@ -150,6 +93,13 @@ void EnterRecord(COrlentaView& view, CGridRowList& grid, const CsvRecord& record
     // early and start another one (a quoted CSV field may hold one).
     if (utf8.find_first_of("\r\n") != std::string::npos) {
       problems.Add(record.m_nLine, col, utf8, "holds a line break, which no cell can hold");
+      typeChosen = typeChosen && col != COL_TYPE;
+      continue;
+    }
+    // A NUL or another control character would cut the cell or the plan line the same way.
+    if (std::any_of(utf8.begin(), utf8.end(),
+                    [](char c) { return IsControl(static_cast<unsigned char>(c)); })) {
+      problems.Add(record.m_nLine, col, utf8, "holds a control character, which no cell can hold");
       typeChosen = typeChosen && col != COL_TYPE;
       continue;
     }
@@ -188,15 +138,28 @@ void EnterRecord(COrlentaView& view, CGridRowList& grid, const CsvRecord& record
   }
 }
 
-// The records after the header, or false with the problems set.
-bool TakeDataRecords(const std::vector<CsvRecord>& records, std::vector<const CsvRecord*>& data,
-                     CProblems& problems) {
-  size_t i = 0;
-  while (i < records.size() && IsBlank(records[i])) ++i;
+// Reads the CSV file from its start: blank lines, the header line, then every data record with the
+// right number of fields goes to onRecord. Every problem is added; false when the text is not CSV
+// or the header is missing (reading stops there), or when the file cannot be opened.
+template <typename OnRecord>
+bool ReadDataRecords(const std::string& path, CProblems& problems, OnRecord onRecord) {
+  CFile file;
+  if (!file.OpenRead(path)) {
+    problems.Add("cannot open '" + path + "' for reading");
+    return false;
+  }
+  CCsvReader reader(file);
+  CsvRecord record;
+  std::string problem;
+  bool more = reader.ReadRecord(record, problem);
+  while (more && IsBlank(record)) more = reader.ReadRecord(record, problem);
   const std::vector<std::string> header(TIMETABLE_COLUMN_TITLES.begin(), TIMETABLE_COLUMN_TITLES.end());
-  if (i == records.size() || records[i].m_fields != header) {
-    std::string problem = "line " + std::to_string(i < records.size() ? records[i].m_nLine : 1);
-    problem += ": the header line is missing; expected ";
+  if (!problem.empty()) {
+    problems.Add(problem);
+    return false;
+  }
+  if (!more || record.m_fields != header) {
+    problem = "line " + std::to_string(more ? record.m_nLine : 1) + ": the header line is missing; expected ";
     for (size_t t = 0; t < TIMETABLE_COLUMN_TITLES.size(); ++t) {
       if (t) problem += ',';
       problem += TIMETABLE_COLUMN_TITLES[t];
@@ -204,17 +167,18 @@ bool TakeDataRecords(const std::vector<CsvRecord>& records, std::vector<const Cs
     problems.Add(problem);
     return false;
   }
-  for (++i; i < records.size(); ++i) {
-    const CsvRecord& record = records[i];
+  while (reader.ReadRecord(record, problem)) {
     if (IsBlank(record)) continue;
     if (record.m_fields.size() != TIMETABLE_COLUMN_TITLES.size()) {
       problems.Add("line " + std::to_string(record.m_nLine) + ": " + std::to_string(record.m_fields.size()) +
                    " fields, 15 expected");
       continue;
     }
-    data.push_back(&record);
+    onRecord(record);
   }
-  return problems.Empty();
+  if (!problem.empty()) problems.Add(problem);
+  file.Close();
+  return problem.empty();
 }
 
 int RunImport(const CliCommand& command, const std::vector<std::string>& args) {
@@ -230,21 +194,21 @@ int RunImport(const CliCommand& command, const std::vector<std::string>& args) {
   const std::string& csvPath = options.m_files[0];
   const std::string& trafficPath = options.m_files[1];
 
-  std::string bytes;
-  if (!ReadWholeFile(csvPath, bytes)) {
-    std::cerr << CLI_NAME << " import: cannot open '" << csvPath << "' for reading\n";
-    return CLI_EXIT_FILE_ERROR;
+  {
+    CFile probe;
+    if (!probe.OpenRead(csvPath)) {
+      std::cerr << CLI_NAME << " import: cannot open '" << csvPath << "' for reading\n";
+      return CLI_EXIT_FILE_ERROR;
+    }
   }
-  std::vector<CsvRecord> records;
+  // The file is read as a stream, twice: first its form alone (quotes, header, field counts), so
+  // that no row is entered from a file refused as a whole; then every record is entered.
   CProblems problems;
-  std::vector<const CsvRecord*> data;
-  if (!ParseCsv(bytes, records, problem)) {
-    problems.Add(problem);
-  } else if (TakeDataRecords(records, data, problems)) {
-    for (const CsvRecord* record : data) EnterRecord(view, timetable.Grid(), *record, problems);
+  if (ReadDataRecords(csvPath, problems, [](const CsvRecord&) {}) && problems.Empty()) {
+    ReadDataRecords(csvPath, problems,
+                    [&](const CsvRecord& record) { EnterRecord(view, timetable.Grid(), record, problems); });
   }
   if (!problems.Empty()) {
-    problems.Print();
     std::cerr << CLI_NAME << " import: nothing was written\n";
     return CLI_EXIT_FILE_ERROR;
   }

@@ -14,12 +14,20 @@ extern const CliCommand g_InfoCommand;       // InfoCommand.cpp
 extern const CliCommand g_CatalogueCommand;  // CatalogueCommand.cpp
 extern const CliCommand g_ExportCommand;     // ExportCommand.cpp
 extern const CliCommand g_ImportCommand;     // ImportCommand.cpp
+extern const CliCommand g_CheckCommand;      // CheckCommand.cpp
+extern const CliCommand g_WeekCommand;       // WeekCommand.cpp
 extern const CliCommand g_ResaveCommand;     // ResaveCommand.cpp
 
 namespace {
 // The subcommands, in the order --help lists them.
 const CliCommand* const kCommands[] = {
-    &g_InfoCommand, &g_CatalogueCommand, &g_ExportCommand, &g_ImportCommand, &g_ResaveCommand,
+    &g_InfoCommand,
+    &g_CatalogueCommand,
+    &g_ExportCommand,
+    &g_ImportCommand,
+    &g_CheckCommand,
+    &g_WeekCommand,
+    &g_ResaveCommand,
 };
 
 void PrintUsage(std::ostream& out) {
@@ -41,7 +49,7 @@ void PrintUsage(std::ostream& out) {
   out << "\n"
       << "exit status: 0 done; 1 a file could not be opened or created, an import was refused, or a\n"
       << "file operation failed; 2 usage error, start-up failed, airport not in the airport list, or\n"
-      << "no AIRCRAFT folder set\n";
+      << "no AIRCRAFT folder set; 3 check found something\n";
 }
 
 const CliCommand* FindCommand(const std::string& name) {

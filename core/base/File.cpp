@@ -5,7 +5,18 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/base/FileFaults.h"
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <share.h>
+#include <sys/stat.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include "core/base/FileHooks.h"
 
 namespace {
 constexpr size_t kReadAhead = 64 * 1024;
@@ -27,9 +38,13 @@ uint64_t Tell64(std::FILE* f) {
 #endif
 }
 
-std::string ErrnoText(int err) { return err ? std::strerror(err) : "unknown error"; }
+std::string ErrnoText(int err) {
+  return err ? std::strerror(err) : "unknown error";
+}
 
-std::filesystem::path ToPath(const std::string& path) { return std::filesystem::path(path); }
+std::filesystem::path ToPath(const std::string& path) {
+  return std::filesystem::path(path);
+}
 }  // namespace
 
 CFile::~CFile() {
@@ -40,7 +55,9 @@ CFile::~CFile() {
   }
 }
 
-CFile::CFile(CFile&& other) noexcept { *this = std::move(other); }
+CFile::CFile(CFile&& other) noexcept {
+  *this = std::move(other);
+}
 
 CFile& CFile::operator=(CFile&& other) noexcept {
   if (this != &other) {
@@ -85,9 +102,9 @@ CFile CFile::FromMemory(std::string bytes) {
   return file;
 }
 
-bool CFile::Open(const std::string& path, Mode mode) {
+bool CFile::OpenRead(const std::string& path) {
   Close();
-  if (CFileFaults::ShouldFail(FileOp::Open)) return false;
+  if (FileFaultInjected(FileOp::Open)) return false;
   // Only plain files are opened: a folder, a device or a pipe has no length to read up to, and a
   // loader reading one would never reach its end.
   std::error_code ec;
@@ -96,8 +113,7 @@ bool CFile::Open(const std::string& path, Mode mode) {
     errno = std::filesystem::is_directory(status) ? EISDIR : ENODEV;
     return false;
   }
-  const char* how = mode == Mode::Read ? "rb" : "r+b";
-  std::FILE* f = std::fopen(path.c_str(), how);
+  std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return false;
   if (Seek64(f, 0, SEEK_END) != 0) {
     std::fclose(f);
@@ -106,33 +122,71 @@ bool CFile::Open(const std::string& path, Mode mode) {
   m_nLength = Tell64(f);
   Seek64(f, 0, SEEK_SET);
   m_pFile = f;
-  m_mode = mode;
+  m_mode = Mode::Read;
   m_strPath = path;
   m_nPosition = 0;
   return true;
 }
 
-bool CFile::OpenRead(const std::string& path) { return Open(path, Mode::Read); }
-bool CFile::OpenWrite(const std::string& path) { return Open(path, Mode::Write); }
-bool CFile::OpenReadWrite(const std::string& path) { return Open(path, Mode::ReadWrite); }
-
-void CFile::Create(const std::string& path) {
-  if (CFileFaults::ShouldFail(FileOp::Create)) throw CFileError(FileOp::Create, path, "injected fault");
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) throw CFileError(FileOp::Create, path, ErrnoText(errno));
-  if (std::fclose(f) != 0) throw CFileError(FileOp::Create, path, ErrnoText(errno));
+void CFile::CreateNew(const std::string& path, const std::string& shownPath) {
+  Close();
+  if (FileFaultInjected(FileOp::Create)) throw CFileError(FileOp::Create, shownPath, "injected fault");
+#ifdef _WIN32
+  int fd = -1;
+  const errno_t rc =
+      _wsopen_s(&fd, ToPath(path).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                _SH_DENYNO, _S_IREAD | _S_IWRITE);
+  if (rc != 0) throw CFileError(FileOp::Create, shownPath, ErrnoText(rc));
+#else
+  // The bits 0666 less the user's umask, as for any new file; TakePermissionsOf may change them.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) throw CFileError(FileOp::Create, shownPath, ErrnoText(errno));
+#endif
+  const bool injected = FileFaultInjected(FileOp::Open);
+#ifdef _WIN32
+  std::FILE* f = injected ? nullptr : _fdopen(fd, "wb");
+#else
+  std::FILE* f = injected ? nullptr : ::fdopen(fd, "wb");
+#endif
+  if (!f) {
+    const int err = errno;
+#ifdef _WIN32
+    _close(fd);
+#else
+    ::close(fd);
+#endif
+    std::error_code ec;
+    std::filesystem::remove(ToPath(path), ec);
+    throw CFileError(FileOp::Open, shownPath, injected ? "injected fault" : ErrnoText(err));
+  }
+  m_pFile = f;
+  m_mode = Mode::Write;
+  m_strPath = shownPath;
+  m_nPosition = m_nLength = 0;
 }
 
-[[noreturn]] void CFile::Fail(FileOp op) const { throw CFileError(op, m_strPath, ErrnoText(errno)); }
-
-void CFile::DropReadBuffer() {
-  if (m_bMemory || m_nBufLen == m_nBufPos) {
-    if (!m_bMemory) m_nBufPos = m_nBufLen = 0;
-    return;
+void CFile::TakePermissionsOf(const std::string& modelPath) {
+  if (m_bMemory || !m_pFile || m_mode != Mode::Write) return;
+#ifndef _WIN32
+  struct stat model {};
+  if (::stat(modelPath.c_str(), &model) != 0) Fail(FileOp::Write);
+  const int fd = fileno(m_pFile);
+  struct stat own {};
+  // The owner first: changing it clears the set-user and set-group bits that the mode then sets.
+  // Only root may give a file away; for everyone else the file stays theirs.
+  if (::fstat(fd, &own) == 0 && (own.st_uid != model.st_uid || own.st_gid != model.st_gid) &&
+      ::fchown(fd, model.st_uid, model.st_gid) != 0) {
+    // Not allowed: the new content belongs to whoever writes it, as a copy would.
   }
-  // The OS position is ahead of ours by the unread bytes; bring it back.
-  m_nBufPos = m_nBufLen = 0;
-  if (Seek64(m_pFile, m_nPosition, SEEK_SET) != 0) Fail(FileOp::Read);
+  if (::fchmod(fd, model.st_mode & 07777) != 0) Fail(FileOp::Write);
+#else
+  // The replace call of Windows carries the old file's attributes and security over itself.
+  (void)modelPath;
+#endif
+}
+
+[[noreturn]] void CFile::Fail(FileOp op) const {
+  throw CFileError(op, m_strPath, ErrnoText(errno));
 }
 
 void CFile::FlushWrites() {
@@ -143,16 +197,16 @@ void CFile::FlushWrites() {
   if (!ok) Fail(FileOp::Write);
 }
 
-void CFile::SeekToEnd() {
-  if (m_bMemory) {
-    m_nBufPos = m_nBufLen;
-    m_nPosition = m_nLength;
-    return;
-  }
+void CFile::Sync() {
+  if (m_bMemory || !m_pFile || m_mode != Mode::Write) return;
   FlushWrites();
-  m_nBufPos = m_nBufLen = 0;
-  if (Seek64(m_pFile, 0, SEEK_END) != 0) Fail(FileOp::Read);
-  m_nPosition = m_nLength = Tell64(m_pFile);
+  if (std::fflush(m_pFile) != 0) Fail(FileOp::Write);
+  if (FileFaultInjected(FileOp::Sync)) throw CFileError(FileOp::Sync, m_strPath, "injected fault");
+#ifdef _WIN32
+  if (_commit(_fileno(m_pFile)) != 0) Fail(FileOp::Sync);
+#else
+  if (::fsync(fileno(m_pFile)) != 0) Fail(FileOp::Sync);
+#endif
 }
 
 void CFile::SeekBack(uint64_t position) {
@@ -174,12 +228,14 @@ void CFile::SeekBack(uint64_t position) {
 bool CFile::FillBuffer() {
   if (m_bMemory || !m_pFile || m_mode == Mode::Write) return false;
   FlushWrites();
-  if (CFileFaults::ShouldFail(FileOp::Read)) throw CFileError(FileOp::Read, m_strPath, "injected fault");
+  if (FileFaultInjected(FileOp::Read)) throw CFileError(FileOp::Read, m_strPath, "injected fault");
   m_buffer.resize(kReadAhead);
   const size_t n = std::fread(m_buffer.data(), 1, m_buffer.size(), m_pFile);
   if (n == 0 && std::ferror(m_pFile)) Fail(FileOp::Read);
   m_nBufPos = 0;
   m_nBufLen = n;
+  // The real end came before the length taken at opening: the file shrank while it was read.
+  if (n == 0 && m_nPosition < m_nLength) m_nLength = m_nPosition;
   return n > 0;
 }
 
@@ -206,10 +262,11 @@ size_t CFile::Read(void* buffer, size_t count) {
 }
 
 void CFile::Write(const void* data, size_t count) {
-  if (m_bMemory || !m_pFile || m_mode == Mode::Read) throw CFileError(FileOp::Write, m_strPath, "file not open for writing");
-  if (CFileFaults::ShouldFail(FileOp::Write)) throw CFileError(FileOp::Write, m_strPath, "injected fault");
-  DropReadBuffer();
-  const uint64_t allowed = CFileFaults::WritableBytes(count);
+  if (m_bMemory || !m_pFile || m_mode != Mode::Write) {
+    throw CFileError(FileOp::Write, m_strPath, "file not open for writing");
+  }
+  if (FileFaultInjected(FileOp::Write)) throw CFileError(FileOp::Write, m_strPath, "injected fault");
+  const uint64_t allowed = FileWritableBytes(count);
   const auto* bytes = static_cast<const unsigned char*>(data);
   m_writeBuf.insert(m_writeBuf.end(), bytes, bytes + allowed);
   m_nPosition += allowed;
@@ -235,7 +292,7 @@ void CFile::Close() {
   } catch (const CFileError&) {
     flushErr = errno ? errno : EIO;
   }
-  const bool injected = m_mode != Mode::Read && CFileFaults::ShouldFail(FileOp::Close);
+  const bool injected = m_mode == Mode::Write && FileFaultInjected(FileOp::Close);
   const int closeRc = std::fclose(f);
   const int closeErr = errno;
   Reset();
@@ -247,35 +304,4 @@ void CFile::Close() {
 bool CFile::Exists(const std::string& path) {
   std::error_code ec;
   return std::filesystem::exists(std::filesystem::symlink_status(ToPath(path), ec));
-}
-
-void CFile::Rename(const std::string& oldPath, const std::string& newPath) {
-  if (CFileFaults::ShouldFail(FileOp::Rename)) throw CFileError(FileOp::Rename, oldPath, "injected fault");
-  if (Exists(newPath)) throw CFileError(FileOp::Rename, oldPath, "'" + newPath + "' already exists");
-  std::error_code ec;
-  std::filesystem::rename(ToPath(oldPath), ToPath(newPath), ec);
-  if (ec) throw CFileError(FileOp::Rename, oldPath, ec.message());
-}
-
-void CFile::Remove(const std::string& path) {
-  if (CFileFaults::ShouldFail(FileOp::Delete)) throw CFileError(FileOp::Delete, path, "injected fault");
-  std::error_code ec;
-  if (!std::filesystem::remove(ToPath(path), ec)) {
-    throw CFileError(FileOp::Delete, path, ec ? ec.message() : "No such file or directory");
-  }
-}
-
-void CFile::Replace(const std::string& newFile, const std::string& target) {
-  if (CFileFaults::ShouldFail(FileOp::Replace)) throw CFileError(FileOp::Replace, target, "injected fault");
-  std::error_code ec;
-  const auto status = std::filesystem::status(ToPath(target), ec);
-  if (!ec && std::filesystem::exists(status)) {
-    using std::filesystem::perms;
-    if ((status.permissions() & perms::owner_write) == perms::none) {
-      throw CFileError(FileOp::Replace, target, "the file is write-protected");
-    }
-  }
-  ec.clear();
-  std::filesystem::rename(ToPath(newFile), ToPath(target), ec);
-  if (ec) throw CFileError(FileOp::Replace, target, ec.message());
 }

@@ -30,17 +30,17 @@ class CFile {
 
   // Opens an existing file read-only; false when it is missing or cannot be read.
   bool OpenRead(const std::string& path);
-  // Opens an existing file write-only at position 0 (nothing is truncated); false on failure.
-  bool OpenWrite(const std::string& path);
-  // Opens an existing file for reading and writing at position 0; never creates the file.
-  bool OpenReadWrite(const std::string& path);
-  // Creates the file, or empties an existing one; raises CFileError when it cannot. The file is not
-  // left open: callers open it again for writing.
-  static void Create(const std::string& path);
+  // Creates a new file under the path and opens it for writing; the path must not exist yet (a
+  // link there is not followed). Errors, this one's and later ones, name shownPath: the file a
+  // person knows, when this one only stands in for it. Raises CFileError when it cannot.
+  void CreateNew(const std::string& path, const std::string& shownPath);
+  // Gives the file opened by CreateNew the permission bits (and, where allowed, the owner) of the
+  // file under modelPath; raises CFileError when the bits cannot be set.
+  void TakePermissionsOf(const std::string& modelPath);
 
-  // Moves the position to the end of the file, so that the next write appends.
-  void SeekToEnd();
-  // Reads up to count bytes; returns how many were read (0 only at the end of the file).
+  // Reads up to count bytes; returns how many were read (0 only at the end of the file). A read
+  // that finds the end before the length taken at opening (the file shrank) makes the length the
+  // end that was found, so that a reader looping up to the length stops there.
   size_t Read(void* buffer, size_t count);
   // Reads one byte; false at the end of the file. The token reader's fast path.
   bool ReadByte(unsigned char& byte) {
@@ -71,30 +71,23 @@ class CFile {
   void Write(const std::string& text) { Write(text.data(), text.size()); }
   // The position just behind the last byte read or written.
   uint64_t GetPosition() const { return m_nPosition; }
-  // The file's length in bytes.
+  // The file's length in bytes: as taken at opening, or the real end once a read found it earlier.
   uint64_t GetLength() const { return m_nLength; }
+  // Writes what is buffered and makes the system put the file's bytes on the disk; raises
+  // CFileError when it cannot.
+  void Sync();
   // Flushes and closes; raises CFileError when buffered bytes cannot be written. After it the file
   // can be opened again by path.
   void Close();
 
   // True when something exists under the path.
   static bool Exists(const std::string& path);
-  // Gives the file the new path; raises CFileError when it cannot, also when the new path already
-  // exists (an existing file is never replaced by a rename).
-  static void Rename(const std::string& oldPath, const std::string& newPath);
-  // Removes the file; raises CFileError when it cannot.
-  static void Remove(const std::string& path);
-  // Puts a complete new file in the place of an existing one in one step; raises CFileError when
-  // it cannot, also when the existing file is write-protected (it then stays as it was).
-  static void Replace(const std::string& newFile, const std::string& target);
 
  private:
-  enum class Mode { Closed, Read, Write, ReadWrite };
-  bool Open(const std::string& path, Mode mode);
+  enum class Mode { Closed, Read, Write };
   bool ReadByteSlow(unsigned char& byte);
   bool FillBuffer();
   void FlushWrites();
-  void DropReadBuffer();
   [[noreturn]] void Fail(FileOp op) const;
   void Reset();
 

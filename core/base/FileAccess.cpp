@@ -4,29 +4,37 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
+
+std::string OpenFailureReason(const std::string& path) {
+  const int err = errno;
+  std::error_code ec;
+  const auto status = std::filesystem::status(std::filesystem::path(path), ec);
+  if (std::filesystem::is_directory(status)) return std::strerror(EISDIR);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return "not a plain file";
+  return err ? std::strerror(err) : "unknown reason";
+}
 
 bool OpenForReading(CFile& file, const std::string& path, std::string& failure) {
   errno = 0;
   if (file.OpenRead(path)) return true;
-  int err = errno;
-  std::error_code ec;
-  const auto status = std::filesystem::status(std::filesystem::path(path), ec);
-  const char* reason = err ? std::strerror(err) : "unknown reason";
-  if (std::filesystem::is_directory(status)) reason = std::strerror(EISDIR);
-  else if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) reason = "not a plain file";
-  failure = path + ": cannot be opened (" + reason + ")";
+  failure = path + ": cannot be opened (" + OpenFailureReason(path) + ")";
   return false;
 }
 
-bool MoveToEndForAppend(CFile& file) {
-  // Read the whole file once to learn its last byte; the files are small reference lists.
-  char buffer[64 * 1024];
-  char last = '\n';
+bool CopyFileBytes(const std::string& path, CFile& output, bool& atLineStart) {
+  CFile in;
+  errno = 0;
+  if (!in.OpenRead(path)) return false;
+  std::vector<char> buffer(64 * 1024);
+  atLineStart = true;
   for (;;) {
-    const size_t n = file.Read(buffer, sizeof buffer);
+    const size_t n = in.Read(buffer.data(), buffer.size());
     if (n == 0) break;
-    last = buffer[n - 1];
+    output.Write(buffer.data(), n);
+    // Every data file is read line by line, and a CR alone ends a line as an LF does.
+    atLineStart = buffer[n - 1] == '\n' || buffer[n - 1] == '\r';
   }
-  file.SeekToEnd();
-  return last == '\n';
+  in.Close();
+  return true;
 }

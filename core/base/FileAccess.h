@@ -1,5 +1,5 @@
 #pragma once
-// Opening a file by path with a reason a person can read, and positioning for an append.
+// Opening a file by path with a reason a person can read, and copying a file's bytes whole.
 
 #include <string>
 
@@ -9,7 +9,11 @@
 // system's reason ("airports.txt: cannot be opened (No such file or directory)").
 bool OpenForReading(CFile& file, const std::string& path, std::string& failure);
 
-// Moves an open read-write file to its end, so that the next write appends. True when the file
-// is empty or ends with a line feed; false when an append must begin with CR LF so that it does
-// not join the file's last line.
-bool MoveToEndForAppend(CFile& file);
+// Why the file under path cannot be opened for reading ("No such file or directory"), for the
+// reason of a file error; call right after the open failed.
+std::string OpenFailureReason(const std::string& path);
+
+// Copies every byte of the file under path, unchanged, to the output, up to the first read that
+// returns nothing. atLineStart tells whether the bytes were empty or ended with a line end, so
+// that an append knows whether it must begin with CR LF. False when the file cannot be opened.
+bool CopyFileBytes(const std::string& path, CFile& output, bool& atLineStart);

@@ -2,14 +2,24 @@
 
 const char* FileOpName(FileOp op) {
   switch (op) {
-    case FileOp::Open: return "open";
-    case FileOp::Create: return "create";
-    case FileOp::Read: return "read";
-    case FileOp::Write: return "write";
-    case FileOp::Rename: return "rename";
-    case FileOp::Delete: return "delete";
-    case FileOp::Replace: return "replace";
-    case FileOp::Close: return "close";
+    case FileOp::Open:
+      return "open";
+    case FileOp::Create:
+      return "create";
+    case FileOp::Read:
+      return "read";
+    case FileOp::Write:
+      return "write";
+    case FileOp::Delete:
+      return "delete";
+    case FileOp::Replace:
+      return "replace";
+    case FileOp::Close:
+      return "close";
+    case FileOp::Sync:
+      return "flush";
+    case FileOp::Lock:
+      return "lock";
   }
   return "use";
 }

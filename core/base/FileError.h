@@ -1,14 +1,14 @@
 #pragma once
-// The one file-error type: raised by a failing create, read, write, rename or delete, and caught
+// The one file-error type: raised by a failing create, read, write, replace or delete, and caught
 // only where a command or the program's start-up ends.
 
 #include <stdexcept>
 #include <string>
 
 // Which file operation failed.
-enum class FileOp { Open, Create, Read, Write, Rename, Delete, Replace, Close };
+enum class FileOp { Open, Create, Read, Write, Delete, Replace, Close, Sync, Lock };
 
-// The operation's name for messages ("write", "rename" ...).
+// The operation's name for messages ("write", "replace" ...).
 const char* FileOpName(FileOp op);
 
 // A failed file operation: the path it concerned, the operation and the system's reason.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/base/FileAccess.h"
+#include "core/base/FileReplace.h"
 #include "core/base/LineReader.h"
 #include "core/base/TextUtil.h"
 #include "core/refdata/Loaders.h"
@@ -46,9 +47,12 @@ bool COrlentaView::LoadAircraftList() {
 }
 
 bool COrlentaView::AppendNewAircraft() {
-  CFile file;
-  if (!file.OpenReadWrite(m_paths.aircraft)) return false;
-  const bool atLineStart = MoveToEndForAppend(file);
+  // aircraft.txt is never created: without a readable one nothing is numbered.
+  {
+    CFile probe;
+    if (!probe.OpenRead(m_paths.aircraft)) return false;
+    probe.Close();
+  }
 
   // New numbers go after every number aircraft.txt already holds and after those handed out
   // earlier in this run, so that no two titles ever share a number.
@@ -83,8 +87,9 @@ bool COrlentaView::AppendNewAircraft() {
   // Taken before writing: numbers of lines that reached the file are never handed out again,
   // even when the write fails part way.
   m_nNextAircraftNumber = counter;
-  if (!lines.empty()) file.Write(atLineStart ? lines : "\r\n" + lines);
-  file.Close();
+  // The list is rewritten whole (its old bytes, then the new lines), so that a full disk or a
+  // killed program can never leave a torn line at its end.
+  if (!lines.empty() && !AppendLinesToFile(m_paths.aircraft, lines)) return false;
 
   // Only a complete append gives the variants their numbers.
   for (auto& [variant, number] : numbered) variant->m_nNumber = number;

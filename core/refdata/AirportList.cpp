@@ -2,6 +2,7 @@
 
 #include "core/base/FileAccess.h"
 #include "core/base/LineReader.h"
+#include "core/refdata/AirportPosition.h"
 #include "core/refdata/Loaders.h"
 #include "core/refdata/ReferenceTables.h"
 #include "core/view/OrlentaView.h"
@@ -11,9 +12,11 @@ void ReadAirportRecords(CFile& file, AirportTable& table) {
   CLineReader lines(file);
   std::string line;
   while (lines.ReadLine(line)) {
-    // The code runs up to the first comma of its line; the rest of the record is not used.
+    // The code runs up to the first comma of its line; the rest of the line holds the position.
     std::string_view rest = line;
-    table.Insert(std::string(TakeLineField(rest, comma)));
+    const std::string code(TakeLineField(rest, comma));
+    AirportPosition position;
+    if (table.Insert(code) && ReadAirportPosition(rest, position)) table.SetPosition(code, position);
   }
 }
 

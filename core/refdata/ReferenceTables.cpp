@@ -11,6 +11,11 @@ int* AirportTable::Find(const std::string& code) {
   return it == m_entries.end() ? nullptr : &it->second;
 }
 
+const AirportPosition* AirportTable::FindPosition(const std::string& code) const {
+  const auto it = m_positions.find(code);
+  return it == m_positions.end() ? nullptr : &it->second;
+}
+
 size_t AirportTable::CountWithTimeZone() const {
   size_t n = 0;
   for (const auto& [code, offset] : m_entries) {

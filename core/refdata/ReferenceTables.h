@@ -9,24 +9,42 @@
 // The offset of an airport whose time zone is not set.
 constexpr int NO_TIME_ZONE = -25;
 
-// Airport code (exact bytes) to GMT offset in whole hours (local = GMT + offset).
+// Where an airport lies, as airports.txt gives it after the code.
+struct AirportPosition {
+  double m_dLatitude = 0;   // degrees, north positive
+  double m_dLongitude = 0;  // degrees, east positive
+  int m_nElevation = 0;     // feet above sea level
+};
+
+// Airport code (exact bytes) to GMT offset in whole hours (local = GMT + offset), and the position
+// of the airports whose record gave one.
 class AirportTable {
  public:
-  // Inserts the code with NO_TIME_ZONE unless it is already there.
-  void Insert(const std::string& code) { m_entries.emplace(code, NO_TIME_ZONE); }
+  // Inserts the code with NO_TIME_ZONE unless it is already there; true when it was new.
+  bool Insert(const std::string& code) { return m_entries.emplace(code, NO_TIME_ZONE).second; }
   // The offset entry of the code (exact, case-sensitive), or null.
   int* Find(const std::string& code);
   // Number of airports.
   size_t Size() const { return m_entries.size(); }
   // Number of airports whose offset is set.
   size_t CountWithTimeZone() const;
-  // Empties the table.
-  void Clear() { m_entries.clear(); }
+  // Empties the table, positions included.
+  void Clear() {
+    m_entries.clear();
+    m_positions.clear();
+  }
   // The entries in byte order of their codes.
   const std::map<std::string, int>& Entries() const { return m_entries; }
+  // Gives the code its position (the first one given stays).
+  void SetPosition(const std::string& code, const AirportPosition& position) {
+    m_positions.emplace(code, position);
+  }
+  // The position of the code (exact, case-sensitive), or null when its record gave none.
+  const AirportPosition* FindPosition(const std::string& code) const;
 
  private:
   std::map<std::string, int> m_entries;
+  std::map<std::string, AirportPosition> m_positions;  // only codes whose position was read
 };
 
 // Aircraft title (exact bytes) to its number in aircraft.txt.

@@ -1,6 +1,7 @@
 // The time-zone table gmttime.dat: loading the offsets and asking for a missing one.
 
 #include "core/base/FileAccess.h"
+#include "core/base/FileReplace.h"
 #include "core/base/LineReader.h"
 #include "core/base/TextUtil.h"
 #include "core/refdata/Loaders.h"
@@ -38,13 +39,11 @@ void COrlentaView::EnsureTimeZone(const std::string& code) {
   int* entry = g_AirportTable.Find(upper);
   if (!entry || *entry != NO_TIME_ZONE) return;
   // The prompt is only worth showing when its answer can be kept.
-  CFile file;
-  if (!file.OpenReadWrite(m_paths.gmttime)) return;
-  const bool atLineStart = MoveToEndForAppend(file);
+  if (!CanReplaceFile(m_paths.gmttime)) return;
   int offset = 0;
   if (Platform().RunGmtTimeDialog(upper, offset)) {
     *entry = offset;
-    file.Write((atLineStart ? std::string() : std::string("\r\n")) + FormatTimeZoneRecord(upper, offset));
+    // The table is rewritten whole with the record at its end, never joined to an unended last line.
+    AppendLinesToFile(m_paths.gmttime, FormatTimeZoneRecord(upper, offset));
   }
-  file.Close();
 }

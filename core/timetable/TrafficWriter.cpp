@@ -1,16 +1,15 @@
 #include "core/timetable/TrafficWriter.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "core/base/Cp1251.h"
 #include "core/base/File.h"
 #include "core/base/FileAccess.h"
 #include "core/base/FileError.h"
-#include "core/base/LineReader.h"
+#include "core/base/FileReplace.h"
 #include "core/base/TextUtil.h"
+#include "core/base/LineReader.h"
 #include "core/refdata/ReferenceTables.h"
 #include "core/rows/GridRegistry.h"
 #include "core/rows/TimetableRow.h"
@@ -144,44 +143,57 @@ struct RowToWrite {
   int m_nNumber;
 };
 
-// Closes a file whose content is being thrown away; its own failure does not matter any more.
-void CloseQuietly(CFile& file) {
-  try {
-    file.Close();
-  } catch (const CFileError&) {
+// Every row of the grid with its aircraft number; false, with the message shown, when a row names
+// no installed aircraft: then no byte is written.
+bool CollectRowsToWrite(GridRegistry& registry, CPlatform& platform, std::vector<RowToWrite>& rows) {
+  const CGridRowList* grid = registry.Find(TIMETABLE_GRID_KEY);
+  const int count = grid ? grid->GetItemCount() : 0;
+  for (int i = 0; i < count; ++i) {
+    const TimetableRow* row = registry.GetRow(TIMETABLE_GRID_KEY, i);
+    if (!row) continue;
+    const AircraftVariant* variant =
+        g_AircraftCatalogue.VariantAt(row->m_cells[COL_TYPE].m_nIndex, row->m_cells[COL_AIRLINE].m_nIndex);
+    if (!variant) {
+      platform.ShowMessage("Строка № " + Cp1251ToUtf8(row->m_strNumber) +
+                           ": тип ВС или авиакомпания не найдены в каталоге ВС. Выберите их заново; "
+                           "файл не записан.");
+      return false;
+    }
+    rows.push_back({row, variant->m_nNumber});
   }
+  return true;
 }
 
-// Puts the old file back under its own name after a failed Save. Should that fail too, the old
-// content stays in the backup file.
-void RestoreFromBackup(const std::string& path, const std::string& backup) {
-  try {
-    if (CFile::Exists(path)) CFile::Remove(path);
-    CFile::Rename(backup, path);
-  } catch (const CFileError&) {
-  }
-}
-
-// Removes a file this Save created before it failed.
-void RemoveQuietly(const std::string& path) {
-  try {
-    if (CFile::Exists(path)) CFile::Remove(path);
-  } catch (const CFileError&) {
-  }
-}
-
-// Cuts an appended-to file back to the length it had before.
-void TruncateQuietly(const std::string& path, uint64_t length) {
-  std::error_code ec;
-  std::filesystem::resize_file(std::filesystem::path(path), length, ec);
-}
-
+// The one line writer: every row's line, in the grid's order.
 void WriteRows(CFile& out, const std::vector<RowToWrite>& rows, const std::string& home) {
   for (const RowToWrite& r : rows) out.Write(FormatRowForSave(*r.m_pRow, r.m_nNumber, home));
 }
 
-CFileError OpenFailure(const std::string& path, const char* how) {
-  return CFileError(FileOp::Open, path, how);
+// A file that is to be copied from and cannot be opened is a file error like any other.
+[[noreturn]] void RaiseCannotRead(const std::string& path) {
+  throw CFileError(FileOp::Open, path, "cannot be opened for reading (" + OpenFailureReason(path) + ")");
+}
+
+// Save where no file is: the timetable's lines alone.
+void WriteNewPlanFile(CFile& out, const std::vector<RowToWrite>& rows, const std::string& home) {
+  WriteRows(out, rows, home);
+}
+
+// Append: the old file's bytes unchanged, then the timetable's lines; an unended last line is ended
+// first, so that the first new line never joins it.
+void WriteAppendedPlanFile(const std::string& old, CFile& out, const std::vector<RowToWrite>& rows,
+                           const std::string& home) {
+  bool atLineStart = true;
+  if (!CopyFileBytes(old, out, atLineStart)) RaiseCannotRead(old);
+  if (!atLineStart && !rows.empty()) out.Write(kLineEnd);
+  WriteRows(out, rows, home);
+}
+
+// Save over a file: the other airports' lines of the old file, then the timetable's lines.
+void WriteReplacedPlanFile(COrlentaView& view, const std::string& old, CFile& out,
+                           const std::vector<RowToWrite>& rows) {
+  if (!CopyOtherAirportPlans(view, old, out)) RaiseCannotRead(old);
+  WriteRows(out, rows, view.m_strAirport);
 }
 }  // namespace
 
@@ -198,10 +210,6 @@ std::string FormatPlanLine(const TimetableRow& row, int aircraftNumber, const st
   return line;
 }
 
-std::string BackupPathOf(const std::string& path) {
-  return path.substr(0, path.size() >= 3 ? path.size() - 3 : 0) + "bak";
-}
-
 std::string FormatRowForSave(const TimetableRow& row, int aircraftNumber, const std::string& homeAirport) {
   if (row.IsUnedited()) return row.m_strSourceLine + kLineEnd;
   std::string line = FormatPlanLine(row, aircraftNumber, homeAirport);
@@ -216,7 +224,7 @@ bool CopyOtherAirportPlans(COrlentaView& view, const std::string& source, CFile&
   {
     const CProgressRun progress(platform, in.GetLength());
     // The lines a Load makes rows of are the ones the timetable replaces; every other line stays
-    // byte for byte.
+    // byte for byte. A file that shrank ends the copy where it ends.
     const CTrafficLineRules rules(view.m_strAirport, g_AircraftCatalogue);
     CLineReader lines(in);
     std::string line;
@@ -237,101 +245,20 @@ bool CopyOtherAirportPlans(COrlentaView& view, const std::string& source, CFile&
 bool COrlentaView::WriteTrafficPlan(const std::string& path, bool append) {
   if (!m_pGridRegistry) return false;
 
-  // Every row must name an installed aircraft before a byte is written.
   std::vector<RowToWrite> rows;
-  const CGridRowList* grid = m_pGridRegistry->Find(TIMETABLE_GRID_KEY);
-  const int count = grid ? grid->GetItemCount() : 0;
-  for (int i = 0; i < count; ++i) {
-    const TimetableRow* row = m_pGridRegistry->GetRow(TIMETABLE_GRID_KEY, i);
-    if (!row) continue;
-    const AircraftVariant* variant =
-        g_AircraftCatalogue.VariantAt(row->m_cells[COL_TYPE].m_nIndex, row->m_cells[COL_AIRLINE].m_nIndex);
-    if (!variant) {
-      m_platform.ShowMessage("Строка № " + Cp1251ToUtf8(row->m_strNumber) +
-                             ": тип ВС или авиакомпания не найдены в каталоге ВС. Выберите их заново; "
-                             "файл не записан.");
-      return false;
-    }
-    rows.push_back({row, variant->m_nNumber});
-  }
+  if (!CollectRowsToWrite(*m_pGridRegistry, m_platform, rows)) return false;
 
-  CFile out;
-  if (!CFile::Exists(path)) {
-    // A new file: on any failure nothing of it is left behind.
-    try {
-      CFile::Create(path);
-      if (!out.OpenWrite(path)) {
-        RemoveQuietly(path);
-        m_platform.ReportFileError(OpenFailure(path, "cannot be opened for writing"));
-        return false;
-      }
-      WriteRows(out, rows, m_strAirport);
-      out.Close();
-    } catch (const CFileError&) {
-      CloseQuietly(out);
-      RemoveQuietly(path);
-      throw;
-    }
-    return true;
+  // Every file failure from here on is raised as a file error; the old file stays as it was until
+  // the complete new content takes its place.
+  CFileReplacement file(path);
+  if (!file.TargetExists()) {
+    WriteNewPlanFile(file.Output(), rows, m_strAirport);
+  } else if (append) {
+    WriteAppendedPlanFile(file.TargetPath(), file.Output(), rows, m_strAirport);
+  } else {
+    WriteReplacedPlanFile(*this, file.TargetPath(), file.Output(), rows);
   }
-
-  {
-    // Only a file that can be read is renamed or appended to (a folder or an unreadable file under
-    // the name is left alone).
-    CFile probe;
-    if (!probe.OpenRead(path)) {
-      m_platform.ReportFileError(OpenFailure(path, "cannot be opened for reading"));
-      return false;
-    }
-    probe.Close();
-  }
-
-  if (append) {
-    // The old bytes are never touched; a failed append is cut off again.
-    if (!out.OpenReadWrite(path)) {
-      m_platform.ReportFileError(OpenFailure(path, "cannot be opened for writing"));
-      return false;
-    }
-    const uint64_t oldLength = out.GetLength();
-    try {
-      // The first new line never joins an unended last line of the file.
-      if (!MoveToEndForAppend(out) && !rows.empty()) out.Write(kLineEnd);
-      WriteRows(out, rows, m_strAirport);
-      out.Close();
-    } catch (const CFileError&) {
-      CloseQuietly(out);
-      TruncateQuietly(path, oldLength);
-      throw;
-    }
-    return true;
-  }
-
-  // Save: the old file waits under the backup name until the new one is complete and closed, and
-  // comes back under its own name on any failure. An existing backup name is never replaced: the
-  // rename refuses it.
-  const std::string backup = BackupPathOf(path);
-  CFile::Rename(path, backup);
-  try {
-    CFile::Create(path);
-    if (!out.OpenWrite(path)) {
-      RestoreFromBackup(path, backup);
-      m_platform.ReportFileError(OpenFailure(path, "cannot be opened for writing"));
-      return false;
-    }
-    if (!CopyOtherAirportPlans(*this, backup, out)) {
-      CloseQuietly(out);
-      RestoreFromBackup(path, backup);
-      m_platform.ReportFileError(OpenFailure(backup, "cannot be opened for reading"));
-      return false;
-    }
-    WriteRows(out, rows, m_strAirport);
-    out.Close();
-    CFile::Remove(backup);
-  } catch (const CFileError&) {
-    CloseQuietly(out);
-    RestoreFromBackup(path, backup);
-    throw;
-  }
+  file.Commit();
   return true;
 }
 

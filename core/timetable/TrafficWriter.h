@@ -1,6 +1,6 @@
 #pragma once
 // Writing the timetable into a traffic flight-plan file: one plan line per row, the other
-// airports' lines kept on Save, and a Save that never loses the old file.
+// airports' lines kept on Save; the file is replaced whole, so a Save or an Append never tears it.
 
 #include <string>
 
@@ -21,6 +21,3 @@ std::string FormatRowForSave(const TimetableRow& row, int aircraftNumber, const 
 // into the open output, each with its bytes as they were and ended by CR LF; false when the source
 // cannot be opened.
 bool CopyOtherAirportPlans(COrlentaView& view, const std::string& source, CFile& output);
-
-// The name a Save keeps the old file under: the path without its last three characters, then "bak".
-std::string BackupPathOf(const std::string& path);

@@ -6,11 +6,11 @@
 #include <array>
 
 #include "core/base/FileAccess.h"
+#include "core/base/FileReplace.h"
 #include "core/base/TextUtil.h"
 #include "core/base/TokenReader.h"
 
 const char* const AIRCRAFT_FOLDER_TITLE = "Выберите папку AIRCRAFT в каталоге FS2002";
-const char* const SETTINGS_NEW_SUFFIX = ".new";
 
 namespace {
 // Every key and every value of the settings file ends at CR, LF or '='.
@@ -87,26 +87,9 @@ void COrlentaView::WriteSettings() {
   // The settings file is never created here: without it the next start fails anyway, and a file
   // that vanished while the program ran is reported rather than quietly made anew.
   if (!CFile::Exists(path)) throw CFileError(FileOp::Replace, path, "No such file or directory");
-  // The old file stays until the new one is complete, so a failure never leaves the next start
-  // without settings.
-  const std::string newPath = path + SETTINGS_NEW_SUFFIX;
-  bool created = false;
-  try {
-    CFile::Create(newPath);
-    created = true;
-    CFile file;
-    if (!file.OpenWrite(newPath)) throw CFileError(FileOp::Open, newPath, "cannot be opened for writing");
-    file.Write(FormatSettings(m_paths));
-    file.Close();
-    CFile::Replace(newPath, path);
-  } catch (const CFileError&) {
-    try {
-      if (created && CFile::Exists(newPath)) CFile::Remove(newPath);
-    } catch (const CFileError&) {
-      // Only the unfinished new file is left over; the settings file itself is unchanged.
-    }
-    throw;
-  }
+  // Written whole beside the old file and then put in its place, so a failure never leaves the
+  // next start without settings.
+  ReplaceFileContent(path, FormatSettings(m_paths));
 }
 
 bool COrlentaView::ChooseAircraftFolder(std::string& path) {

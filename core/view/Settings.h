@@ -18,6 +18,3 @@ std::string FormatSettings(const DataPaths& paths);
 
 // The title of the folder chooser that asks for the AIRCRAFT folder.
 extern const char* const AIRCRAFT_FOLDER_TITLE;
-
-// Appended to the settings file's path to name the complete new file that replaces it.
-extern const char* const SETTINGS_NEW_SUFFIX;

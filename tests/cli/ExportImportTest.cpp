@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/TrafficGenerator.h"
+#include "core/base/FileReplace.h"
 #include "tests/cli/CliRunner.h"
 #include "tests/support/TestFiles.h"
 
@@ -281,16 +282,96 @@ TEST_F(ExportImportTest, ImportNamesEveryProblemAndWritesNothing) {
   EXPECT_TRUE(BytesEqual(before, ReadFileBytes("plans.txt")));
 }
 
-TEST_F(ExportImportTest, AnExistingBackupNameStopsTheImport) {
+TEST_F(ExportImportTest, AFileUnderTheOldBackupNameIsLeftAlone) {
   WriteDataSet();
   WriteFileBytes("rows.csv", kHeader + kRows);
   WriteFileBytes("plans.bak", "keep me\r\n");
   const CliResult r = RunCli({"import", "--airport", "UUEE", "rows.csv", "plans.txt"});
-  EXPECT_EQ(1, r.status);
-  EXPECT_NE(std::string::npos, r.err.find("plans.bak")) << r.err;
-  EXPECT_TRUE(BytesEqual(kDailyLine + kOtherLine + kWeeklyLine, ReadFileBytes("plans.txt")));
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_TRUE(BytesEqual(kOtherLine + kDailyLine + kWeeklyLine, ReadFileBytes("plans.txt")));
   EXPECT_EQ("keep me\r\n", ReadFileBytes("plans.bak"));
 }
+
+TEST_F(ExportImportTest, AControlCharacterInACellIsRefusedAndALongCellIsQuotedShort) {
+  WriteDataSet();
+  const std::string before = ReadFileBytes("plans.txt");
+  const std::string row =
+      "0,1234567,07:00,09:00,FLIGHT,310,Tu-154M,Pulkovo,UUDD,1234567,10:00,12:00,3832,310,50\n";
+  const auto withFlight = [&row](const std::string& flight) {
+    std::string line = row;
+    return line.replace(line.find("FLIGHT"), 6, flight);
+  };
+  struct Case {
+    std::string cell;
+    std::string shown;  // as standard error quotes it
+    std::string what;
+  };
+  const std::vector<Case> cases = {
+      {std::string("8\0 5", 4), "8\\x00 5", "holds a control character, which no cell can hold"},
+      {"38\x1B[31m31", "38\\x1B[31m31", "holds a control character, which no cell can hold"},
+      {"\"3831\x7F\"", "3831\\x7F", "holds a control character, which no cell can hold"},
+      {std::string(1000000, '7'), std::string(60, '7') + "...", "is refused"},
+      {"\"" + std::string(70, 'x') + "\n1\"", std::string(60, 'x') + "...",
+       "holds a line break, which no cell can hold"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    WriteFileBytes("bad.csv", kHeader + withFlight(c.cell));
+    const CliResult r = RunCli({"import", "--airport", "UUEE", "bad.csv", "plans.txt"});
+    EXPECT_EQ(1, r.status);
+    EXPECT_TRUE(BytesEqual("orlenta-cli import: line 2, column \"Рейс\": \"" + c.shown + "\" " + c.what +
+                               "\norlenta-cli import: nothing was written\n",
+                           r.err));
+    EXPECT_TRUE(BytesEqual(before, ReadFileBytes("plans.txt")));
+  }
+  // A tab is text like any other: the cell goes to the grid's own rule for flight numbers.
+  WriteFileBytes("tab.csv", kHeader + withFlight("38\t31"));
+  const CliResult tab = RunCli({"import", "--airport", "UUEE", "tab.csv", "plans.txt"});
+  EXPECT_EQ(std::string::npos, tab.err.find("control character")) << tab.err;
+}
+
+TEST_F(ExportImportTest, AnImportWhileAnotherWriterHoldsTheFileIsRefused) {
+  WriteDataSet();
+  WriteFileBytes("rows.csv", kHeader + kRows);
+  const std::string before = ReadFileBytes("plans.txt");
+  {
+    // This test stands for a window program in the middle of its Save.
+    CFileReplacement save("plans.txt");
+    save.Output().Write("the window's Save\r\n");
+    for (const bool append : {false, true}) {
+      std::vector<std::string> args = {"import", "--airport", "UUEE", "rows.csv", "plans.txt"};
+      if (append) args.insert(args.begin() + 1, "--append");
+      const CliResult r = RunCli(args);
+      EXPECT_EQ(1, r.status);
+      EXPECT_NE(std::string::npos,
+                r.err.find("cannot lock 'plans.txt': another Orlenta program is writing this file"))
+          << r.err;
+      EXPECT_TRUE(BytesEqual(before, ReadFileBytes("plans.txt")));
+    }
+    save.Commit();
+  }
+  EXPECT_EQ("the window's Save\r\n", ReadFileBytes("plans.txt"));
+  const CliResult after = RunCli({"import", "--airport", "UUEE", "--append", "rows.csv", "plans.txt"});
+  EXPECT_EQ(0, after.status) << after.err;
+  EXPECT_TRUE(BytesEqual("the window's Save\r\n" + kDailyLine + kWeeklyLine, ReadFileBytes("plans.txt")));
+}
+
+#ifndef _WIN32
+TEST_F(ExportImportTest, AReadOnlyTrafficFileIsRefusedAndKeepsItsBits) {
+  WriteDataSet();
+  WriteFileBytes("rows.csv", kHeader + kRows);
+  const std::string before = ReadFileBytes("plans.txt");
+  fs::permissions("plans.txt", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const CliResult r = RunCli({"import", "--airport", "UUEE", "rows.csv", "plans.txt"});
+  EXPECT_EQ(1, r.status);
+  EXPECT_NE(std::string::npos, r.err.find("cannot replace 'plans.txt': the file is write-protected"))
+      << r.err;
+  EXPECT_TRUE(BytesEqual(before, ReadFileBytes("plans.txt")));
+  EXPECT_EQ(fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+            fs::status("plans.txt").permissions() & fs::perms::all);
+  fs::permissions("plans.txt", fs::perms::owner_all);
+}
+#endif
 
 // export, import into a copy, export again and import again: the second round changes nothing,
 // so an exported file that the writer wrote comes back byte for byte.

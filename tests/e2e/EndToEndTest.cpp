@@ -9,10 +9,10 @@
 #include <QTest>
 #include <filesystem>
 
-#include "core/base/FileFaults.h"
 #include "core/timetable/TimeCodes.h"
 #include "core/view/OrlentaView.h"
 #include "tests/e2e/ShellFixture.h"
+#include "tests/support/FileFaults.h"
 #include "ui/grid/EditListCtrl.h"
 #include "ui/grid/InPlaceCombo.h"
 #include "ui/shell/LegendView.h"

@@ -23,6 +23,7 @@
 #include "ui/shell/MainFrame.h"
 #include "ui/shell/OrlentaApp.h"
 #include "ui/shell/ViewDialogBar.h"
+#include "ui/views/TimetableTools.h"
 #include "ui/grid/EditListCtrl.h"
 #include "core/rows/GridRegistry.h"
 #include "core/view/OrlentaView.h"
@@ -94,8 +95,10 @@ TEST_F(MainFrameTest, MenusHoldTheItemsKeysAndSeparators) {
        {"&Новое расписание \tCtrl+N", "&Загрузить расписание \tCtrl+O", "&Сохранить расписание \tCtrl+S",
         "&Добавить расписание к...", "&Сменить директорию \tCtrl+C", "-", "&Декомпилировать BGL \tCtrl+D",
         "&Компилировать BGL \tCtrl+K", "-", "Вы&ход"}},
-      {"&Редактировать", {"&Добавить строку \tInsert", "&Удалить строку \tDelete"}},
-      {"&Вид", {"&Тоолбар", "Ст&рока состояния"}},
+      {"&Редактировать",
+       {"&Добавить строку \tInsert", "&Удалить строку \tDelete", "-", "&Проверить расписание",
+        "&Рассчитать время прилета"}},
+      {"&Вид", {"&Тоолбар", "Ст&рока состояния", "-", "&Замечания проверки", "&Неделя"}},
       {"&Помощь", {"&Зачем это нужно?", "&О программе..."}},
   };
   for (size_t i = 0; i < expected.size(); ++i) {
@@ -117,7 +120,7 @@ TEST_F(MainFrameTest, MenusHoldTheItemsKeysAndSeparators) {
   for (const auto& [id, key] : keys) EXPECT_EQ(Frame().Action(id)->shortcut(), key) << id;
 }
 
-TEST_F(MainFrameTest, ToolbarHasTenButtonsInOrderWithTheirPrompts) {
+TEST_F(MainFrameTest, ToolbarHasItsButtonsInOrderWithTheirPrompts) {
   WriteStartupFiles();
   ASSERT_TRUE(Start());
   std::vector<int> order;
@@ -135,6 +138,9 @@ TEST_F(MainFrameTest, ToolbarHasTenButtonsInOrderWithTheirPrompts) {
                                      0,
                                      ID_ADD_ROW,
                                      ID_DELETE_ROW,
+                                     0,
+                                     ID_CHECK_TIMETABLE,
+                                     ID_ARRIVAL_TIMES,
                                      0,
                                      ID_APP_ABOUT};
   EXPECT_EQ(order, expected);

@@ -5,10 +5,10 @@
 #include <climits>
 #include <cstdlib>
 
+#include "core/refdata/ReferenceTables.h"
+#include "tests/support/FileFaults.h"
 #include "ui/shell/LegendView.h"
 #include "ui/shell/MainFrame.h"
-#include "core/refdata/ReferenceTables.h"
-#include "core/base/FileFaults.h"
 
 void CShellPlatform::Attach(CMainFrame& frame) {
   m_pLegend = frame.Legend();
@@ -46,7 +46,6 @@ void CShellPlatform::ProgressSetPos(unsigned long long pos) {
   CScriptedPlatform::ProgressSetPos(pos);
   if (m_pBar) m_pBar->setValue(static_cast<int>(std::min<unsigned long long>(pos, INT_MAX)));
 }
-
 
 void ShellTest::SetUp() {
   g_AirportTable.Clear();

@@ -222,25 +222,51 @@ void CEditListCtrl::OpenCombo(const QRect& rect, GridCell& cell) {
 }
 
 bool CEditListCtrl::CommitText() {
-  const int nRow = m_rows.m_nCurRow;
-  TimetableRow* pRow = m_rows.GetRowAt(nRow);
-  if (!pRow || m_nCurCol < 0 || m_nCurCol >= TIMETABLE_COLUMNS) return false;
   // A character that the cell's code page cannot hold is refused like any other refused text.
   std::string text;
   if (!QStringToCellText(m_edit.text(), text)) return false;
-  GridCell& cell = pRow->m_cells[m_nCurCol];
+  return CommitCellText(m_rows.m_nCurRow, m_nCurCol, text);
+}
+
+bool CEditListCtrl::CommitCellText(int nRow, int nCol, const std::string& text) {
+  TimetableRow* pRow = m_rows.GetRowAt(nRow);
+  if (!pRow || nCol < 0 || nCol >= TIMETABLE_COLUMNS) return false;
+  GridCell& cell = pRow->m_cells[nCol];
   if (pRow->m_pfnValidate) {
     CellEditInfo info;
     info.m_strIn = text;
     info.m_pRow = pRow;
-    info.m_nCol = m_nCurCol;
+    info.m_nCol = nCol;
     if (!pRow->m_pfnValidate(&info)) return false;
     cell.SetText(info.m_strOut);
   } else {
     cell.SetText(text);
   }
-  m_model.CellChanged(nRow, m_nCurCol);
+  m_model.CellChanged(nRow, nCol);
   return true;
+}
+
+void CEditListCtrl::SelectCell(int nRow, int nCol) {
+  if (!m_rows.GetRowAt(nRow) || nCol < 0 || nCol >= TIMETABLE_COLUMNS) return;
+  CloseEditors();
+  m_rows.m_nCurRow = nRow;
+  m_nCurCol = nCol;
+  const QModelIndex cell = m_model.index(nRow, nCol);
+  setCurrentIndex(cell);
+  selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  scrollTo(cell);
+  setFocus(Qt::OtherFocusReason);
+  EditCurrentCell();
+}
+
+std::vector<int> CEditListCtrl::SelectedRows() const {
+  std::vector<int> rows;
+  if (selectionModel()) {
+    for (const QModelIndex& index : selectionModel()->selectedRows()) rows.push_back(index.row());
+  }
+  if (rows.empty() && m_rows.GetRowAt(m_rows.m_nCurRow)) rows.push_back(m_rows.m_nCurRow);
+  std::sort(rows.begin(), rows.end());
+  return rows;
 }
 
 void CEditListCtrl::HideActiveEditor() {

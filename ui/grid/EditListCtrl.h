@@ -4,6 +4,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/rows/GridRowList.h"
 #include "ui/grid/InPlaceEdit.h"
@@ -44,6 +46,13 @@ class CEditListCtrl : public CSortListCtrl, public CGridRowObserver {
   void EditCurrentCell();
   // Stores the text editor's text in the current cell through the row's callback; false if refused.
   bool CommitText();
+  // Stores a text in a cell as a finished edit does: through the row's callback, false if refused.
+  // Every change of a cell's text goes through here, whoever makes it.
+  bool CommitCellText(int nRow, int nCol, const std::string& text);
+  // Makes the cell current, selects its row, shows it and opens its editor.
+  void SelectCell(int nRow, int nCol);
+  // The selected rows in ascending order, or the current row when none is selected.
+  std::vector<int> SelectedRows() const;
   // Hides the text editor if it is open, committing it through its focus loss.
   void HideActiveEditor();
   // Hides every shown editor, the drop-downs too, each reporting as it closes.

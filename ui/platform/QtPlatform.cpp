@@ -13,9 +13,9 @@
 #include <QUrl>
 #include <climits>
 
+#include "core/base/FileError.h"
 #include "ui/dialogs/EnterDialog.h"
 #include "ui/dialogs/GmtTimeDialog.h"
-#include "core/base/FileError.h"
 
 namespace {
 // The filter of every traffic-file dialog.
@@ -42,14 +42,16 @@ QString OperationVerb(FileOp op) {
       return QStringLiteral("прочитать");
     case FileOp::Write:
       return QStringLiteral("записать");
-    case FileOp::Rename:
-      return QStringLiteral("переименовать");
     case FileOp::Delete:
       return QStringLiteral("удалить");
     case FileOp::Replace:
       return QStringLiteral("заменить");
     case FileOp::Close:
       return QStringLiteral("закрыть");
+    case FileOp::Sync:
+      return QStringLiteral("сохранить на диск");
+    case FileOp::Lock:
+      return QStringLiteral("заблокировать");
   }
   return QString::fromLatin1(FileOpName(op));
 }

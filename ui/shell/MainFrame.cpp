@@ -14,6 +14,9 @@
 
 #include "ui/shell/LegendView.h"
 #include "ui/shell/ViewDialogBar.h"
+#include "ui/views/CheckPanel.h"
+#include "ui/views/TimetableTools.h"
+#include "ui/grid/EditListCtrl.h"
 #include "core/base/FileError.h"
 #include "core/view/OrlentaView.h"
 
@@ -50,6 +53,12 @@ const CommandEntry kCommands[] = {
      QKeyCombination(Qt::Key_Insert), ":/toolbar/addrow.png"},
     {ID_DELETE_ROW, "&Удалить строку \tDelete", "Удалить строку\nУдалить строку",
      QKeyCombination(Qt::Key_Delete), ":/toolbar/deleterow.png"},
+    {ID_CHECK_TIMETABLE, "&Проверить расписание",
+     "Проверить расписание: времена, скорости, обороты, номера рейсов\nПроверить расписание", kNoKey,
+     nullptr},
+    {ID_ARRIVAL_TIMES, "&Рассчитать время прилета",
+     "Рассчитать время прилета по расстоянию и крейсерской скорости\nРассчитать время прилета", kNoKey,
+     nullptr},
     {ID_FILL_BASE, nullptr, "Заполнить базу FS\nЗаполнить базу FS", Qt::CTRL | Qt::Key_P, nullptr},
     {ID_VIEW_TOOLBAR, "&Тоолбар", "Показать или скрыть панель инструментов\nПанель инструментов", kNoKey,
      nullptr},
@@ -69,8 +78,8 @@ const MenuEntry kMenus[] = {
     {"&Файл",
      {ID_NEW_TIMETABLE, ID_FILE_OPEN, ID_FILE_SAVE, ID_APPEND_TIMETABLE, ID_CHANGE_DIRECTORY, 0, ID_DECOMPILE,
       ID_COMPILE, 0, ID_APP_EXIT}},
-    {"&Редактировать", {ID_ADD_ROW, ID_DELETE_ROW}},
-    {"&Вид", {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR}},
+    {"&Редактировать", {ID_ADD_ROW, ID_DELETE_ROW, 0, ID_CHECK_TIMETABLE, ID_ARRIVAL_TIMES}},
+    {"&Вид", {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, 0, ID_VIEW_CHECK, ID_VIEW_WEEK}},
     {"&Помощь", {ID_HELP_WHY, ID_APP_ABOUT}},
 };
 
@@ -87,6 +96,9 @@ const int kToolbarButtons[] = {ID_NEW_TIMETABLE,
                                0,
                                ID_ADD_ROW,
                                ID_DELETE_ROW,
+                               0,
+                               ID_CHECK_TIMETABLE,
+                               ID_ARRIVAL_TIMES,
                                0,
                                ID_APP_ABOUT};
 
@@ -162,6 +174,24 @@ void CMainFrame::CreateActions() {
       connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
     }
   }
+  // The tools' panels come with their own show-and-hide commands.
+  m_pTools = new CTimetableTools(*this, m_view);
+  m_actions.at(ID_CHECK_TIMETABLE)->setIcon(CTimetableTools::CheckIcon());
+  m_actions.at(ID_ARRIVAL_TIMES)->setIcon(CTimetableTools::ArrivalIcon());
+  const std::pair<int, QAction*> panels[] = {
+      {ID_VIEW_CHECK, m_pTools->CheckPanel()->toggleViewAction()},
+      {ID_VIEW_WEEK, m_pTools->WeekDock()->toggleViewAction()},
+  };
+  for (const auto& [id, action] : panels) {
+    action->setData(id);
+    m_actions[id] = action;
+  }
+  m_actions.at(ID_VIEW_CHECK)->setText(QStringLiteral("&Замечания проверки"));
+  m_actions.at(ID_VIEW_CHECK)
+      ->setStatusTip(QStringLiteral("Показать или скрыть замечания проверки расписания"));
+  m_actions.at(ID_VIEW_WEEK)->setText(QStringLiteral("&Неделя"));
+  m_actions.at(ID_VIEW_WEEK)
+      ->setStatusTip(QStringLiteral("Показать или скрыть движения аэропорта за неделю"));
 }
 
 void CMainFrame::CreateMenus() {
@@ -240,6 +270,7 @@ void CMainFrame::CreateGridPanel() {
   addDockWidget(Qt::LeftDockWidgetArea, m_pGridPanel);
   m_registry.Register(TIMETABLE_GRID_KEY, m_pGridPanel->GridRows());
   m_view.SetFrameRegistry(&m_registry);
+  m_pTools->Attach(m_pGridPanel->Grid());
 }
 
 QAction* CMainFrame::Action(int id) const {
@@ -287,6 +318,12 @@ void CMainFrame::RunCommand(int id) {
         break;
       case ID_FILL_BASE:
         break;  // only its enable state exists
+      case ID_CHECK_TIMETABLE:
+        m_pTools->OnCheckTimetable();
+        break;
+      case ID_ARRIVAL_TIMES:
+        m_pTools->OnArrivalTimes();
+        break;
       case ID_HELP_WHY:
         m_view.OnHelp();
         break;

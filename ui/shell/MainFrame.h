@@ -12,6 +12,7 @@
 
 class COrlentaView;
 class CLegendView;
+class CTimetableTools;
 class CViewDialogBar;
 class QAction;
 class QLabel;
@@ -61,6 +62,8 @@ class CMainFrame : public QMainWindow {
   QLabel* Indicator(int id) const;
   // The registry through which the view reaches the grid.
   GridRegistry& Registry() { return m_registry; }
+  // The check, the arrival times and the week view with their panels.
+  CTimetableTools* Tools() const { return m_pTools; }
   // The menu bar's menus, left to right.
   const std::vector<QMenu*>& Menus() const { return m_menus; }
 
@@ -100,6 +103,7 @@ class CMainFrame : public QMainWindow {
   QProgressBar* m_pProgress = nullptr;     // the progress bar
   CViewDialogBar* m_pGridPanel = nullptr;  // the grid panel
   CLegendView* m_pLegend = nullptr;        // the legend
+  CTimetableTools* m_pTools = nullptr;     // check, arrival times, week view
   GridRegistry m_registry;                 // the grid under TIMETABLE_GRID_KEY
   std::map<int, QAction*> m_actions;       // the commands by id
   std::vector<QMenu*> m_menus;             // the menus, left to right

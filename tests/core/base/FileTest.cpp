@@ -4,9 +4,9 @@
 
 #include "core/base/Cp1251.h"
 #include "core/base/File.h"
-#include "core/base/FileFaults.h"
 #include "core/base/TextUtil.h"
 #include "core/base/TokenReader.h"
+#include "tests/support/FileFaults.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
@@ -20,21 +20,17 @@ class FileTest : public ::testing::Test {
 TEST_F(FileTest, OpensReportFailureByTheirResult) {
   CFile file;
   EXPECT_FALSE(file.OpenRead("missing.txt"));
-  EXPECT_FALSE(file.OpenWrite("missing.txt"));
-  EXPECT_FALSE(file.OpenReadWrite("missing.txt"));
-  EXPECT_FALSE(CFile::Exists("missing.txt"));  // read-write never creates
+  EXPECT_FALSE(CFile::Exists("missing.txt"));
   EXPECT_FALSE(file.OpenRead(m_dir.Path().string()));  // a folder is not a file
 #ifndef _WIN32
   EXPECT_FALSE(file.OpenRead("/dev/zero"));  // nor is a device: it has no end to read up to
-  EXPECT_FALSE(file.OpenReadWrite("/dev/null"));
 #endif
 }
 
 TEST_F(FileTest, CreateWriteAndReadBackBytesUnchanged) {
   const std::string bytes = std::string("a\r\nb\nc\rd\0\xFF", 10);
-  CFile::Create("f.txt");
   CFile out;
-  ASSERT_TRUE(out.OpenWrite("f.txt"));
+  out.CreateNew("f.txt", "f.txt");
   out.Write(bytes);
   EXPECT_EQ(out.GetPosition(), bytes.size());
   out.Close();
@@ -49,62 +45,48 @@ TEST_F(FileTest, CreateWriteAndReadBackBytesUnchanged) {
   EXPECT_EQ(in.Read(back.data(), 1), 0u);
 }
 
-TEST_F(FileTest, ReadWriteAppendsAtTheEnd) {
-  WriteFileBytes("f.txt", "old\r\n");
-  CFile file;
-  ASSERT_TRUE(file.OpenReadWrite("f.txt"));
-  file.SeekToEnd();
-  file.Write("new\r\n");
-  file.Close();
-  EXPECT_EQ(ReadFileBytes("f.txt"), "old\r\nnew\r\n");
-}
-
-TEST_F(FileTest, CreateEmptiesAnExistingFile) {
+TEST_F(FileTest, CreateNewNeverOpensAnExistingFileOrLink) {
   WriteFileBytes("f.txt", "content");
-  CFile::Create("f.txt");
-  EXPECT_EQ(ReadFileBytes("f.txt"), "");
-}
-
-TEST_F(FileTest, RenameNeverReplacesAnExistingFile) {
-  WriteFileBytes("a.txt", "A");
-  WriteFileBytes("a.bak", "B");
-  EXPECT_THROW(CFile::Rename("a.txt", "a.bak"), CFileError);
-  EXPECT_EQ(ReadFileBytes("a.txt"), "A");
-  EXPECT_EQ(ReadFileBytes("a.bak"), "B");
-  CFile::Remove("a.bak");
-  CFile::Rename("a.txt", "a.bak");
-  EXPECT_EQ(ReadFileBytes("a.bak"), "A");
-  EXPECT_FALSE(CFile::Exists("a.txt"));
-}
-
-TEST_F(FileTest, RemoveOfAMissingFileRaisesAFileError) {
+  CFile out;
   try {
-    CFile::Remove("missing.ini");
+    out.CreateNew("f.txt", "shown.txt");
     FAIL() << "no file error";
   } catch (const CFileError& e) {
-    EXPECT_EQ(e.Path(), "missing.ini");
-    EXPECT_EQ(e.Op(), FileOp::Delete);
-    EXPECT_NE(std::string(e.what()).find("missing.ini"), std::string::npos);
+    EXPECT_EQ(e.Path(), "shown.txt");
+    EXPECT_EQ(e.Op(), FileOp::Create);
+    EXPECT_NE(std::string(e.what()).find("shown.txt"), std::string::npos);
   }
+  EXPECT_EQ(ReadFileBytes("f.txt"), "content");
+#ifndef _WIN32
+  std::filesystem::create_symlink("elsewhere.txt", "link.txt");
+  EXPECT_THROW(out.CreateNew("link.txt", "link.txt"), CFileError);
+  EXPECT_FALSE(CFile::Exists("elsewhere.txt"));
+#endif
 }
 
-TEST_F(FileTest, ReplaceRefusesAWriteProtectedTarget) {
-  WriteFileBytes("t.ini", "old");
-  WriteFileBytes("t.new", "new");
-  std::filesystem::permissions("t.ini", std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
-  EXPECT_THROW(CFile::Replace("t.new", "t.ini"), CFileError);
-  EXPECT_EQ(ReadFileBytes("t.ini"), "old");
-  std::filesystem::permissions("t.ini", std::filesystem::perms::owner_all);
-  CFile::Replace("t.new", "t.ini");
-  EXPECT_EQ(ReadFileBytes("t.ini"), "new");
-  EXPECT_FALSE(CFile::Exists("t.new"));
+TEST_F(FileTest, AFileThatShrinksWhileReadEndsWhereItEnds) {
+  WriteFileBytes("f.txt", std::string(200000, 'a'));
+  CFile in;
+  ASSERT_TRUE(in.OpenRead("f.txt"));
+  EXPECT_EQ(in.GetLength(), 200000u);
+  std::string part(1000, '\0');
+  ASSERT_EQ(in.Read(part.data(), part.size()), part.size());
+  std::filesystem::resize_file("f.txt", 100);
+  // The read-ahead still holds what was there; the next read from the file finds its real end.
+  std::string rest(300000, '\0');
+  const size_t n = in.Read(rest.data(), rest.size());
+  EXPECT_LT(n, 200000u - 1000u);
+  EXPECT_EQ(in.GetLength(), in.GetPosition());
+  // A reader looping up to the length now stops.
+  SeparatorSet comma{','};
+  ReadToken(in, comma);
+  EXPECT_EQ(in.GetLength(), in.GetPosition());
 }
 
 TEST_F(FileTest, FaultSeamFailsTheChosenOperation) {
-  WriteFileBytes("f.txt", "");
   CFileFaults::FailNth(FileOp::Write, 2);
   CFile out;
-  ASSERT_TRUE(out.OpenWrite("f.txt"));
+  out.CreateNew("f.txt", "f.txt");
   out.Write("one");
   EXPECT_THROW(out.Write("two"), CFileError);
   out.Close();
@@ -118,10 +100,9 @@ TEST_F(FileTest, FaultSeamFailsTheChosenOperation) {
 }
 
 TEST_F(FileTest, FaultSeamCanStopWritesAfterSomeBytes) {
-  CFile::Create("f.txt");
   CFileFaults::FailAfterBytes(4);
   CFile out;
-  ASSERT_TRUE(out.OpenWrite("f.txt"));
+  out.CreateNew("f.txt", "f.txt");
   out.Write("ab");
   EXPECT_THROW(out.Write("cdef"), CFileError);
   out.Close();
@@ -137,10 +118,13 @@ TEST_F(FileTest, ReadFaultReachesTheTokenReaderAsAFileError) {
 }
 
 TEST(TextUtil, AtoiReadsLikeC) {
-  struct Case { const char* text; int value; };
-  for (const Case& c : {Case{"07", 7}, Case{"  -12x", -12}, Case{"+03", 3}, Case{"\t5\r", 5},
-                        Case{"x1", 0}, Case{"", 0}, Case{"- 1", 0}, Case{"99999999999999", 2147483647},
-                        Case{"-99999999999999", -2147483647 - 1}}) {
+  struct Case {
+    const char* text;
+    int value;
+  };
+  for (const Case& c :
+       {Case{"07", 7}, Case{"  -12x", -12}, Case{"+03", 3}, Case{"\t5\r", 5}, Case{"x1", 0}, Case{"", 0},
+        Case{"- 1", 0}, Case{"99999999999999", 2147483647}, Case{"-99999999999999", -2147483647 - 1}}) {
     EXPECT_EQ(AtoI(c.text), c.value) << c.text;
   }
 }

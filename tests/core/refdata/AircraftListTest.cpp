@@ -194,6 +194,16 @@ TEST_F(AppendNewAircraftTest, FailedWriteNumbersNothingAndItsNumbersAreNotHanded
   EXPECT_TRUE(BytesEqual("AC#1,1,\"A\"\r\nAC#3,100,\"New\"\r\n", ReadFileBytes("aircraft.txt")));
 }
 
+TEST_F(AppendNewAircraftTest, WriteProtectedFileIsAFileErrorAndNothingIsNumbered) {
+  Load("AC#1,1,\"A\"\r\n");
+  AddType("T", 100, {"New"});
+  std::filesystem::permissions("aircraft.txt", std::filesystem::perms::owner_read);
+  EXPECT_THROW(m_view.AppendNewAircraft(), CFileError);
+  std::filesystem::permissions("aircraft.txt", std::filesystem::perms::owner_all);
+  EXPECT_EQ(g_AircraftCatalogue.VariantAt(0, 0)->m_nNumber, 0);
+  EXPECT_TRUE(BytesEqual("AC#1,1,\"A\"\r\n", ReadFileBytes("aircraft.txt")));
+}
+
 TEST_F(AppendNewAircraftTest, NoNumberIsHandedOutBeyondTheLargestInteger) {
   Load("AC#99999999999,1,\"A\"\r\n");
   AddType("T", 100, {"New"});

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/refdata/ReferenceTables.h"
-#include "core/base/FileFaults.h"
 #include "core/view/OrlentaView.h"
+#include "tests/support/FileFaults.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/TestFiles.h"
 

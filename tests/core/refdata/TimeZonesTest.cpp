@@ -120,6 +120,17 @@ TEST_F(EnsureTimeZoneTest, MissingFileMeansNoPromptAndNoNewFile) {
   EXPECT_FALSE(CFile::Exists("gmttime.dat"));
 }
 
+TEST_F(EnsureTimeZoneTest, WriteProtectedFileMeansNoPromptAndNoChange) {
+  WriteFileBytes("gmttime.dat", "UUEE,3\r\n");
+  std::filesystem::permissions("gmttime.dat", std::filesystem::perms::owner_read);
+  m_platform.m_zoneAnswers = {3};
+  m_view.EnsureTimeZone("UUDD");
+  std::filesystem::permissions("gmttime.dat", std::filesystem::perms::owner_all);
+  EXPECT_TRUE(m_platform.m_calls.empty());
+  EXPECT_EQ(Offset("UUDD"), NO_TIME_ZONE);
+  EXPECT_TRUE(BytesEqual("UUEE,3\r\n", ReadFileBytes("gmttime.dat")));
+}
+
 TEST_F(EnsureTimeZoneTest, RecordIsNeverJoinedToAnUnfinishedLastLine) {
   WriteFileBytes("gmttime.dat", "UUEE,3");
   m_view.EnsureTimeZone("UUDD");  // cancelled: nothing is added, not even a line break

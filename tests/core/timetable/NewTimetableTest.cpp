@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/rows/GridRegistry.h"
 #include "core/refdata/ReferenceTables.h"
-#include "core/base/FileFaults.h"
+#include "core/rows/GridRegistry.h"
 #include "core/view/OrlentaView.h"
+#include "tests/support/FileFaults.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/TestFiles.h"
 

@@ -1,16 +1,19 @@
-// Every file operation of a Save or an Append is made to fail in turn: the traffic file then holds
-// its old content (or the complete new one), no other file of the folder changed, and the failure
-// was reported.
+// Every file operation of a Save or an Append is made to fail in turn, a write is cut short, the
+// disk fills after any number of bytes: the traffic file then holds its old content, no other file
+// of the folder changed or was left behind, and the failure was reported. The folder's and the
+// file's write protection, a temporary name that is taken and an old backup name are tried too.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 
 #include "core/base/FileError.h"
-#include "core/base/FileFaults.h"
-#include "tests/core/timetable/TrafficFixture.h"
+#include "core/base/FileReplace.h"
 #include "core/timetable/TrafficWriter.h"
+#include "tests/core/timetable/TrafficFixture.h"
+#include "tests/support/FileFaults.h"
 
 namespace {
 
@@ -21,8 +24,8 @@ const std::string kOldPlans =
     "AC#2,N2,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,310,F,2,URSS\r\n"
     "AC#3,N3,50%,WEEK,IFR,01/04:00,01/06:00,310,F,1,EGLL,01/07:00,01/09:00,310,F,2,URSS\r\n";
 
-constexpr FileOp kAllOps[] = {FileOp::Open,   FileOp::Create, FileOp::Read,    FileOp::Write,
-                              FileOp::Rename, FileOp::Delete, FileOp::Replace, FileOp::Close};
+constexpr FileOp kAllOps[] = {FileOp::Open,    FileOp::Create, FileOp::Read, FileOp::Write, FileOp::Delete,
+                              FileOp::Replace, FileOp::Close,  FileOp::Sync, FileOp::Lock};
 
 struct Scenario {
   const char* name;
@@ -107,10 +110,18 @@ TEST_P(SaveFaultTest, EveryFailingOperationLeavesTheOldFolder) {
   }
   EXPECT_GT(attempts, 5);
 
-  // A full disk after any number of bytes.
-  const size_t written = GetParam().append || !GetParam().fileExists
-                             ? after["plans.txt"].size() - (before.count("plans.txt") ? kOldPlans.size() : 0)
-                             : after["plans.txt"].size();
+  // A write the system cuts short, at every write.
+  for (int n = 1; n <= counts[FileOp::Write]; ++n) {
+    SCOPED_TRACE("write #" + std::to_string(n) + " cut short");
+    PrepareFolder();
+    EXPECT_FALSE(Attempt([n] { CFileFaults::ShortWrite(n); }, reported));
+    EXPECT_TRUE(reported);
+    EXPECT_EQ(before, FolderContents());
+  }
+
+  // A full disk after any number of bytes: the whole new content is written, an Append's old bytes
+  // included.
+  const size_t written = after["plans.txt"].size();
   for (size_t bytes = 0; bytes < written; bytes += 7) {
     SCOPED_TRACE("disk full after " + std::to_string(bytes) + " bytes");
     PrepareFolder();
@@ -120,21 +131,68 @@ TEST_P(SaveFaultTest, EveryFailingOperationLeavesTheOldFolder) {
   }
 }
 
-TEST_P(SaveFaultTest, AnExistingBackupIsNeverReplaced) {
+TEST_P(SaveFaultTest, AFileUnderTheOldBackupNameIsNeitherUsedNorTouched) {
   PrepareFolder();
   WriteFileBytes("plans.bak", "an older backup\r\n");
   const Folder before = FolderContents();
   bool reported = false;
-  const bool ok = Attempt([] {}, reported);
-  if (GetParam().fileExists && !GetParam().append) {
-    EXPECT_FALSE(ok);
+  EXPECT_TRUE(Attempt([] {}, reported));
+  Folder after = FolderContents();
+  EXPECT_EQ(before.at("plans.bak"), after.at("plans.bak"));
+  after.erase("plans.txt");
+  Folder others = before;
+  others.erase("plans.txt");
+  EXPECT_EQ(others, after);
+}
+
+TEST_P(SaveFaultTest, AWriteProtectedFileOrFolderIsRefusedAndLeftAlone) {
+  namespace fs = std::filesystem;
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  if (GetParam().fileExists) {
+    PrepareFolder();
+    fs::permissions("plans.txt", readOnly);
+    const Folder before = FolderContents();
+    bool reported = false;
+    EXPECT_FALSE(Attempt([] {}, reported));
     EXPECT_TRUE(reported);
     EXPECT_EQ(before, FolderContents());
-  } else {
-    // Without a rename the backup name plays no part.
-    EXPECT_TRUE(ok);
-    EXPECT_EQ(before.at("plans.bak"), FolderContents().at("plans.bak"));
+    EXPECT_EQ(readOnly, fs::status("plans.txt").permissions() & fs::perms::all);
+    fs::permissions("plans.txt", fs::perms::owner_all);
   }
+  PrepareFolder();
+  const Folder before = FolderContents();
+  fs::permissions(m_dir.Path(),
+                  readOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+  bool reported = false;
+  const bool ok = Attempt([] {}, reported);
+  fs::permissions(m_dir.Path(), fs::perms::owner_all);
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(reported);
+  EXPECT_EQ(before, FolderContents());
+}
+
+TEST_P(SaveFaultTest, TheTemporaryNameIsOursOrTheWriteIsRefused) {
+  // Left by a run that was killed: replaced, and gone afterwards.
+  PrepareFolder();
+  const Folder before = FolderContents();
+  WriteFileBytes(TemporaryPathOf("plans.txt"), "half a plan li");
+  bool reported = false;
+  EXPECT_TRUE(Attempt([] {}, reported));
+  EXPECT_FALSE(CFile::Exists(TemporaryPathOf("plans.txt")));
+  Folder others = FolderContents();
+  others.erase("plans.txt");
+  Folder expected = before;
+  expected.erase("plans.txt");
+  EXPECT_EQ(expected, others);
+  EXPECT_NE(std::string::npos, FolderContents().at("plans.txt").find("AC#12,N86000,50%,24Hr,IFR"));
+
+  // A folder under the name is nobody's temporary file: the write is refused.
+  PrepareFolder();
+  std::filesystem::create_directory(TemporaryPathOf("plans.txt"));
+  const Folder withFolder = FolderContents();
+  EXPECT_FALSE(Attempt([] {}, reported));
+  EXPECT_TRUE(reported);
+  EXPECT_EQ(withFolder, FolderContents());
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, SaveFaultTest,

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/base/File.h"
-#include "core/base/FileFaults.h"
 #include "core/timetable/TrafficReader.h"
 #include "core/timetable/TrafficWriter.h"
 #include "tests/core/timetable/TrafficFixture.h"
+#include "tests/support/FileFaults.h"
 
 namespace {
 
@@ -270,6 +271,21 @@ TEST_F(LoadTrafficPlanTest, AReadErrorStillEndsTheProgressAtZero) {
   ASSERT_FALSE(m_platform.m_progress.empty());
   EXPECT_EQ("pos 0", m_platform.m_progress.back());
   EXPECT_GT(m_grid.GetItemCount(), 0);
+}
+
+TEST_F(LoadTrafficPlanTest, AFileThatShrinksWhileReadEndsTheReading) {
+  m_view.m_bGmtTime = true;
+  std::string big;
+  while (big.size() < 200000) big += kDailyToUudd;
+  WriteFileBytes("plans.txt", big);
+  CFile file;
+  ASSERT_TRUE(file.OpenRead("plans.txt"));
+  // Another program cuts the file down after it was opened: the reading ends at the new end.
+  std::filesystem::resize_file("plans.txt", kDailyToUudd.size() * 3);
+  ReadTrafficPlan(m_view, file);
+  EXPECT_EQ(file.GetPosition(), file.GetLength());
+  EXPECT_EQ(3, m_grid.GetItemCount());
+  EXPECT_EQ("pos 0", m_platform.m_progress.back());
 }
 
 TEST_F(LoadTrafficPlanTest, AnAirportWithoutZoneIsAskedForAtEachOfItsTimes) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -93,13 +95,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "AC#12,N86000,50%,24Hr,IFR,10:00:00,11:00:00" + kLeg1 + ",23:00:00,01:00:00" + kLeg2}),
     [](const ::testing::TestParamInfo<PlanCase>& info) { return std::string(info.param.name); });
 
-TEST(BackupPath, ReplacesTheLastThreeCharacters) {
-  EXPECT_EQ("plans.bak", BackupPathOf("plans.txt"));
-  EXPECT_EQ("plans.tbak", BackupPathOf("plans.text"));
-  EXPECT_EQ("dir.v2/fp.bak", BackupPathOf("dir.v2/fp.TXT"));
-  EXPECT_EQ("bak", BackupPathOf("ab"));
-}
-
 // An old traffic file and what a Save for UUEE keeps of it: every line but those a Load makes rows of,
 // byte for byte.
 const std::string kOldFile =
@@ -188,24 +183,47 @@ TEST_F(WriteTrafficPlanTest, NothingHappensBeforeTheGridWasReached) {
   EXPECT_TRUE(BytesEqual(kOldFile, ReadFileBytes("plans.txt")));
 }
 
-TEST_F(WriteTrafficPlanTest, AnExistingBackupNameRefusesTheSaveAndChangesNothing) {
+TEST_F(WriteTrafficPlanTest, AFileUnderTheOldBackupNameIsLeftAlone) {
   WriteFileBytes("plans.txt", kOldFile);
   WriteFileBytes("plans.bak", "someone else's file");
-  EXPECT_THROW(m_view.WriteTrafficPlan("plans.txt", false), CFileError);
-  EXPECT_TRUE(BytesEqual(kOldFile, ReadFileBytes("plans.txt")));
+  ASSERT_TRUE(m_view.WriteTrafficPlan("plans.txt", false));
+  EXPECT_TRUE(BytesEqual(kKeptLines + TimetableLines(), ReadFileBytes("plans.txt")));
   EXPECT_EQ("someone else's file", ReadFileBytes("plans.bak"));
-  // A path that is its own backup name is refused the same way.
+  // A path that was its own backup name is saved like any other.
   WriteFileBytes("old.bak", kOldFile);
-  EXPECT_THROW(m_view.WriteTrafficPlan("old.bak", false), CFileError);
-  EXPECT_TRUE(BytesEqual(kOldFile, ReadFileBytes("old.bak")));
+  ASSERT_TRUE(m_view.WriteTrafficPlan("old.bak", false));
+  EXPECT_TRUE(BytesEqual(kKeptLines + TimetableLines(), ReadFileBytes("old.bak")));
 }
 
 TEST_F(WriteTrafficPlanTest, AFolderUnderTheNameIsReportedAndLeftAlone) {
   std::filesystem::create_directory("plans.txt");
-  EXPECT_FALSE(m_view.WriteTrafficPlan("plans.txt", false));
-  EXPECT_TRUE(std::filesystem::is_directory("plans.txt"));
-  EXPECT_FALSE(CFile::Exists("plans.bak"));
-  EXPECT_EQ(1u, m_platform.CallsOf("file error").size());
+  for (const bool append : {false, true}) {
+    EXPECT_THROW(m_view.WriteTrafficPlan("plans.txt", append), CFileError);
+    EXPECT_TRUE(std::filesystem::is_directory("plans.txt"));
+    EXPECT_EQ(2,
+              std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()))
+        << "only gmttime.dat and the folder";
+  }
+}
+
+TEST_F(WriteTrafficPlanTest, ALinkIsFollowedAndStaysALinkWithTheFileBits) {
+#ifndef _WIN32
+  namespace fs = std::filesystem;
+  fs::create_directory("real");
+  WriteFileBytes("real/plans.txt", kOldFile);
+  fs::permissions("real/plans.txt", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink("real/plans.txt", "link.txt");
+  ASSERT_TRUE(m_view.WriteTrafficPlan("link.txt", false));
+  EXPECT_TRUE(fs::is_symlink("link.txt"));
+  EXPECT_TRUE(BytesEqual(kKeptLines + TimetableLines(), ReadFileBytes("real/plans.txt")));
+  EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+            fs::status("real/plans.txt").permissions() & fs::perms::all);
+  ASSERT_TRUE(m_view.WriteTrafficPlan("link.txt", true));
+  EXPECT_TRUE(fs::is_symlink("link.txt"));
+  EXPECT_TRUE(BytesEqual(kKeptLines + TimetableLines() + TimetableLines(), ReadFileBytes("real/plans.txt")));
+  // Nothing is left beside the link or the file.
+  EXPECT_EQ(1, std::distance(fs::directory_iterator("real"), fs::directory_iterator()));
+#endif
 }
 
 TEST_F(WriteTrafficPlanTest, ARowWithoutAnInstalledAircraftRefusesBeforeWriting) {

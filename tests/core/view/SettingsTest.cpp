@@ -4,9 +4,10 @@
 #include <optional>
 
 #include "core/base/File.h"
-#include "core/base/FileFaults.h"
+#include "core/base/FileReplace.h"
 #include "core/view/OrlentaView.h"
 #include "core/view/Settings.h"
+#include "tests/support/FileFaults.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/TestFiles.h"
 
@@ -156,7 +157,7 @@ TEST_F(SettingsFileTest, ChangeDirectoryWithCancelNormalisesTheFile) {
       BytesEqual("[begin]\r\nfullpath=D:\\FS\\Aircraft\r\naircfg=aircraft.cfg\r\nairports=airports.txt\r\n"
                  "aircraft=aircraft.txt\r\nflightplan=flightplans.txt\r\ngmttime=zones.dat\r\n[end]\r\n",
                  ReadFileBytes("timetable.ini")));
-  EXPECT_FALSE(CFile::Exists("timetable.ini.new"));
+  EXPECT_FALSE(CFile::Exists(TemporaryPathOf("timetable.ini")));
 }
 
 TEST_F(SettingsFileTest, ChangeDirectoryClearsTheCatalogueFlagOnlyForAnotherFolder) {
@@ -192,7 +193,7 @@ TEST_F(SettingsFileTest, WriteProtectedSettingsStayUnchangedAndReportAFileError)
   EXPECT_THROW(m_view.OnChangeDirectory(), CFileError);
   EXPECT_EQ(m_view.m_paths.fullpath, "/new");  // the choice is kept in memory
   EXPECT_TRUE(BytesEqual(old, ReadFileBytes("timetable.ini")));
-  EXPECT_FALSE(CFile::Exists("timetable.ini.new"));
+  EXPECT_FALSE(CFile::Exists(TemporaryPathOf("timetable.ini")));
 }
 
 TEST_F(SettingsFileTest, MissingSettingsFileIsReportedAndNotCreated) {
@@ -204,7 +205,7 @@ TEST_F(SettingsFileTest, MissingSettingsFileIsReportedAndNotCreated) {
     EXPECT_EQ(error.Path(), "timetable.ini");
   }
   EXPECT_FALSE(CFile::Exists("timetable.ini"));
-  EXPECT_FALSE(CFile::Exists("timetable.ini.new"));
+  EXPECT_FALSE(CFile::Exists(TemporaryPathOf("timetable.ini")));
 }
 
 TEST_F(SettingsFileTest, AFailureWhileWritingLeavesTheOldFileWhole) {
@@ -229,7 +230,7 @@ TEST_F(SettingsFileTest, AFailureWhileWritingLeavesTheOldFileWhole) {
     EXPECT_THROW(m_view.WriteSettings(), CFileError);
     CFileFaults::Reset();
     EXPECT_TRUE(BytesEqual(old, ReadFileBytes("timetable.ini")));
-    EXPECT_FALSE(CFile::Exists("timetable.ini.new"));
+    EXPECT_FALSE(CFile::Exists(TemporaryPathOf("timetable.ini")));
   }
 }
 

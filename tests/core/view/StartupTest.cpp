@@ -3,15 +3,14 @@
 #include <filesystem>
 
 #include "core/refdata/ReferenceTables.h"
-#include "core/base/FileFaults.h"
 #include "core/view/OrlentaView.h"
+#include "tests/support/FileFaults.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
 
 const char* const kDecompileQuestion = "Вы хотите декомпилировать расписание?";
-
 
 // A platform whose decompiler writes the airport list, as the real tool does.
 class CDecompilingPlatform : public CScriptedPlatform {

@@ -1,0 +1,85 @@
+// orlenta-cli check: the timetable check of the window program on the rows Load shows for a
+// traffic file, one finding a line.
+
+#include <iostream>
+#include <vector>
+
+#include "cli/TimetableSession.h"
+#include "core/base/TextUtil.h"
+#include "core/check/TimetableCheck.h"
+#include "core/refdata/ReferenceTables.h"
+
+namespace {
+// The check found something: the timetable loaded, but it holds findings.
+constexpr int CLI_EXIT_FINDINGS = 3;
+// The longest minimum ground time the option takes (a day).
+constexpr int MAX_TURNAROUND_MINUTES = 24 * 60;
+
+// Takes --turnaround MINUTES (or --turnaround=MINUTES) out of the arguments; false and the
+// problem set when its value is not a number of minutes.
+bool TakeTurnaround(std::vector<std::string>& args, CheckSettings& settings, std::string& problem) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string value;
+    size_t used = 1;
+    if (args[i] == "--turnaround") {
+      if (i + 1 == args.size()) {
+        problem = "--turnaround needs a value";
+        return false;
+      }
+      value = args[i + 1];
+      used = 2;
+    } else if (args[i].rfind("--turnaround=", 0) == 0) {
+      value = args[i].substr(13);
+    } else {
+      continue;
+    }
+    const int minutes = AtoI(value);
+    if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos ||
+        minutes > MAX_TURNAROUND_MINUTES) {
+      problem = "--turnaround takes whole minutes from 0 to " + std::to_string(MAX_TURNAROUND_MINUTES) +
+                ", not '" + value + "'";
+      return false;
+    }
+    settings.m_nMinTurnaround = minutes;
+    args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i + used));
+    --i;
+  }
+  return true;
+}
+
+int RunCheck(const CliCommand& command, const std::vector<std::string>& arguments) {
+  std::vector<std::string> args = arguments;
+  CheckSettings settings;
+  TimetableOptions options;
+  std::string problem;
+  if (!TakeTurnaround(args, settings, problem) || !ParseTimetableOptions(args, false, 1, options, problem))
+    return UsageError(command, problem);
+
+  CCliTimetable timetable;
+  if (const int status = timetable.Begin(command, options); status != CLI_EXIT_OK) return status;
+  COrlentaView& view = timetable.View();
+  const std::string& path = options.m_files[0];
+  // As in the window program, an empty catalogue loads nothing.
+  if (g_AircraftCatalogue.TypeCount() > 0 && !view.LoadTrafficPlan(path)) {
+    std::cerr << CLI_NAME << " check: cannot open '" << path << "' for reading\n";
+    return CLI_EXIT_FILE_ERROR;
+  }
+
+  const std::vector<CheckFinding> findings = CheckTimetable(timetable.Grid(), FactsOfView(view), settings);
+  for (const CheckFinding& finding : findings)
+    WriteCsvLine(std::cout, {finding.m_strRow, std::to_string(finding.m_nColumn), finding.m_strText});
+  std::cout.flush();
+  if (!std::cout) return CLI_EXIT_FILE_ERROR;
+  return findings.empty() ? CLI_EXIT_OK : CLI_EXIT_FINDINGS;
+}
+}  // namespace
+
+// The check subcommand.
+extern const CliCommand g_CheckCommand;
+const CliCommand g_CheckCommand{
+    "check", "--airport CODE [--gmt] [--aircraft-folder DIR] [--turnaround MINUTES] TRAFFIC_FILE",
+    "load the plans of airport CODE from TRAFFIC_FILE as export does and check them as the window\n"
+    "      program's \"Проверить расписание\" does: one line row,column,finding (UTF-8) per finding;\n"
+    "      --turnaround sets the minimum ground time at the destination (default 30 minutes);\n"
+    "      exit status 3 when there are findings",
+    RunCheck};

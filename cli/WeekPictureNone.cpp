@@ -1,0 +1,13 @@
+// The week picture of an orlenta-cli built without Qt: there is none.
+
+#include "cli/WeekPicture.h"
+
+bool WeekPictureAvailable() {
+  return false;
+}
+
+bool WriteWeekPicturePng(const WeekCounts& /*counts*/, const std::string& /*title*/,
+                         const std::string& /*path*/, std::string& problem) {
+  problem = "this orlenta-cli was built without Qt and cannot draw pictures";
+  return false;
+}

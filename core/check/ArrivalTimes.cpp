@@ -1,0 +1,65 @@
+// Arrival times of a row from distance and speed.
+
+#include "core/check/ArrivalTimes.h"
+
+#include <cmath>
+
+#include "core/base/Cp1251.h"
+#include "core/timetable/TimeCodes.h"
+
+namespace {
+// The arrival, in the arrival airport's grid time, of a departure in the departure airport's.
+std::string Arrival(int departure, int fromOffset, int toOffset, double flightMinutes) {
+  const double gmt = departure - fromOffset + flightMinutes;
+  const long steps = std::lround((gmt + toOffset) / ARRIVAL_ROUNDING_MINUTES);
+  return FormatGridTime(static_cast<int>(steps * ARRIVAL_ROUNDING_MINUTES % MINUTES_PER_DAY));
+}
+}  // namespace
+
+ArrivalTimes ComputeArrivalTimes(const TimetableRow& row, const TimetableFacts& facts, int allowanceMinutes) {
+  ArrivalTimes result;
+  const std::string& destination = row.GetCellText(COL_AIRPORT);
+  for (const std::string* code : {&facts.m_strHome, &destination}) {
+    if (!facts.Position(*code)) {
+      result.m_status = ArrivalTimes::NO_POSITION;
+      result.m_strMissing = *code;
+      return result;
+    }
+  }
+  const int speed = facts.CruiseSpeed(row);
+  if (speed <= 0) {
+    result.m_status = ArrivalTimes::NO_SPEED;
+    result.m_strMissing = row.GetCellText(COL_TYPE);
+    return result;
+  }
+  int depOut = 0, depRet = 0;
+  if (!ParseGridTime(row.GetCellText(COL_DEP_OUT), depOut) ||
+      !ParseGridTime(row.GetCellText(COL_DEP_RET), depRet)) {
+    result.m_status = ArrivalTimes::NO_TIME;
+    return result;
+  }
+  const double km = GreatCircleKm(*facts.Position(facts.m_strHome), *facts.Position(destination));
+  const double minutes = ExpectedFlightMinutes(km, speed, allowanceMinutes);
+  const int home = facts.OffsetMinutes(facts.m_strHome);
+  const int away = facts.OffsetMinutes(destination);
+  result.m_strArrOut = Arrival(depOut, home, away, minutes);
+  result.m_strArrRet = Arrival(depRet, away, home, minutes);
+  return result;
+}
+
+std::string ArrivalRefusal(const ArrivalTimes& result, const std::string& rowNumber) {
+  const std::string row = "Строка " + Cp1251ToUtf8(rowNumber) + ": ";
+  switch (result.m_status) {
+    case ArrivalTimes::NO_POSITION:
+      return row + "для аэропорта " + Cp1251ToUtf8(result.m_strMissing) +
+             " в airports.txt нет координат, время прилета не рассчитать";
+    case ArrivalTimes::NO_SPEED:
+      return row + "для типа ВС " + Cp1251ToUtf8(result.m_strMissing) +
+             " не известна крейсерская скорость (cruise_speed в aircraft.cfg), время прилета не рассчитать";
+    case ArrivalTimes::NO_TIME:
+      return row + "время вылета не задано, время прилета не рассчитать";
+    case ArrivalTimes::OK:
+      break;
+  }
+  return {};
+}

@@ -1,0 +1,76 @@
+#pragma once
+// What the timetable tools read besides the rows: the home airport, the time mode, the airports'
+// zones and positions and the types' cruise speeds; with the time and distance arithmetic they
+// share.
+
+#include <string>
+#include <vector>
+
+#include "core/refdata/ReferenceTables.h"
+#include "core/rows/TimetableRow.h"
+
+class COrlentaView;
+
+// Minutes of a day and of a week.
+inline constexpr int MINUTES_PER_DAY = 24 * 60;
+inline constexpr int MINUTES_PER_WEEK = 7 * MINUTES_PER_DAY;
+
+// Minutes added to the time at cruise speed for taxiing, climb and descent.
+inline constexpr int FLIGHT_ALLOWANCE_MINUTES = 20;
+
+// The timetable's setting around its rows.
+struct TimetableFacts {
+  std::string m_strHome;                            // the home airport, upper case
+  bool m_bGmtTime = false;                          // true: the grid's times are GMT
+  const AirportTable* m_pAirports = nullptr;        // zones and positions
+  const AircraftCatalogue* m_pCatalogue = nullptr;  // cruise speeds by type
+
+  // The zone offset in minutes the grid's times of the airport carry: 0 in GMT mode, for an
+  // airport without zone and for an unknown code.
+  int OffsetMinutes(const std::string& code) const;
+  // The airport's position (the code as the cell holds it, or in upper case), or null.
+  const AirportPosition* Position(const std::string& code) const;
+  // The cruise speed in knots of the row's aircraft type, 0 when it is not known.
+  int CruiseSpeed(const TimetableRow& row) const;
+  // True when the airport is the home airport (letter case ignored).
+  bool IsHome(const std::string& code) const;
+};
+
+// The facts of the view's timetable over the process-wide tables.
+TimetableFacts FactsOfView(const COrlentaView& view);
+
+// Reads a grid time HH:MM into minutes of the day; false when the text is not one.
+bool ParseGridTime(const std::string& text, int& minutes);
+// The grid time HH:MM of minutes, taken modulo a day.
+std::string FormatGridTime(int minutes);
+// A duration as the messages write it: "1 ч 05 мин", "45 мин".
+std::string FormatDuration(int minutes);
+// The value modulo m in 0..m-1, also for negative values.
+int Modulo(int value, int m);
+
+// The great-circle distance in kilometres between two positions (mean earth radius).
+double GreatCircleKm(const AirportPosition& from, const AirportPosition& to);
+// The minutes a flight of the distance takes at the cruise speed (knots), allowance included.
+double ExpectedFlightMinutes(double km, int knots, int allowanceMinutes);
+
+// A row's two legs as the traffic file gets them: plan kind, GMT times and flight times.
+struct RowLegs {
+  bool m_bPeriod = false;            // a plan with a period (24Hr, 12Hr ...) rather than a week
+  int m_nPeriod = MINUTES_PER_DAY;   // its period in minutes
+  bool m_bTimesRead = false;         // all four times are grid times
+  int m_nDepOut = 0, m_nArrOut = 0;  // outbound departure and arrival, GMT minutes of the day
+  int m_nDepRet = 0, m_nArrRet = 0;  // return departure and arrival, GMT minutes of the day
+  int m_nFlightOut = 0;              // outbound arrival after departure, 0..1439 minutes
+  int m_nFlightRet = 0;              // return arrival after departure, 0..1439 minutes
+  std::vector<int> m_outDepartures;  // weekly: outbound departures, GMT minutes of the week from
+                                     // Sunday 00:00, ascending (the order the file pairs them in)
+  std::vector<int> m_retDepartures;  // weekly: return departures, the same way
+  size_t m_nPairs = 0;               // weekly: the leg pairs written (the shorter day list)
+};
+
+// True when the day text is a day list of digits 1..7 (not a period code).
+bool IsDayList(const std::string& days);
+// Works out the row's legs; m_bTimesRead false when a time cell does not hold a grid time.
+RowLegs ReadRowLegs(const TimetableRow& row, const TimetableFacts& facts);
+// The grid day 1 (Monday) .. 7 (Sunday) of a minute of the week counted from Sunday 00:00.
+int GridDayOfWeekMinute(int minuteFromSunday);

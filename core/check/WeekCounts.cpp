@@ -1,0 +1,105 @@
+// Counting the week's movements at the home airport.
+
+#include "core/check/WeekCounts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "core/timetable/TimeCodes.h"
+
+const std::array<const char*, 7> WEEK_DAY_NAMES = {"Пн", "Вт", "Ср", "Чт", "Пт", "Сб", "Вс"};
+
+namespace {
+
+class CWeekCounter {
+ public:
+  explicit CWeekCounter(WeekCounts& counts) : m_counts(counts) {}
+
+  // One movement at a minute of the week counted from Sunday 00:00, in the home airport's time.
+  void Add(int minuteFromSunday, const std::string& type) {
+    const int minute = Modulo(minuteFromSunday, MINUTES_PER_WEEK);
+    const int day = (GridDayOfWeekMinute(minute) + 6) % 7;  // Monday first
+    const int hour = minute % MINUTES_PER_DAY / 60;
+    ++m_counts.m_cells[day][hour];
+    ++m_counts.m_dayTotals[day];
+    ++m_counts.m_hourTotals[hour];
+    ++m_counts.m_nTotal;
+    ++m_types[type];
+  }
+
+  void Finish() {
+    for (const auto& day : m_counts.m_cells)
+      m_counts.m_nMaxCell = std::max(m_counts.m_nMaxCell, *std::max_element(day.begin(), day.end()));
+    m_counts.m_types.assign(m_types.begin(), m_types.end());
+    std::stable_sort(m_counts.m_types.begin(), m_counts.m_types.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+  }
+
+ private:
+  WeekCounts& m_counts;
+  std::map<std::string, int> m_types;
+};
+
+}  // namespace
+
+WeekCounts CountWeekMovements(const CGridRowList& rows, const TimetableFacts& facts) {
+  WeekCounts counts;
+  CWeekCounter counter(counts);
+  const int home = facts.OffsetMinutes(facts.m_strHome);
+  for (int item = 0; item < rows.GetItemCount(); ++item) {
+    const TimetableRow* row = rows.GetRowAt(item);
+    if (!row) continue;
+    const RowLegs legs = ReadRowLegs(*row, facts);
+    if (!legs.m_bTimesRead) continue;
+    const std::string& type = row->GetCellText(COL_TYPE);
+    if (legs.m_bPeriod) {
+      // The plan repeats all week, as often a day as its period fits.
+      const int repeats = std::max(1, MINUTES_PER_DAY / legs.m_nPeriod);
+      for (int day = 0; day < 7; ++day) {
+        for (int k = 0; k < repeats; ++k) {
+          const int base = day * MINUTES_PER_DAY + k * legs.m_nPeriod;
+          counter.Add(base + legs.m_nDepOut + home, type);
+          counter.Add(base + legs.m_nArrRet + home, type);
+        }
+      }
+      continue;
+    }
+    // The file holds the pairs of the shorter day list only.
+    for (size_t i = 0; i < legs.m_nPairs; ++i) {
+      counter.Add(legs.m_outDepartures[i] + home, type);
+      counter.Add(legs.m_retDepartures[i] + legs.m_nFlightRet + home, type);
+    }
+  }
+  counter.Finish();
+  return counts;
+}
+
+HeatColour HeatColourOf(int count, int maxCount) {
+  if (count <= 0 || maxCount <= 0) return {247, 247, 247};
+  // Three stops: light yellow, orange, dark red.
+  static const HeatColour STOPS[] = {{255, 237, 160}, {253, 141, 60}, {189, 0, 38}};
+  const double t = maxCount == 1 ? 1.0 : static_cast<double>(count - 1) / (maxCount - 1);
+  const double scaled = std::clamp(t, 0.0, 1.0) * 2.0;
+  const int lower = std::min(1, static_cast<int>(scaled));
+  const double f = scaled - lower;
+  const auto mix = [f](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * f)); };
+  const HeatColour& a = STOPS[lower];
+  const HeatColour& b = STOPS[lower + 1];
+  return {mix(a.m_nRed, b.m_nRed), mix(a.m_nGreen, b.m_nGreen), mix(a.m_nBlue, b.m_nBlue)};
+}
+
+std::string WeekCountsCsv(const WeekCounts& counts) {
+  std::string csv = "day";
+  for (int hour = 0; hour < 24; ++hour) csv += (hour < 10 ? ",0" : ",") + std::to_string(hour);
+  csv += ",total\n";
+  for (int day = 0; day < 7; ++day) {
+    csv += std::to_string(day + 1);
+    for (int hour = 0; hour < 24; ++hour) csv += "," + std::to_string(counts.m_cells[day][hour]);
+    csv += "," + std::to_string(counts.m_dayTotals[day]) + "\n";
+  }
+  csv += "total";
+  for (int hour = 0; hour < 24; ++hour) csv += "," + std::to_string(counts.m_hourTotals[hour]);
+  csv += "," + std::to_string(counts.m_nTotal) + "\n";
+  return csv;
+}

@@ -1,0 +1,97 @@
+// orlenta-cli check and week on a copy of the demo data: findings as lines and the exit status,
+// the week's counts as CSV and its picture as PNG.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/cli/CliRunner.h"
+#include "tests/support/TestFiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CheckWeekTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(fs::path(ORLENTA_DEMO_DIR) / "timetable.ini")) GTEST_SKIP() << "no demo data";
+    fs::copy(ORLENTA_DEMO_DIR, m_dir.Path(), fs::copy_options::recursive);
+  }
+  CTempDir m_dir;
+};
+
+TEST_F(CheckWeekTest, CheckPrintsOneLinePerFindingAndExitsWithThree) {
+  const CliResult clean = RunCli({"check", "--airport", "UUEE", "flightplans.txt"});
+  EXPECT_EQ(clean.status, 0) << clean.err;
+  EXPECT_EQ(clean.out, "");
+
+  const CliResult found = RunCli({"check", "--airport", "UUDD", "flightplans.txt"});
+  EXPECT_EQ(found.status, 3) << found.err;
+  EXPECT_EQ(found.out,
+            "12,4,Рейс 101 в день 2 уже есть в строке 3\n"
+            "12,12,Рейс 102 в день 1 уже есть в строке 3\n"
+            "19,4,Рейс 602 в день 1 уже есть в строке 16\n"
+            "19,12,Рейс 601 в день 1 уже есть в строке 16\n");
+}
+
+TEST_F(CheckWeekTest, CheckQuotesSentencesWithCommasAndTakesTheMinimumTurnaround) {
+  // UUEE 10:00 to ULLI 11:05 local (07:00 to 08:05 GMT) and back 40 minutes after landing.
+  WriteFileBytes("plans.txt",
+                 "AC#1,N86000,100%,24Hr,IFR,07:00:00,08:05:00,300,F,9001,ULLI,"
+                 "08:45:00,09:50:00,290,F,9002,UUEE\r\n"
+                 "AC#1,N86000,100%,24Hr,IFR,07:00:00,07:00:00,300,F,9003,ULLI,"
+                 "08:45:00,09:50:00,290,F,9004,UUEE\r\n");
+  const CliResult normal = RunCli({"check", "--airport", "UUEE", "plans.txt"});
+  EXPECT_EQ(normal.status, 3) << normal.err;
+  EXPECT_EQ(normal.out,
+            "1,3,\"Прямой рейс 9003: прилет в ULLI в то же время, что и вылет из UUEE, с учетом часовых "
+            "поясов\"\n");
+  const CliResult strict = RunCli({"check", "--airport", "UUEE", "--turnaround=45", "plans.txt"});
+  EXPECT_EQ(strict.status, 3) << strict.err;
+  EXPECT_EQ(strict.out.substr(0, strict.out.find('\n')),
+            "0,10,\"Обратный рейс 9002 вылетает из ULLI через 40 мин после прилета прямого рейса, меньше "
+            "минимального времени оборота 45 мин\"");
+}
+
+TEST_F(CheckWeekTest, CheckFailsLikeTheOtherCommands) {
+  EXPECT_EQ(RunCli({"check", "--airport", "UUEE", "missing.txt"}).status, 1);
+  EXPECT_EQ(RunCli({"check", "flightplans.txt"}).status, 2);
+  EXPECT_EQ(RunCli({"check", "--airport", "ZZZZ", "flightplans.txt"}).status, 2);
+  const CliResult bad = RunCli({"check", "--airport", "UUEE", "--turnaround", "soon", "flightplans.txt"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("--turnaround takes whole minutes"), std::string::npos) << bad.err;
+}
+
+TEST_F(CheckWeekTest, WeekPrintsTheCountsAsCsv) {
+  const CliResult week = RunCli({"week", "--airport", "UUEE", "flightplans.txt", "--csv"});
+  ASSERT_EQ(week.status, 0) << week.err;
+  EXPECT_EQ(week.out.substr(0, week.out.find('\n')),
+            "day,00,01,02,03,04,05,06,07,08,09,10,11,12,13,14,15,16,17,18,19,20,21,22,23,total");
+  EXPECT_EQ(week.out.substr(week.out.rfind("total")),
+            "total,7,0,0,7,7,0,0,20,14,34,12,17,20,6,12,24,40,11,7,18,13,5,7,7,288\n");
+  int lines = 0;
+  for (char c : week.out) lines += c == '\n';
+  EXPECT_EQ(lines, 9);
+}
+
+TEST_F(CheckWeekTest, WeekDrawsThePictureWithoutADisplay) {
+  const CliResult week = RunCli({"week", "--airport", "UUEE", "flightplans.txt", "--png", "week.png"});
+  if (week.status == 2 && week.err.find("without Qt") != std::string::npos)
+    GTEST_SKIP() << "built without Qt";
+  ASSERT_EQ(week.status, 0) << week.err;
+  EXPECT_EQ(week.out, "");
+  const std::string png = ReadFileBytes("week.png");
+  ASSERT_GT(png.size(), 1000u);
+  EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+  // A folder that does not exist is a failed file operation, and nothing is left behind.
+  EXPECT_EQ(RunCli({"week", "--airport", "UUEE", "flightplans.txt", "--png", "no/such/week.png"}).status, 1);
+}
+
+TEST_F(CheckWeekTest, WeekNeedsAPictureOrTheCounts) {
+  const CliResult week = RunCli({"week", "--airport", "UUEE", "flightplans.txt"});
+  EXPECT_EQ(week.status, 2);
+  EXPECT_NE(week.err.find("--png FILE, --csv or both"), std::string::npos) << week.err;
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+// The tools beyond the grid in the main window: the check with its findings panel, arrival times
+// from distance and speed through the grid's cell commit, and the week view following the grid.
+// With ORLENTA_SHOT_DIR set, the tests also leave pictures of the window there.
+
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMenu>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <QTreeWidget>
+#include <filesystem>
+
+#include "core/check/ArrivalTimes.h"
+#include "core/refdata/ReferenceTables.h"
+#include "core/timetable/TimeCodes.h"
+#include "core/view/OrlentaView.h"
+#include "tests/e2e/ShellFixture.h"
+#include "ui/grid/EditListCtrl.h"
+#include "ui/shell/MainFrame.h"
+#include "ui/shell/ViewDialogBar.h"
+#include "ui/views/CheckPanel.h"
+#include "ui/views/TimetableTools.h"
+#include "ui/views/WeekView.h"
+
+namespace {
+
+class ToolsTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    // The remembered setting lives in the test's own folder, so parallel tests do not share it.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(m_dir.Path().string()));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       QString::fromStdString(m_dir.Path().string()));
+  }
+
+  // Starts on the demo data and loads its plans of the airport (local time).
+  void LoadDemo(const char* airport) {
+    std::filesystem::copy(ORLENTA_DEMO_DIR, m_dir.Path(), std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(Start());
+    EnterDialogValues values;
+    values.m_strCode = airport;
+    values.m_bGmtMode = false;
+    m_platform.m_openFileAnswers.push_back(std::string("flightplans.txt"));
+    m_platform.m_enterAnswers.push_back(values);
+    Frame().RunCommand(ID_FILE_OPEN);
+    ASSERT_GT(Grid().GetItemCount(), 10);
+    m_platform.m_calls.clear();
+  }
+  CEditListCtrl& Grid() { return Frame().GridPanel()->Grid(); }
+  CTimetableTools& Tools() { return *Frame().Tools(); }
+  std::string CellText(int row, int col) { return Grid().Rows().GetRowAt(row)->GetCellText(col); }
+
+  // Leaves a picture of the widget in ORLENTA_SHOT_DIR, when it is set.
+  static void Shot(QWidget& widget, const char* name) {
+    const QByteArray dir = qgetenv("ORLENTA_SHOT_DIR");
+    if (dir.isEmpty()) return;
+    widget.grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name));
+  }
+};
+
+TEST_F(ToolsTest, CheckListsTheDemoFindingsAndADoubleClickGoesToTheCell) {
+  LoadDemo("UUDD");
+  Frame().resize(1400, 900);
+  ASSERT_TRUE(Frame().Action(ID_CHECK_TIMETABLE)->isEnabled());
+  Frame().Action(ID_CHECK_TIMETABLE)->trigger();
+  CCheckPanel* panel = Tools().CheckPanel();
+  ASSERT_TRUE(panel->isVisible());
+  QTreeWidget* list = panel->List();
+  ASSERT_EQ(list->topLevelItemCount(), 4);
+  EXPECT_EQ(panel->Summary()->text().toStdString(), "Замечаний: 4");
+  const QTreeWidgetItem* first = list->topLevelItem(0);
+  EXPECT_EQ(first->text(0).toStdString(), "12");
+  EXPECT_EQ(first->text(1).toStdString(), "Рейс (туда)");
+  EXPECT_EQ(first->text(2).toStdString(), "Рейс 101 в день 2 уже есть в строке 3");
+  Shot(Frame(), "check-panel.png");
+
+  // The fourth finding is on row 19, the return flight number.
+  QTreeWidgetItem* last = list->topLevelItem(3);
+  QApplication::processEvents();
+  const QRect cell = list->visualItemRect(last);
+  ASSERT_TRUE(list->viewport()->rect().contains(cell.center()))
+      << cell.y() << " in " << list->viewport()->height();
+  // A double click is a click and a second press that the view reads as the double click.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+  EXPECT_EQ(Grid().Rows().GetRowAt(Grid().Rows().m_nCurRow)->m_strNumber, "19");
+  EXPECT_EQ(Grid().m_nCurCol, COL_FLIGHT_RET);
+  EXPECT_EQ(Grid().SelectedRows(), std::vector<int>{Grid().Rows().m_nCurRow});
+  EXPECT_TRUE(Grid().m_edit.isVisible());
+  EXPECT_EQ(Grid().m_edit.text().toStdString(), "601");
+}
+
+TEST_F(ToolsTest, RowsBrokenOnPurposeGiveEachKindOfFindingOnce) {
+  LoadDemo("UUEE");
+  Frame().resize(1400, 900);
+  // Two new rows, typed in as the user would: the first lands too soon, comes back before it
+  // leaves and pairs three days with two; the second goes nowhere, turns round in ten minutes and
+  // takes flight 835, which the demo's row 0 flies every day.
+  const std::vector<std::pair<int, std::string>> first = {
+      {COL_DAYS_OUT, "135"},    {COL_DEP_OUT, "10:00"}, {COL_ARR_OUT, "10:15"},
+      {COL_FLIGHT_OUT, "9001"}, {COL_AIRPORT, "ULLI"},  {COL_DAYS_RET, "24"},
+      {COL_DEP_RET, "12:00"},   {COL_ARR_RET, "11:00"}, {COL_FLIGHT_RET, "9002"}};
+  const std::vector<std::pair<int, std::string>> second = {
+      {COL_DAYS_OUT, "1"},     {COL_DEP_OUT, "10:00"}, {COL_ARR_OUT, "11:20"},
+      {COL_FLIGHT_OUT, "835"}, {COL_AIRPORT, "UUEE"},  {COL_DAYS_RET, "1"},
+      {COL_DEP_RET, "11:30"},  {COL_ARR_RET, "12:50"}, {COL_FLIGHT_RET, "9003"}};
+  for (const auto* cells : {&first, &second}) {
+    Frame().RunCommand(ID_ADD_ROW);
+    const int row = Grid().GetItemCount() - 1;
+    for (const auto& [col, text] : *cells)
+      ASSERT_TRUE(Grid().CommitCellText(row, col, text)) << col << " " << text;
+  }
+  Frame().Action(ID_CHECK_TIMETABLE)->trigger();
+  QTreeWidget* list = Tools().CheckPanel()->List();
+  std::vector<std::string> columns;
+  for (int i = 0; i < list->topLevelItemCount(); ++i)
+    columns.push_back(list->topLevelItem(i)->text(0).toStdString() + " " +
+                      list->topLevelItem(i)->text(1).toStdString());
+  const std::vector<std::string> expected = {"25 Прилет (туда)", "25 День (обратно)", "25 Прилет (обратно)",
+                                             "26 Рейс (туда)",   "26 Аэропорт",       "26 Вылет (обратно)"};
+  EXPECT_EQ(columns, expected);
+  const std::vector<const char*> words = {"слишком короткое",    "Списки дней разной длины", "раньше вылета",
+                                          "уже есть в строке 0", "совпадает с домашним",     "через 10 мин"};
+  for (size_t i = 0; i < words.size() && i < static_cast<size_t>(list->topLevelItemCount()); ++i)
+    EXPECT_NE(list->topLevelItem(static_cast<int>(i))->text(2).toStdString().find(words[i]),
+              std::string::npos)
+        << list->topLevelItem(static_cast<int>(i))->text(2).toStdString();
+  Shot(Frame(), "check-broken-rows.png");
+}
+
+TEST_F(ToolsTest, CheckUsesTheMinimumTurnaroundOfThePanelAndRemembersIt) {
+  LoadDemo("UUEE");
+  Frame().Action(ID_CHECK_TIMETABLE)->trigger();
+  CCheckPanel* panel = Tools().CheckPanel();
+  EXPECT_EQ(panel->List()->topLevelItemCount(), 0);
+  EXPECT_EQ(panel->Summary()->text().toStdString(), "Замечаний нет");
+  EXPECT_EQ(panel->TurnaroundField()->value(), 30);
+  // An hour and a half on the ground is more than some of the demo's rows have.
+  panel->TurnaroundField()->setValue(90);
+  Frame().Action(ID_CHECK_TIMETABLE)->trigger();
+  EXPECT_GT(panel->List()->topLevelItemCount(), 0);
+  for (int i = 0; i < panel->List()->topLevelItemCount(); ++i)
+    EXPECT_EQ(panel->List()->topLevelItem(i)->text(1).toStdString(), "Вылет (обратно)");
+  EXPECT_EQ(QSettings().value(QLatin1String(MIN_TURNAROUND_SETTING)).toInt(), 90);
+  // The settings file of the data paths is not touched.
+  EXPECT_EQ(ReadFileBytes("timetable.ini"), ReadFileBytes(std::string(ORLENTA_DEMO_DIR) + "/timetable.ini"));
+}
+
+TEST_F(ToolsTest, ArrivalTimesGoThroughTheCellCommitOfTheSelectedRow) {
+  LoadDemo("UUEE");
+  // Row 0 flies to ULLI; its arrivals are set apart so that the command visibly changes them.
+  ASSERT_TRUE(Grid().CommitCellText(0, COL_ARR_OUT, "1000"));  // the row's validation stores 10:00
+  ASSERT_EQ(CellText(0, COL_ARR_OUT), "10:00");
+  const ArrivalTimes expected =
+      ComputeArrivalTimes(*Grid().Rows().GetRowAt(0), FactsOfView(*g_pTimetableView));
+  ASSERT_EQ(expected.m_status, ArrivalTimes::OK);
+  const std::string otherRow = CellText(1, COL_ARR_OUT);
+
+  QSignalSpy changes(&Grid().Model(), &QAbstractItemModel::dataChanged);
+  Grid().SelectCell(0, COL_FLIGHT_OUT);
+  Frame().Action(ID_ARRIVAL_TIMES)->trigger();
+  EXPECT_EQ(CellText(0, COL_ARR_OUT), expected.m_strArrOut);
+  EXPECT_EQ(CellText(0, COL_ARR_RET), expected.m_strArrRet);
+  EXPECT_EQ(CellText(1, COL_ARR_OUT), otherRow);
+  // One commit per arrival cell (the open editor of the flight number committed its own cell).
+  std::vector<int> columns;
+  for (const QList<QVariant>& change : changes) columns.push_back(change.at(0).toModelIndex().column());
+  EXPECT_EQ(columns, (std::vector<int>{COL_FLIGHT_OUT, COL_ARR_OUT, COL_ARR_RET}));
+  EXPECT_TRUE(m_platform.CallsOf("message").empty());
+  // Five-minute steps.
+  EXPECT_EQ(expected.m_strArrOut.back() == '0' || expected.m_strArrOut.back() == '5', true);
+}
+
+TEST_F(ToolsTest, ArrivalTimesAreRefusedWithAMessageWithoutAPosition) {
+  LoadDemo("UUEE");
+  // An airport the list knows without a position.
+  g_AirportTable.Insert("ZZZZ");
+  *g_AirportTable.Find("ZZZZ") = 0;
+  ASSERT_TRUE(Grid().CommitCellText(2, COL_AIRPORT, "zzzz"));
+  const std::string before = CellText(2, COL_ARR_OUT) + "/" + CellText(2, COL_ARR_RET);
+  Grid().SelectCell(2, COL_DEP_OUT);
+  Frame().Action(ID_ARRIVAL_TIMES)->trigger();
+  EXPECT_EQ(CellText(2, COL_ARR_OUT) + "/" + CellText(2, COL_ARR_RET), before);
+  EXPECT_EQ(
+      m_platform.CallsOf("message"),
+      std::vector<std::string>{"Строка 2: для аэропорта ZZZZ в airports.txt нет координат, время прилета не "
+                               "рассчитать"});
+}
+
+TEST_F(ToolsTest, WeekViewFollowsTheGridAndSavesItsPicture) {
+  LoadDemo("UUEE");
+  Frame().resize(1600, 900);
+  QAction* toggle = Frame().Action(ID_VIEW_WEEK);
+  ASSERT_NE(toggle, nullptr);
+  EXPECT_FALSE(Tools().WeekDock()->isVisible());
+  toggle->trigger();
+  ASSERT_TRUE(Tools().WeekDock()->isVisible());
+  CWeekView* week = Tools().WeekView();
+  QTRY_COMPARE(week->Counts().m_nTotal, 288);
+  EXPECT_EQ(week->Title().toStdString(), "UUEE (местное время)");
+  Shot(*Tools().WeekDock(), "week-view.png");
+  Shot(Frame(), "week-window.png");
+
+  // A new row flies every day: two movements a day more, and back when it goes.
+  Frame().RunCommand(ID_ADD_ROW);
+  QTRY_COMPARE(week->Counts().m_nTotal, 288 + 14);
+  const int atThree = week->Counts().m_hourTotals[3];
+  const int last = Grid().GetItemCount() - 1;
+  ASSERT_TRUE(Grid().CommitCellText(last, COL_DEP_OUT, "03:10"));
+  QTRY_COMPARE(week->Counts().m_hourTotals[3], atThree + 7);
+  Grid().SelectCell(last, COL_DAYS_OUT);
+  Frame().RunCommand(ID_DELETE_ROW);
+  QTRY_COMPARE(week->Counts().m_nTotal, 288);
+
+  QMenu* menu = week->CreateContextMenu(week);
+  ASSERT_EQ(menu->actions().size(), 2);
+  EXPECT_EQ(menu->actions()[0]->text().toStdString(), "Сохранить как PNG...");
+  EXPECT_EQ(menu->actions()[1]->text().toStdString(), "Сохранить как SVG...");
+  QString problem;
+  ASSERT_TRUE(week->SavePicture(QStringLiteral("week.png"), QStringLiteral("png"), problem))
+      << problem.toStdString();
+  ASSERT_TRUE(week->SavePicture(QStringLiteral("week.svg"), QStringLiteral("svg"), problem))
+      << problem.toStdString();
+  EXPECT_EQ(ReadFileBytes("week.png").substr(0, 4), "\x89PNG");
+  const std::string svg = ReadFileBytes("week.svg");
+  EXPECT_NE(svg.find("<svg"), std::string::npos);
+  EXPECT_NE(svg.find("Всего"), std::string::npos);
+  EXPECT_FALSE(week->SavePicture(QStringLiteral("no/such/week.png"), QStringLiteral("png"), problem));
+  EXPECT_FALSE(std::filesystem::exists("no"));
+}
+
+}  // namespace

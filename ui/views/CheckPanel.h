@@ -1,0 +1,49 @@
+#pragma once
+// The findings of the timetable check in a dockable panel: row, column and what is wrong, one line
+// each; a double click takes the grid to the row and cell.
+
+#include <QDockWidget>
+#include <vector>
+
+#include "core/check/TimetableCheck.h"
+
+class QLabel;
+class QSpinBox;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The check's panel.
+class CCheckPanel : public QDockWidget {
+  Q_OBJECT
+
+ public:
+  // An empty panel with the minimum ground time shown as minTurnaround.
+  explicit CCheckPanel(int minTurnaround, QWidget* parent = nullptr);
+
+  // Shows the findings of a check, replacing those shown.
+  void ShowFindings(const std::vector<CheckFinding>& findings);
+  // The minimum ground time at the destination the user has set, in minutes.
+  int MinTurnaround() const;
+  // The list of findings.
+  QTreeWidget* List() const { return m_pList; }
+  // The line above the list that says how many there are.
+  QLabel* Summary() const { return m_pSummary; }
+  // The field of the minimum ground time.
+  QSpinBox* TurnaroundField() const { return m_pTurnaround; }
+
+ signals:
+  // The user asked for the cell of a finding (grid item, column).
+  void CellRequested(int nItem, int nColumn);
+  // The user changed the minimum ground time.
+  void MinTurnaroundChanged(int minutes);
+  // The user asked for the check again.
+  void CheckRequested();
+
+ private:
+  // A double click on a finding.
+  void OnItemActivated(QTreeWidgetItem* item);
+
+  QLabel* m_pSummary;
+  QSpinBox* m_pTurnaround;
+  QTreeWidget* m_pList;
+};

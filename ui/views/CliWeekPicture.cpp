@@ -1,0 +1,43 @@
+// The command line's week picture: the week view's painter on an offscreen image.
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <memory>
+
+#include "cli/WeekPicture.h"
+#include "ui/views/WeekPainter.h"
+
+bool WeekPictureAvailable() {
+  return true;
+}
+
+bool WriteWeekPicturePng(const WeekCounts& counts, const std::string& title, const std::string& path,
+                         std::string& problem) {
+  // The command line has no window system: fonts and images come from Qt's offscreen platform,
+  // for as long as the picture is being drawn.
+  std::unique_ptr<QGuiApplication> application;
+  int argc = 3;
+  char name[] = "orlenta-cli";
+  char option[] = "-platform";
+  char platform[] = "offscreen";
+  char* argv[] = {name, option, platform, nullptr};
+  if (!QGuiApplication::instance()) application = std::make_unique<QGuiApplication>(argc, argv);
+  QImage image(WeekPictureSize(counts), QImage::Format_RGB32);
+  {
+    QPainter painter(&image);
+    PaintWeekPicture(painter, counts, QString::fromStdString(title));
+  }
+  // The file is replaced only once the whole picture is written.
+  QSaveFile file(QString::fromLocal8Bit(path.c_str()));
+  QImageWriter writer(&file, "png");
+  if (!file.open(QIODevice::WriteOnly) || !writer.write(image) || !file.commit()) {
+    problem =
+        "cannot write '" + path + "': " +
+        (file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString()).toStdString();
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,147 @@
+#include "ui/views/TimetableTools.h"
+
+#include <QDockWidget>
+#include <QIcon>
+#include <QMainWindow>
+#include <QPainter>
+#include <QPixmap>
+#include <QSettings>
+#include <QTimer>
+
+#include "core/base/Cp1251.h"
+#include "core/check/ArrivalTimes.h"
+#include "core/check/TimetableCheck.h"
+#include "core/check/WeekCounts.h"
+#include "core/timetable/TimeCodes.h"
+#include "core/view/OrlentaView.h"
+#include "ui/grid/EditListCtrl.h"
+#include "ui/views/CheckPanel.h"
+#include "ui/views/WeekView.h"
+
+namespace {
+// The remembered minimum ground time, the default when none is remembered.
+int RememberedTurnaround() {
+  bool ok = false;
+  const int minutes =
+      QSettings().value(QLatin1String(MIN_TURNAROUND_SETTING), DEFAULT_MIN_TURNAROUND_MINUTES).toInt(&ok);
+  return ok && minutes >= 0 ? minutes : DEFAULT_MIN_TURNAROUND_MINUTES;
+}
+
+// A toolbar image of the toolbar's size, drawn by the function.
+template <typename Draw>
+QIcon DrawnIcon(Draw draw) {
+  QPixmap pixmap(16, 15);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  draw(painter);
+  return QIcon(pixmap);
+}
+}  // namespace
+
+CTimetableTools::CTimetableTools(QMainWindow& frame, COrlentaView& view)
+    : QObject(&frame), m_frame(frame), m_view(view) {
+  m_pCheckPanel = new CCheckPanel(RememberedTurnaround(), &frame);
+  m_pWeekDock = new QDockWidget(QStringLiteral("Неделя"), &frame);
+  m_pWeekDock->setObjectName(QStringLiteral("weekDock"));
+  m_pWeekView = new CWeekView(m_pWeekDock);
+  m_pWeekDock->setWidget(m_pWeekView);
+
+  connect(m_pCheckPanel, &CCheckPanel::CheckRequested, this, &CTimetableTools::OnCheckTimetable);
+  connect(m_pCheckPanel, &CCheckPanel::MinTurnaroundChanged, this,
+          [](int minutes) { QSettings().setValue(QLatin1String(MIN_TURNAROUND_SETTING), minutes); });
+  connect(m_pCheckPanel, &CCheckPanel::CellRequested, this, [this](int item, int column) {
+    if (m_pGrid) m_pGrid->SelectCell(item, column);
+  });
+  connect(m_pWeekDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+    if (!visible) return;
+    RefreshWeek();
+    // Room for the picture at its own height where the window has it.
+    m_frame.resizeDocks({m_pWeekDock}, {m_pWeekView->sizeHint().height() + 30}, Qt::Vertical);
+  });
+}
+
+void CTimetableTools::Attach(CEditListCtrl& grid) {
+  m_pGrid = &grid;
+  // Both panels are wide and low: they share the bottom as tabs.
+  m_frame.addDockWidget(Qt::BottomDockWidgetArea, m_pCheckPanel);
+  m_frame.addDockWidget(Qt::BottomDockWidgetArea, m_pWeekDock);
+  m_frame.tabifyDockWidget(m_pCheckPanel, m_pWeekDock);
+  m_pCheckPanel->hide();
+  m_pWeekDock->hide();
+  // The week follows every change of the grid: edits, inserts, deletes, a new timetable.
+  const auto schedule = [this] { ScheduleWeekRefresh(); };
+  CTimetableModel& model = grid.Model();
+  connect(&model, &QAbstractItemModel::dataChanged, this, schedule);
+  connect(&model, &QAbstractItemModel::rowsInserted, this, schedule);
+  connect(&model, &QAbstractItemModel::rowsRemoved, this, schedule);
+  connect(&model, &QAbstractItemModel::modelReset, this, schedule);
+  connect(&model, &QAbstractItemModel::layoutChanged, this, schedule);
+}
+
+void CTimetableTools::OnCheckTimetable() {
+  if (!m_pGrid) return;
+  m_pGrid->CloseEditors();  // an open edit counts
+  CheckSettings settings;
+  settings.m_nMinTurnaround = m_pCheckPanel->MinTurnaround();
+  m_pCheckPanel->ShowFindings(CheckTimetable(m_pGrid->Rows(), FactsOfView(m_view), settings));
+  m_pCheckPanel->show();
+  m_pCheckPanel->raise();
+}
+
+void CTimetableTools::OnArrivalTimes() {
+  if (!m_pGrid) return;
+  m_pGrid->CloseEditors();
+  const TimetableFacts facts = FactsOfView(m_view);
+  std::string refusals;
+  for (int item : m_pGrid->SelectedRows()) {
+    const TimetableRow* row = m_pGrid->Rows().GetRowAt(item);
+    if (!row) continue;
+    const ArrivalTimes times = ComputeArrivalTimes(*row, facts);
+    if (times.m_status != ArrivalTimes::OK) {
+      refusals += (refusals.empty() ? "" : "\n") + ArrivalRefusal(times, row->m_strNumber);
+      continue;
+    }
+    // As if the user had typed them: the row's validation decides, and the change is an edit.
+    m_pGrid->CommitCellText(item, COL_ARR_OUT, times.m_strArrOut);
+    m_pGrid->CommitCellText(item, COL_ARR_RET, times.m_strArrRet);
+  }
+  if (!refusals.empty()) m_view.Platform().ShowMessage(refusals);
+}
+
+QString CTimetableTools::WeekTitle() const {
+  const QString airport = QString::fromStdString(Cp1251ToUtf8(m_view.m_strAirport));
+  if (airport.isEmpty()) return QStringLiteral("расписание не начато");
+  return airport + (m_view.m_bGmtTime ? QStringLiteral(" (GMT)") : QStringLiteral(" (местное время)"));
+}
+
+void CTimetableTools::RefreshWeek() {
+  m_bWeekRefreshPending = false;
+  if (!m_pGrid) return;
+  m_pWeekView->SetCounts(CountWeekMovements(m_pGrid->Rows(), FactsOfView(m_view)), WeekTitle());
+}
+
+void CTimetableTools::ScheduleWeekRefresh() {
+  if (m_bWeekRefreshPending) return;
+  m_bWeekRefreshPending = true;
+  QTimer::singleShot(0, this, [this] {
+    if (m_bWeekRefreshPending) RefreshWeek();
+  });
+}
+
+QIcon CTimetableTools::CheckIcon() {
+  return DrawnIcon([](QPainter& p) {
+    p.setPen(QPen(QColor(0, 128, 0), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({QPointF(2.5, 8), QPointF(6, 12), QPointF(13.5, 3)}));
+  });
+}
+
+QIcon CTimetableTools::ArrivalIcon() {
+  return DrawnIcon([](QPainter& p) {
+    p.setPen(QPen(QColor(30, 60, 150), 1.3));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(1.5, 1, 12.5, 12.5));
+    p.drawLine(QPointF(7.75, 7.25), QPointF(7.75, 3.5));
+    p.drawLine(QPointF(7.75, 7.25), QPointF(10.5, 9));
+  });
+}

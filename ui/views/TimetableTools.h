@@ -1,0 +1,73 @@
+#pragma once
+// The tools beyond the grid: the timetable check with its findings panel, arrival times from
+// distance and speed, and the week view. The main frame places their commands and panels.
+
+#include <QObject>
+#include <QString>
+
+class CCheckPanel;
+class CEditListCtrl;
+class COrlentaView;
+class CWeekView;
+class QAction;
+class QDockWidget;
+class QIcon;
+class QMainWindow;
+
+// Command ids of the tools.
+enum : int {
+  ID_CHECK_TIMETABLE = 32790,  // "Проверить расписание"
+  ID_ARRIVAL_TIMES = 32791,    // "Рассчитать время прилета"
+  ID_VIEW_WEEK = 32792,        // shows or hides the week view
+  ID_VIEW_CHECK = 32793,       // shows or hides the findings panel
+};
+
+// The key under which the program remembers the minimum ground time at the destination.
+inline constexpr const char* MIN_TURNAROUND_SETTING = "check/minTurnaround";
+
+// The tools and their panels.
+class CTimetableTools : public QObject {
+  Q_OBJECT
+
+ public:
+  // The panels as children of the frame (not docked yet) for the view's timetable.
+  CTimetableTools(QMainWindow& frame, COrlentaView& view);
+
+  // Docks the panels (hidden) and starts following the grid.
+  void Attach(CEditListCtrl& grid);
+
+  // "Проверить расписание": checks the timetable and shows the findings panel.
+  void OnCheckTimetable();
+  // "Рассчитать время прилета": sets both arrival cells of the selected rows (or the current row)
+  // from distance and speed through the grid's cell commit; rows that lack a position or speed
+  // are left as they are and named in one message.
+  void OnArrivalTimes();
+  // Counts the week again for the view.
+  void RefreshWeek();
+
+  // The findings panel.
+  CCheckPanel* CheckPanel() const { return m_pCheckPanel; }
+  // The dock of the week view.
+  QDockWidget* WeekDock() const { return m_pWeekDock; }
+  // The week view.
+  CWeekView* WeekView() const { return m_pWeekView; }
+
+  // The toolbar image of the check.
+  static QIcon CheckIcon();
+  // The toolbar image of the arrival times.
+  static QIcon ArrivalIcon();
+
+ private:
+  // The title of the week: home airport and time mode.
+  QString WeekTitle() const;
+  // Counts the week again once the events at hand are handled (edits come in bursts).
+  void ScheduleWeekRefresh();
+
+  QMainWindow& m_frame;
+  COrlentaView& m_view;
+  CEditListCtrl* m_pGrid = nullptr;
+  CCheckPanel* m_pCheckPanel;
+  QDockWidget* m_pWeekDock;
+  CWeekView* m_pWeekView;
+  bool m_bWeekRefreshPending = false;
+};

@@ -1,0 +1,99 @@
+#include "ui/views/WeekView.h"
+
+#include <QBuffer>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include "ui/dialogs/OrlentaMessage.h"
+#include "ui/views/WeekPainter.h"
+
+CWeekView::CWeekView(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("weekView"));
+  setMinimumSize(320, 140);
+  setAutoFillBackground(false);
+}
+
+void CWeekView::SetCounts(const WeekCounts& counts, const QString& title) {
+  m_counts = counts;
+  m_title = title;
+  update();
+}
+
+QSize CWeekView::sizeHint() const {
+  return WeekPictureSize(m_counts);
+}
+
+void CWeekView::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::white);
+  const QSize picture = WeekPictureSize(m_counts);
+  const double scale = std::min(static_cast<double>(width()) / picture.width(),
+                                static_cast<double>(height()) / picture.height());
+  painter.translate((width() - picture.width() * scale) / 2, (height() - picture.height() * scale) / 2);
+  painter.scale(scale, scale);
+  PaintWeekPicture(painter, m_counts, m_title);
+}
+
+bool CWeekView::SavePicture(const QString& path, const QString& format, QString& problem) const {
+  // The picture is made whole in memory first, so a failed write leaves the old file alone.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  const QSize size = WeekPictureSize(m_counts);
+  if (format == QLatin1String("svg")) {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setTitle(QStringLiteral("Неделя: %1").arg(m_title));
+    QPainter painter(&svg);
+    PaintWeekPicture(painter, m_counts, m_title);
+  } else {
+    QImage image(size, QImage::Format_RGB32);
+    {
+      QPainter painter(&image);
+      PaintWeekPicture(painter, m_counts, m_title);
+    }
+    if (!image.save(&buffer, "PNG")) {
+      problem = QStringLiteral("Не удалось построить рисунок");
+      return false;
+    }
+  }
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    problem = QStringLiteral("Не удалось записать файл %1: %2").arg(path, file.errorString());
+    return false;
+  }
+  return true;
+}
+
+QMenu* CWeekView::CreateContextMenu(QWidget* parent) {
+  auto* menu = new QMenu(parent);
+  menu->addAction(QStringLiteral("Сохранить как PNG..."), this,
+                  [this] { SaveWithDialog(QStringLiteral("png")); });
+  menu->addAction(QStringLiteral("Сохранить как SVG..."), this,
+                  [this] { SaveWithDialog(QStringLiteral("svg")); });
+  return menu;
+}
+
+void CWeekView::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = CreateContextMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+}
+
+void CWeekView::SaveWithDialog(const QString& format) {
+  const QString filter =
+      format == QLatin1String("svg") ? QStringLiteral("SVG (*.svg)") : QStringLiteral("PNG (*.png)");
+  QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить неделю"),
+                                              QStringLiteral("week.") + format, filter);
+  if (path.isEmpty()) return;
+  if (!path.endsWith(QLatin1Char('.') + format, Qt::CaseInsensitive)) path += QLatin1Char('.') + format;
+  QString problem;
+  if (!SavePicture(path, format, problem)) ShowOrlentaMessage(this, problem);
+}
