@@ -14,6 +14,11 @@ bool CConsolePlatform::AskYesNo(const std::string& text) {
   return false;
 }
 
+YesNoCancel CConsolePlatform::AskYesNoCancel(const std::string& text) {
+  m_messages << text << " -> Cancel\n";
+  return YesNoCancel::Cancel;
+}
+
 void CConsolePlatform::ReportFileError(const CFileError& error) {
   m_messages << "file error: " << error.what() << '\n';
 }

@@ -17,6 +17,8 @@ class CConsolePlatform : public CPlatform {
 
   void ShowMessage(const std::string& text) override;
   bool AskYesNo(const std::string& text) override;
+  // Answers Cancel: nothing unsaved is ever dropped without a person saying so.
+  YesNoCancel AskYesNoCancel(const std::string& text) override;
   void ReportFileError(const CFileError& error) override;
   bool ChooseFolder(const std::string& title, std::string& path) override;
   bool ChooseOpenFile(const std::string& initialName, std::string& path) override;

@@ -14,6 +14,9 @@ struct EnterDialogValues {
   bool m_bGmtMode = false;         // true: all times GMT; false: local time
 };
 
+// The answer to a question with Yes, No and Cancel.
+enum class YesNoCancel { Yes, No, Cancel };
+
 // The window system as the program sees it.
 class CPlatform {
  public:
@@ -23,6 +26,8 @@ class CPlatform {
   virtual void ShowMessage(const std::string& text) = 0;
   // A modal message box with the text and Yes and No; true for Yes.
   virtual bool AskYesNo(const std::string& text) = 0;
+  // A modal message box with the text and Yes, No and Cancel (Cancel also when it is closed).
+  virtual YesNoCancel AskYesNoCancel(const std::string& text) = 0;
   // The general report of a failed file operation (where a command ends).
   virtual void ReportFileError(const CFileError& error) = 0;
 

@@ -38,6 +38,8 @@ void COrlentaView::EnsureTimeZone(const std::string& code) {
   if (m_bGmtTime) return;
   int* entry = g_AirportTable.Find(upper);
   if (!entry || *entry != NO_TIME_ZONE) return;
+  // Cancelled once for this timetable: the airport is not asked for again until the next one.
+  if (m_zonePromptsCancelled.count(upper) != 0) return;
   // The prompt is only worth showing when its answer can be kept.
   if (!CanReplaceFile(m_paths.gmttime)) return;
   int offset = 0;
@@ -45,5 +47,7 @@ void COrlentaView::EnsureTimeZone(const std::string& code) {
     *entry = offset;
     // The table is rewritten whole with the record at its end, never joined to an unended last line.
     AppendLinesToFile(m_paths.gmttime, FormatTimeZoneRecord(upper, offset));
+  } else {
+    m_zonePromptsCancelled.insert(upper);
   }
 }

@@ -34,6 +34,23 @@ bool CGridRowList::DeleteCurrentRow() {
   return true;
 }
 
+bool CGridRowList::InsertRow(int index, std::unique_ptr<TimetableRow> row) {
+  if (!row || index < 0 || index > GetItemCount()) return false;
+  m_items.insert(m_items.begin() + index, std::move(row));
+  if (m_nCurRow >= index && m_nCurRow < GetItemCount() - 1) ++m_nCurRow;
+  if (m_pObserver) m_pObserver->OnRowAppended(index);
+  return true;
+}
+
+bool CGridRowList::RemoveRowAt(int index) {
+  if (index < 0 || index >= GetItemCount()) return false;
+  if (m_pObserver) m_pObserver->OnRowAboutToBeRemoved(index);
+  m_items.erase(m_items.begin() + index);
+  if (m_pObserver) m_pObserver->OnRowRemoved(index);
+  if (m_nCurRow > index || m_nCurRow >= GetItemCount()) --m_nCurRow;
+  return true;
+}
+
 void CGridRowList::FreeAllRows() {
   for (auto& item : m_items) item.reset();
 }

@@ -14,7 +14,7 @@ class CGridRowObserver {
   virtual ~CGridRowObserver() = default;
   // An open in-place editor must close (committing its text) before rows change.
   virtual void CloseEditor() {}
-  // Item index was appended.
+  // Item index was appended (or inserted there by InsertRow).
   virtual void OnRowAppended(int /*index*/) {}
   // Item index is about to be removed.
   virtual void OnRowAboutToBeRemoved(int /*index*/) {}
@@ -47,6 +47,13 @@ class CGridRowList {
   TimetableRow* GetRowAt(int index) const;
   // Closes an open editor, frees the current row's record and deletes its item.
   bool DeleteCurrentRow();
+  // Puts an item owning the record back at the index (0 to the item count), keeping its
+  // m_strNumber, as undoing a delete does; false and nothing inserted for a null record or an
+  // index outside. The window hears of it as of an appended item at that index.
+  bool InsertRow(int index, std::unique_ptr<TimetableRow> row);
+  // Frees the record of the item at the index and deletes the item, as undoing an insert does;
+  // the current row stays on its record where it can. False when the index is outside.
+  bool RemoveRowAt(int index);
   // Frees the record of every item but leaves the items; DeleteAllItems must follow at once.
   void FreeAllRows();
   // Removes every item from the list.

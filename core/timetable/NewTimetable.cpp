@@ -26,9 +26,13 @@ bool COrlentaView::BeginNewTimetable() {
     return false;
   }
 
-  // 2. The dialog opens with its fixed defaults, never with the settings in force.
-  EnterDialogValues values;
+  // 2. The dialog opens with what it last confirmed in this run (its fixed defaults the first
+  // time), so that Enter begins the same airport again.
+  EnterDialogValues values = m_lastEnterValues;
   if (!m_platform.RunEnterDialog(values)) return false;
+  m_lastEnterValues = values;
+  // A zone prompt cancelled for an airport is not asked again until the next timetable begins.
+  m_zonePromptsCancelled.clear();
 
   // 3. to 5. The settings go to the view and the legend, in the legend's order 1007, 1009, 1006.
   m_nDefaultTraffic = values.m_nPercent;
@@ -57,11 +61,14 @@ bool COrlentaView::BeginNewTimetable() {
 }
 
 void COrlentaView::OnNewTimetable() {
+  if (!QuerySaveChanges()) return;
   if (!BeginNewTimetable()) return;
   SetEditingEnabled(g_AircraftCatalogue.TypeCount() > 0);
+  SetModified(false);
 }
 
 void COrlentaView::OnLoadTimetable() {
+  if (!QuerySaveChanges()) return;
   std::string path;
   if (!m_platform.ChooseOpenFile(m_paths.flightplan, path)) return;
   if (!BeginNewTimetable()) return;
@@ -72,4 +79,6 @@ void COrlentaView::OnLoadTimetable() {
   } else {
     SetEditingEnabled(false);
   }
+  // The grid now holds just what the file holds.
+  SetModified(false);
 }

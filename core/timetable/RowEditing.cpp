@@ -162,11 +162,13 @@ void COrlentaView::OnAddRow() {
   set(COL_TRAFFIC, IntToText(m_nDefaultTraffic));
   // Both indexes stay 0: the first type and its first airline are chosen.
   FillAircraftChoices(*row);
-  if (m_pGridRegistry) m_pGridRegistry->AppendRow(TIMETABLE_GRID_KEY, std::move(row));
+  if (m_pGridRegistry && m_pGridRegistry->AppendRow(TIMETABLE_GRID_KEY, std::move(row)) >= 0)
+    SetModified(true);
 }
 
 void COrlentaView::OnDeleteRow() {
   if (!m_pGridRegistry) return;
   // The row list has the window close an open editor (committing it) before the row goes.
-  if (CGridRowList* grid = m_pGridRegistry->Find(TIMETABLE_GRID_KEY)) grid->DeleteCurrentRow();
+  CGridRowList* grid = m_pGridRegistry->Find(TIMETABLE_GRID_KEY);
+  if (grid && grid->DeleteCurrentRow()) SetModified(true);
 }

@@ -15,6 +15,7 @@
 #include "core/rows/TimetableRow.h"
 #include "core/timetable/TimeCodes.h"
 #include "core/timetable/TrafficLines.h"
+#include "core/timetable/WriteChecks.h"
 #include "core/view/OrlentaView.h"
 
 namespace {
@@ -243,7 +244,7 @@ bool CopyOtherAirportPlans(COrlentaView& view, const std::string& source, CFile&
 }
 
 bool COrlentaView::WriteTrafficPlan(const std::string& path, bool append) {
-  if (!m_pGridRegistry) return false;
+  if (!m_pGridRegistry || !CheckRowsBeforeWriting(*this)) return false;
 
   std::vector<RowToWrite> rows;
   if (!CollectRowsToWrite(*m_pGridRegistry, m_platform, rows)) return false;
@@ -265,7 +266,7 @@ bool COrlentaView::WriteTrafficPlan(const std::string& path, bool append) {
 void COrlentaView::OnSaveTimetable() {
   std::string path;
   if (!m_platform.ChooseSaveFile(m_paths.flightplan, path)) return;
-  WriteTrafficPlan(path, false);
+  if (WriteTrafficPlan(path, false)) SetModified(false);
 }
 
 void COrlentaView::OnAppendTimetable() {

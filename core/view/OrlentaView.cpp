@@ -37,3 +37,9 @@ bool COrlentaView::AttachGridRegistry() {
   if (!m_pGridRegistry) m_pGridRegistry = m_pFrameRegistry;
   return m_pGridRegistry != nullptr;
 }
+
+void COrlentaView::SetModified(bool modified) {
+  if (m_bModified == modified) return;
+  m_bModified = modified;
+  if (m_fnModifiedChanged) m_fnModifiedChanged();
+}

@@ -4,7 +4,9 @@
 // through the platform.
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "core/platform/Platform.h"
@@ -107,6 +109,17 @@ class COrlentaView {
   // Help (command 33140).
   void OnHelp();
 
+  // --- changes since the last Load, Save or New
+  // True while the timetable holds changes that no Save has written.
+  bool IsModified() const { return m_bModified; }
+  // Marks the timetable changed or saved; the window hears of every change of the mark.
+  void SetModified(bool modified);
+  // Called whenever the mark changes (the window shows it in its title).
+  void SetModifiedHook(std::function<void()> hook) { m_fnModifiedChanged = std::move(hook); }
+  // Before the work is dropped: with unsaved changes asks "Сохранить изменения?"; Yes saves (a
+  // cancelled or failed Save answers false), No drops them. False means: keep the timetable.
+  bool QuerySaveChanges();
+
   // True when the command is enabled now.
   bool IsCommandEnabled(int id) const;
   // Sets the three enable flags together.
@@ -133,10 +146,15 @@ class COrlentaView {
   std::string m_strStartupError;                      // why start-up failed (file and reason)
   int m_nNextAircraftNumber = 0;                      // last number handed to a new aircraft
   std::map<std::string, int> m_appendedAircraft;      // titles appended to aircraft.txt this run
+  EnterDialogValues m_lastEnterValues;                // what the settings dialog last confirmed
+  std::set<std::string> m_zonePromptsCancelled;       // airports whose zone prompt was cancelled
+                                                      // since the last New or Load
 
  private:
   CPlatform& m_platform;
   GridRegistry* m_pFrameRegistry = nullptr;
+  bool m_bModified = false;                   // changes not yet saved
+  std::function<void()> m_fnModifiedChanged;  // the window's hook for the mark
 };
 
 // The one view of the run.

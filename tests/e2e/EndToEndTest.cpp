@@ -1,6 +1,7 @@
 // The program as a user drives it: begin a timetable, load the demo flight plans, edit cells in
 // the grid with the mouse and the keyboard, save into a new file; and a start-up that fails.
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -52,6 +53,30 @@ class EndToEndTest : public ShellTest {
     ASSERT_TRUE(grid.m_edit.isVisible()) << "no editor on " << row << "," << col;
     QTest::keyClicks(&grid.m_edit, text);
     QTest::keyClick(&grid.m_edit, end);
+  }
+  // Opens the drop-down's list and clicks the entry in it with the mouse.
+  void ChooseInOpenedList(CInPlaceCombo* combo, int entry) {
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(list->isVisible());
+    // The list ignores a release as quick as a double click after it opened.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    const QRect rect = list->visualRect(combo->model()->index(entry, 0));
+    QTest::mouseMove(list->viewport(), rect.center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    QApplication::processEvents();
+    EXPECT_FALSE(list->isVisible());
+  }
+  // Starts the program on the demo data and loads its flight plans for UUEE in GMT.
+  void StartAndLoadTheDemo() {
+    CopyDemo();
+    ASSERT_TRUE(Start());
+    QApplication::setActiveWindow(&Frame());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    m_platform.m_openFileAnswers.push_back(std::string("flightplans.txt"));
+    m_platform.m_enterAnswers.push_back(Settings("UUEE", 100, true));
+    QTest::keyClick(&Frame(), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_GE(Grid().GetItemCount(), 5);
   }
   // The text of a cell as the grid shows it.
   std::string CellText(int row, int col) {
@@ -117,9 +142,22 @@ TEST_F(EndToEndTest, LoadEditAndSaveTheDemoTimetable) {
   }
   ASSERT_NE(open, nullptr);
   if (open->count() > 1) {
-    QTest::keyClick(open, open->currentIndex() + 1 < open->count() ? Qt::Key_Down : Qt::Key_Up);
+    const int before = open->currentIndex();
+    QTest::keyClick(open, before + 1 < open->count() ? Qt::Key_Down : Qt::Key_Up);
     QTest::keyClick(open, Qt::Key_Return);
-    EXPECT_NE(CellText(4, COL_AIRLINE), airlineBefore);
+    const std::string airlineChosen = CellText(4, COL_AIRLINE);
+    EXPECT_NE(airlineChosen, airlineBefore);
+    // The first airline again, with the mouse in the opened list ...
+    ClickCell(4, COL_AIRLINE);
+    ASSERT_TRUE(open->isVisible());
+    const int chosen = open->currentIndex();
+    ChooseInOpenedList(open, before);
+    EXPECT_EQ(CellText(4, COL_AIRLINE), airlineBefore);
+    // ... and the keys' choice once more.
+    ClickCell(4, COL_AIRLINE);
+    QTest::keyClick(open, chosen > before ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(open, Qt::Key_Return);
+    EXPECT_EQ(CellText(4, COL_AIRLINE), airlineChosen);
   } else {
     QTest::keyClick(open, Qt::Key_Return);
   }
@@ -196,6 +234,68 @@ TEST_F(EndToEndTest, FileErrorWhileACellIsCommittedIsReportedAndTheProgramGoesOn
   // The grid goes on taking edits.
   TypeIntoCell(0, COL_FLIGHT_OUT, QStringLiteral("77"), Qt::Key_Return);
   EXPECT_EQ(CellText(0, COL_FLIGHT_OUT), "77");
+}
+
+TEST_F(EndToEndTest, SaveAndAppendRefuseARowWhoseDayListsDifferInLengthAndWriteNothing) {
+  StartAndLoadTheDemo();
+  TypeIntoCell(0, COL_DAYS_OUT, QStringLiteral("135"), Qt::Key_Return);
+  TypeIntoCell(0, COL_DAYS_RET, QStringLiteral("35"), Qt::Key_Return);
+  ASSERT_EQ(CellText(0, COL_DAYS_RET), "35");
+  const std::string before = ReadFileBytes("flightplans.txt");
+  for (int command : {ID_FILE_SAVE, ID_APPEND_TIMETABLE}) {
+    SCOPED_TRACE(command);
+    m_platform.m_calls.clear();
+    for (const char* file : {"flightplans.txt", "new.txt"}) {
+      m_platform.m_saveFileAnswers.push_back(std::string(file));
+      Frame().RunCommand(command);
+    }
+    const auto messages = m_platform.CallsOf("message");
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].rfind("Строка № 0:", 0), 0u) << messages[0];
+    EXPECT_NE(messages[0].find("135"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("файл не записан"), std::string::npos) << messages[0];
+    EXPECT_TRUE(BytesEqual(before, ReadFileBytes("flightplans.txt")));
+    EXPECT_FALSE(std::filesystem::exists("new.txt"));
+    EXPECT_FALSE(std::filesystem::exists("flightplans.bak"));
+  }
+  // Equal lists are written.
+  TypeIntoCell(0, COL_DAYS_RET, QStringLiteral("357"), Qt::Key_Return);
+  m_platform.m_saveFileAnswers.push_back(std::string("new.txt"));
+  Frame().RunCommand(ID_FILE_SAVE);
+  EXPECT_TRUE(std::filesystem::exists("new.txt"));
+}
+
+TEST_F(EndToEndTest, CtrlZUndoesAnEditAndNewAsksToSaveWhatIsLeft) {
+  StartAndLoadTheDemo();
+  CMainFrame& frame = Frame();
+  EXPECT_EQ(frame.windowTitle().toStdString(), "Airport - Orlenta");
+  EXPECT_FALSE(frame.Action(ID_EDIT_UNDO)->isEnabled());
+  TypeIntoCell(0, COL_FLIGHT_OUT, QStringLiteral("935"), Qt::Key_Return);
+  EXPECT_EQ(frame.windowTitle().toStdString(), "Airport* - Orlenta");
+  // Ctrl+Z while the field is open on the next row: the edit is undone, the title clean again.
+  QTest::keyClick(&Grid().m_edit, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(CellText(0, COL_FLIGHT_OUT), "835");
+  EXPECT_EQ(frame.windowTitle().toStdString(), "Airport - Orlenta");
+  QTest::keyClick(&frame, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(CellText(0, COL_FLIGHT_OUT), "935");
+  // A click on a row's number makes it the current row; Delete removes that one.
+  const std::string third = CellText(2, COL_FLIGHT_OUT);
+  ClickCell(2, 0);
+  QTest::keyClick(&frame, Qt::Key_Delete);
+  EXPECT_NE(CellText(2, COL_FLIGHT_OUT), third);
+  EXPECT_TRUE(frame.Action(ID_EDIT_UNDO)->isEnabled());
+  EXPECT_NE(frame.Action(ID_EDIT_UNDO)->statusTip().toStdString().find("удаление строки"), std::string::npos);
+
+  // New: Yes saves the edited timetable first, then the new one begins without a history.
+  m_platform.m_yesNoCancelAnswers.push_back(YesNoCancel::Yes);
+  m_platform.m_saveFileAnswers.push_back(std::string("saved.txt"));
+  m_platform.m_enterAnswers.push_back(Settings("UUEE", 100, true));
+  QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(m_platform.CallsOf("yesnocancel"), std::vector<std::string>{"Сохранить изменения?"});
+  EXPECT_NE(ReadFileBytes("saved.txt").find(",F,935,"), std::string::npos);
+  EXPECT_EQ(Grid().GetItemCount(), 0);
+  EXPECT_FALSE(frame.Action(ID_EDIT_UNDO)->isEnabled());
+  EXPECT_EQ(frame.windowTitle().toStdString(), "Airport - Orlenta");
 }
 
 TEST_F(EndToEndTest, StartupWithoutSettingsShowsTheMessageAndEndsWithoutWindow) {

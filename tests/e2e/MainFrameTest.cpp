@@ -96,8 +96,8 @@ TEST_F(MainFrameTest, MenusHoldTheItemsKeysAndSeparators) {
         "&Добавить расписание к...", "&Сменить директорию \tCtrl+C", "-", "&Декомпилировать BGL \tCtrl+D",
         "&Компилировать BGL \tCtrl+K", "-", "Вы&ход"}},
       {"&Редактировать",
-       {"&Добавить строку \tInsert", "&Удалить строку \tDelete", "-", "&Проверить расписание",
-        "&Рассчитать время прилета"}},
+       {"&Отменить \tCtrl+Z", "&Повторить \tCtrl+Y", "-", "&Добавить строку \tInsert",
+        "&Удалить строку \tDelete", "-", "&Проверить расписание", "&Рассчитать время прилета"}},
       {"&Вид", {"&Тоолбар", "Ст&рока состояния", "-", "&Замечания проверки", "&Неделя"}},
       {"&Помощь", {"&Зачем это нужно?", "&О программе..."}},
   };
@@ -115,6 +115,8 @@ TEST_F(MainFrameTest, MenusHoldTheItemsKeysAndSeparators) {
       {ID_ADD_ROW, QKeySequence(Qt::Key_Insert)},
       {ID_DELETE_ROW, QKeySequence(Qt::Key_Delete)},
       {ID_FILL_BASE, QKeySequence(Qt::CTRL | Qt::Key_P)},
+      {ID_EDIT_UNDO, QKeySequence(Qt::CTRL | Qt::Key_Z)},
+      {ID_EDIT_REDO, QKeySequence(Qt::CTRL | Qt::Key_Y)},
       {ID_APPEND_TIMETABLE, QKeySequence()},
   };
   for (const auto& [id, key] : keys) EXPECT_EQ(Frame().Action(id)->shortcut(), key) << id;
@@ -152,7 +154,7 @@ TEST_F(MainFrameTest, ToolbarHasItsButtonsInOrderWithTheirPrompts) {
   const std::vector<std::tuple<int, std::string, std::string>> prompts = {
       {ID_FILE_SAVE, "Сохранить расписание ", "Сохранить расписание"},
       {ID_CHANGE_DIRECTORY, "Смена директории Aircraft", "Смена директории Aircraft"},
-      {ID_ADD_ROW, "Добавить строку", "Добавить сроку"},
+      {ID_ADD_ROW, "Добавить строку", "Добавить строку"},
       {ID_DECOMPILE, "Декомпилировать", "Декомпилировать"},
       {ID_FILL_BASE, "Заполнить базу FS", "Заполнить базу FS"},
   };
@@ -348,13 +350,45 @@ TEST_F(MainFrameTest, StandardButtonsAndFileDialogsSpeakRussian) {
   EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:").toStdString(), "Перейти к:");
 }
 
-TEST_F(MainFrameTest, ClosingWithRowsAsksNothing) {
+TEST_F(MainFrameTest, ClosingWithoutChangesAsksNothing) {
   WriteStartupFiles();
   ASSERT_TRUE(Start());
-  Frame().Registry().AppendRow(TIMETABLE_GRID_KEY, std::make_unique<TimetableRow>());
+  EXPECT_EQ(Frame().windowTitle().toStdString(), "Airport - Orlenta");
   EXPECT_TRUE(Frame().close());
   EXPECT_FALSE(Frame().isVisible());
   EXPECT_TRUE(m_platform.m_calls.empty());
 }
+
+// Closing the window (as Exit does) with an added row: the answer and whether the window closes.
+struct CloseCase {
+  const char* name;
+  YesNoCancel answer;
+  bool closes;
+};
+
+class CloseQuestionTest : public ShellTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseQuestionTest, ClosingWithUnsavedRowsAsksToSaveThem) {
+  const CloseCase& c = GetParam();
+  WriteStartupFiles();
+  ASSERT_TRUE(Start());
+  Frame().Registry().AppendRow(TIMETABLE_GRID_KEY, std::make_unique<TimetableRow>());
+  EXPECT_EQ(Frame().windowTitle().toStdString(), "Airport* - Orlenta");
+  m_platform.m_yesNoCancelAnswers.push_back(c.answer);
+  // Yes: the row names no installed aircraft, so the Save refuses it and the window stays.
+  m_platform.m_saveFileAnswers.push_back(std::string("saved.txt"));
+  EXPECT_EQ(Frame().close(), c.closes);
+  EXPECT_EQ(Frame().isVisible(), !c.closes);
+  EXPECT_EQ(m_platform.CallsOf("yesnocancel"), std::vector<std::string>{"Сохранить изменения?"});
+  EXPECT_FALSE(std::filesystem::exists("saved.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CloseQuestionTest,
+                         ::testing::Values(CloseCase{"No", YesNoCancel::No, true},
+                                           CloseCase{"Cancel", YesNoCancel::Cancel, false},
+                                           CloseCase{"YesButTheSaveIsRefused", YesNoCancel::Yes, false}),
+                         [](const ::testing::TestParamInfo<CloseCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

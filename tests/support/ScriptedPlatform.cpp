@@ -31,6 +31,14 @@ bool CScriptedPlatform::AskYesNo(const std::string& text) {
   return answer;
 }
 
+YesNoCancel CScriptedPlatform::AskYesNoCancel(const std::string& text) {
+  m_calls.push_back("yesnocancel: " + text);
+  if (m_yesNoCancelAnswers.empty()) return YesNoCancel::Cancel;
+  const YesNoCancel answer = m_yesNoCancelAnswers.front();
+  m_yesNoCancelAnswers.pop_front();
+  return answer;
+}
+
 void CScriptedPlatform::ReportFileError(const CFileError& error) {
   m_calls.push_back(std::string("file error: ") + error.what());
 }

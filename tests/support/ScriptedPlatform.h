@@ -14,6 +14,8 @@ class CScriptedPlatform : public CPlatform {
  public:
   // Answers of the coming Yes/No questions, in order.
   std::deque<bool> m_yesNoAnswers;
+  // Answers of the coming Yes/No/Cancel questions, in order (unscripted: Cancel).
+  std::deque<YesNoCancel> m_yesNoCancelAnswers;
   // Answers of the coming folder choosers: a path picks it, nullopt cancels.
   std::deque<std::optional<std::string>> m_folderAnswers;
   // Answers of the coming open-file dialogs.
@@ -27,7 +29,8 @@ class CScriptedPlatform : public CPlatform {
   // Results of the coming program starts (true: started and ended).
   std::deque<bool> m_programResults;
 
-  // Every call, in order, as "kind: detail" ("message: ...", "yesno: ...", "zone: UUDD", ...).
+  // Every call, in order, as "kind: detail" ("message: ...", "yesno: ...", "yesnocancel: ...", "zone: UUDD",
+  // ...).
   std::vector<std::string> m_calls;
   // The texts of the legend items as last set, by id.
   std::vector<std::pair<int, std::string>> m_formTexts;
@@ -42,6 +45,7 @@ class CScriptedPlatform : public CPlatform {
 
   void ShowMessage(const std::string& text) override;
   bool AskYesNo(const std::string& text) override;
+  YesNoCancel AskYesNoCancel(const std::string& text) override;
   void ReportFileError(const CFileError& error) override;
   bool ChooseFolder(const std::string& title, std::string& path) override;
   bool ChooseOpenFile(const std::string& initialName, std::string& path) override;

@@ -7,28 +7,31 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
+#include <QUndoStack>
 #include <QWheelEvent>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/refdata/ReferenceTables.h"
+#include "core/rows/GridRegistry.h"
+#include "core/timetable/RowEditing.h"
+#include "core/view/OrlentaView.h"
+#include "tests/support/ScriptedPlatform.h"
 #include "ui/grid/EditListCtrl.h"
 #include "ui/grid/GridMessages.h"
-#include "core/rows/GridRegistry.h"
 #include "ui/grid/InPlaceCombo.h"
 #include "ui/grid/InPlaceEdit.h"
 #include "ui/grid/SortHeaderCtrl.h"
 #include "ui/grid/SortListCtrl.h"
-#include "core/refdata/ReferenceTables.h"
-#include "core/view/OrlentaView.h"
-#include "tests/support/ScriptedPlatform.h"
-#include "core/timetable/RowEditing.h"
 
 namespace {
 
@@ -686,18 +689,24 @@ TEST_F(GridTest, ACellWithoutAnEditorLeavesThePendingRepaintToTheNextEditor) {
   EXPECT_FALSE(m_pGrid->m_bRepaintPending);
 }
 
-TEST_F(GridTest, RowsShowNoSelectionColourAndTheFocusedRowItsFocusRectangle) {
+TEST_F(GridTest, TheCurrentRowIsMarkedWithoutTheSelectionColourAndHasItsFocusRectangle) {
   AddRows(3);
   m_pGrid->setFocus();
   m_pGrid->selectRow(1);
   m_pGrid->setCurrentIndex(m_pGrid->Model().index(1, 2));
   QApplication::processEvents();
+  // The list's current cell is the grid's: the row Delete would remove.
+  EXPECT_EQ(m_pGrid->Rows().m_nCurRow, 1);
+  EXPECT_EQ(m_pGrid->m_nCurCol, 2);
   const QImage image = m_pGrid->viewport()->grab().toImage();
   const QRect cell = CellRect(1, 9);
   const QRgb base = m_pGrid->palette().color(QPalette::Base).rgb();
   const QRgb highlight = m_pGrid->palette().color(QPalette::Highlight).rgb();
+  const QRgb current = CEditListCtrl::CurrentRowColour().rgb();
   EXPECT_EQ(CountColour(image, cell.adjusted(2, 2, -2, -2), highlight), 0);
-  EXPECT_GT(CountColour(image, cell.adjusted(2, 2, -2, -2), base), cell.width());
+  EXPECT_GT(CountColour(image, cell.adjusted(2, 2, -2, -2), current), cell.width());
+  EXPECT_GT(CountColour(image, CellRect(2, 9).adjusted(2, 2, -2, -2), base), cell.width());
+  EXPECT_EQ(CountColour(image, CellRect(2, 9).adjusted(2, 2, -2, -2), current), 0);
   // The dotted rectangle runs along the top of the whole row and not along the other rows.
   const QRgb text = m_pGrid->palette().color(QPalette::Text).rgb();
   const QRect rowTop(0, cell.top(), CellRect(1, 14).right(), 1);
@@ -879,6 +888,8 @@ class HeaderDrawingTest : public ::testing::Test {
     m_list.m_header->resize(width + 50, 24);
     return m_list.m_header->grab().toImage();
   }
+  // Width of the four spaces appended to the sort column's title beside the full arrow.
+  int metricsSpaces() { return QFontMetrics(m_list.m_header->font()).horizontalAdvance("    "); }
   // Width of the sort column's extended title.
   int TitleWidth() {
     return QFontMetrics(m_list.m_header->font()).horizontalAdvance(m_model.m_title + "    ");
@@ -888,21 +899,40 @@ class HeaderDrawingTest : public ::testing::Test {
   CSortListCtrl m_list;
 };
 
-TEST_F(HeaderDrawingTest, TheArrowSitsRightOfTheCentredTitleAndOnlyWhereItFits) {
+TEST_F(HeaderDrawingTest, TheArrowSitsRightOfTheTitleWhereItFitsAndAboveItOtherwise) {
   const int w = TitleWidth();
+  const int titleWidth = QFontMetrics(m_list.m_header->font()).horizontalAdvance(m_model.m_title);
   const struct {
     int width;
-    bool drawn;
-  } cases[] = {{w + 60, true}, {w + 17, true}, {w + 16, true}, {w + 15, false}, {20, false}};
-  for (const auto& c : cases) {
-    const QImage image = Draw(c.width);
-    const QRect section(0, 0, c.width, image.height());
-    EXPECT_EQ(CountColour(image, section, ARROW_BLUE) > 0, c.drawn) << c.width;
-    if (!c.drawn) continue;
-    // x = L + w + (R - L - w - 16) / 2; the arrow picture's blue starts in its fourth column.
-    const int x = w + (c.width - w - 16) / 2;
-    EXPECT_EQ(CountColour(image, QRect(0, 0, x + 2, image.height()), ARROW_BLUE), 0) << c.width;
-    EXPECT_GT(CountColour(image, QRect(x, 0, 16, 16), ARROW_BLUE), 10) << c.width;
+    bool full;  // the 16-pixel arrow beside the title, else the narrow one above it
+  } cases[] = {{w + 60, true}, {w + 17, true}, {w + 16, true}, {w + 15, false}, {titleWidth + 2, false}};
+  for (bool ascending : {true, false}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.width);
+      const QImage image = Draw(c.width, ascending);
+      const QRect section(0, 0, c.width, image.height());
+      ASSERT_GT(CountColour(image, section, ARROW_BLUE), 0);
+      const CSortHeaderCtrl::ItemLayout layout = m_list.m_header->LayoutItem(section, 0);
+      EXPECT_EQ(layout.m_bFullArrow, c.full);
+      // The title is never cut for the arrow's sake.
+      EXPECT_EQ(layout.m_strShown.trimmed(), m_model.m_title);
+      EXPECT_FALSE(layout.m_rcArrow.intersects(layout.m_rcTitle.adjusted(0, 0, -metricsSpaces(), 0)));
+      if (c.full) {
+        // x = L + w + (R - L - w - 16) / 2; the arrow picture's blue starts in its fourth column.
+        const int x = w + (c.width - w - 16) / 2;
+        EXPECT_EQ(CountColour(image, QRect(0, 0, x + 2, image.height()), ARROW_BLUE), 0);
+        EXPECT_GT(CountColour(image, QRect(x, 0, 16, 16), ARROW_BLUE), 10);
+        EXPECT_EQ(ArrowPointsUp(image, QRect(x, 0, 16, 16)), ascending);
+        continue;
+      }
+      // The narrow arrow lies in the band above the titles, its point up for ascending.
+      const int band = CSortHeaderCtrl::ARROW_BAND;
+      EXPECT_EQ(CountColour(image, QRect(0, band, c.width, image.height() - band), ARROW_BLUE), 0);
+      const QRect arrow = layout.m_rcArrow;
+      const int top = CountColour(image, QRect(0, arrow.top(), c.width, 1), ARROW_BLUE);
+      const int bottom = CountColour(image, QRect(0, arrow.bottom(), c.width, 1), ARROW_BLUE);
+      EXPECT_EQ(top < bottom, ascending) << top << " " << bottom;
+    }
   }
 }
 
@@ -1175,6 +1205,258 @@ TEST_F(InPlaceComboTest, AChoiceWithTheMouseInTheOpenListIsReportedTwice) {
   EXPECT_EQ(m_parent.m_codes, (std::vector<int>{GM_COMBO_CLOSED, GM_COMBO_CLOSED}));
   EXPECT_EQ(m_pCombo->currentIndex(), 2);
   EXPECT_EQ(chosen, std::vector<int>{2});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Choices in the opened list, the current row, the field's width, keys, undo, tool tips
+
+// How a choice is made in the opened list of a drop-down.
+enum class ListChoice { Mouse, Enter, Escape };
+
+struct ListChoiceCase {
+  const char* name;
+  ListChoice how;
+  bool stored;  // the entry reached in the list is stored in the cell
+};
+
+void PrintTo(const ListChoiceCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class GridListChoiceTest : public GridCatalogueTest, public ::testing::WithParamInterface<ListChoiceCase> {};
+
+TEST_P(GridListChoiceTest, AnEntryChosenInTheOpenedListIsStoredAndRefillsTheAirlines) {
+  const ListChoiceCase& c = GetParam();
+  ClickCell(0, 6);
+  CInPlaceCombo* combo = Combo(6);
+  ASSERT_NE(combo, nullptr);
+  combo->showPopup();  // Qt's own popup list, as a click on the arrow opens it
+  QAbstractItemView* list = combo->view();
+  ASSERT_TRUE(list->isVisible());
+  // The popup ignores a release that comes as quickly as a double click after it opened.
+  QTest::qWait(QApplication::doubleClickInterval() + 100);
+  switch (c.how) {
+    case ListChoice::Mouse: {
+      const QRect entry = list->visualRect(combo->model()->index(1, 0));
+      QTest::mouseMove(list->viewport(), entry.center());
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry.center());
+      break;
+    }
+    case ListChoice::Enter:
+    case ListChoice::Escape:
+      QTest::keyClick(list, Qt::Key_Down);
+      QTest::keyClick(list, c.how == ListChoice::Enter ? Qt::Key_Return : Qt::Key_Escape);
+      break;
+  }
+  QApplication::processEvents();
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_FALSE(combo->isVisible());
+  EXPECT_EQ(Row(0).m_cells[6].m_nIndex, c.stored ? 1 : 0);
+  EXPECT_EQ(Row(0).m_cells[7].m_items.size(), c.stored ? 3u : 2u);  // B737 has three airlines
+  EXPECT_EQ(m_pGrid->Model().index(0, 6).data().toString(), c.stored ? "B737" : "A320");
+  ASSERT_FALSE(g_calls.empty());
+  EXPECT_EQ(g_calls.back().m_nCol, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, GridListChoiceTest,
+                         ::testing::Values(ListChoiceCase{"Mouse", ListChoice::Mouse, true},
+                                           ListChoiceCase{"Enter", ListChoice::Enter, true},
+                                           ListChoiceCase{"Escape", ListChoice::Escape, false}),
+                         [](const ::testing::TestParamInfo<ListChoiceCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(GridTest, DeleteAfterASortRemovesTheRowTheUserChose) {
+  for (const char* flight : {"30", "10", "20", "50", "40", "60"})
+    m_pGrid->AppendRow(MakeRow(AcceptAll, flight));
+  ClickCell(4, 4);  // flight 40
+  TimetableRow* chosen = &Row(4);
+  ClickTitle(4);  // sorted: 10 20 30 40 50 60
+  EXPECT_EQ(m_pGrid->Rows().m_nCurRow, 3);
+  EXPECT_EQ(&Row(3), chosen);
+  EXPECT_EQ(m_pGrid->currentIndex().row(), 3);
+  // The row Delete removes is the one marked.
+  QApplication::processEvents();
+  const QImage image = m_pGrid->viewport()->grab().toImage();
+  const QRgb current = CEditListCtrl::CurrentRowColour().rgb();
+  EXPECT_GT(CountColour(image, CellRect(3, 9).adjusted(2, 2, -2, -2), current), 0);
+  EXPECT_EQ(CountColour(image, CellRect(4, 9).adjusted(2, 2, -2, -2), current), 0);
+  ASSERT_TRUE(m_pGrid->DeleteCurrentRow());
+  std::vector<std::string> flights;
+  for (int i = 0; i < m_pGrid->GetItemCount(); ++i) flights.push_back(Text(i, 4));
+  EXPECT_EQ(flights, (std::vector<std::string>{"10", "20", "30", "50", "60"}));
+}
+
+TEST_F(GridTest, TheArrowKeysMoveTheCurrentCellThatDeleteAndEnterUse) {
+  AddRows(3);
+  ClickCell(0, 4);
+  m_pGrid->setFocus();  // the field commits and hides
+  QTest::keyClick(m_pGrid, Qt::Key_Down);
+  QTest::keyClick(m_pGrid, Qt::Key_Down);
+  QTest::keyClick(m_pGrid, Qt::Key_Right);
+  EXPECT_EQ(m_pGrid->Rows().m_nCurRow, 2);
+  EXPECT_EQ(m_pGrid->m_nCurCol, 5);
+}
+
+// A key on the grid with no editor open, and what it opens on the current cell.
+struct OpenKeyCase {
+  const char* name;
+  Qt::Key key;
+  int col;
+  bool field;  // the text field opens
+  bool list;   // the drop-down opens with its list shown
+};
+
+void PrintTo(const OpenKeyCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class GridOpenKeyTest : public GridTest, public ::testing::WithParamInterface<OpenKeyCase> {};
+
+TEST_P(GridOpenKeyTest, OpensTheCurrentCellsEditorFromTheKeyboard) {
+  const OpenKeyCase& c = GetParam();
+  AddRows(2);
+  m_pGrid->setFocus();
+  m_pGrid->setCurrentIndex(m_pGrid->Model().index(1, c.col));
+  QTest::keyClick(m_pGrid, c.key);
+  EXPECT_EQ(m_pGrid->m_edit.isVisible(), c.field);
+  if (c.field) ExpectEditorOn(1, c.col);
+  CInPlaceCombo* combo = Combo(c.col);
+  EXPECT_EQ(combo && combo->isVisible() && combo->view()->isVisible(), c.list);
+  if (combo) combo->hidePopup();
+  QApplication::processEvents();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, GridOpenKeyTest,
+                         ::testing::Values(OpenKeyCase{"EnterOnText", Qt::Key_Return, 4, true, false},
+                                           OpenKeyCase{"F2OnText", Qt::Key_F2, 2, true, false},
+                                           OpenKeyCase{"SpaceOnText", Qt::Key_Space, 4, false, false},
+                                           OpenKeyCase{"SpaceOnChoice", Qt::Key_Space, 6, false, true},
+                                           OpenKeyCase{"F4OnChoice", Qt::Key_F4, 7, false, true},
+                                           OpenKeyCase{"EnterOnNumber", Qt::Key_Return, 0, false, false}),
+                         [](const ::testing::TestParamInfo<OpenKeyCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// What is typed into a flight number at the column's default width, and what the cell keeps.
+struct FlightCase {
+  const char* typed;
+  const char* stored;
+};
+
+TEST_F(GridTest, AFiveDigitFlightNumberCanBeTypedAndNothingTypedIsDropped) {
+  AddRows(1, WatchedValidateCell);
+  const FlightCase cases[] = {{"12345", "12345"}, {"99999", "99999"}, {"100000", "99999"}, {"5", "5"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    OpenCell(0, 4);
+    QTest::keyClicks(&m_pGrid->m_edit, c.typed);
+    EXPECT_EQ(m_pGrid->m_edit.text().toStdString(), c.typed);  // every character is in the field
+    QTest::keyClick(&m_pGrid->m_edit, Qt::Key_Return);
+    EXPECT_EQ(Text(0, 4), c.stored);
+    // A refused number reopens the cell with what it holds.
+    EXPECT_EQ(m_pGrid->m_edit.text().toStdString(), c.stored);
+    m_pOutside->setFocus();
+  }
+}
+
+TEST_F(GridTest, UndoAndRedoTakeBackEveryEditInsertDeleteAndSortInTurn) {
+  for (const char* flight : {"30", "10", "20"}) m_pGrid->AppendRow(MakeRow(AcceptAll, flight));
+  QUndoStack& stack = m_pGrid->Undo().Stack();
+  stack.clear();
+  const auto flights = [this] {
+    std::vector<std::string> out;
+    for (int i = 0; i < m_pGrid->GetItemCount(); ++i) out.push_back(Text(i, 4) + "#" + Text(i, 0));
+    return out;
+  };
+  const auto before = flights();
+  // An edit, a drop-down choice, an added row, a deleted row and a sort.
+  OpenCell(0, 4);
+  QTest::keyClicks(&m_pGrid->m_edit, "35");
+  m_pOutside->setFocus();
+  Row(1).m_cells[7].m_nIndex = 0;
+  ClickCell(1, 7);
+  QTest::keyClick(Combo(7), Qt::Key_Down);
+  QTest::keyClick(Combo(7), Qt::Key_Return);
+  m_pGrid->AppendRow(MakeRow(AcceptAll, "40"));
+  m_pGrid->Rows().m_nCurRow = 1;
+  ASSERT_TRUE(m_pGrid->DeleteCurrentRow());
+  ClickTitle(4);
+  const auto after = flights();
+  EXPECT_EQ(after, (std::vector<std::string>{"20#2", "35#0", "40#3"}));
+  ASSERT_EQ(stack.count(), 5);
+
+  const std::vector<std::vector<std::string>> steps = {
+      {"35#0", "20#2", "40#3"},          // the sort undone
+      {"35#0", "10#1", "20#2", "40#3"},  // the delete undone: row 1 is back in its place
+      {"35#0", "10#1", "20#2"},          // the added row goes
+      {"35#0", "10#1", "20#2"},          // the airline choice
+      before,                            // the edit
+  };
+  for (size_t i = 0; i < steps.size(); ++i) {
+    stack.undo();
+    EXPECT_EQ(flights(), steps[i]) << "undo " << i;
+    if (i == 3) EXPECT_EQ(Row(1).m_cells[7].m_nIndex, 0);
+  }
+  EXPECT_FALSE(stack.canUndo());
+  EXPECT_TRUE(stack.isClean());
+  for (size_t i = steps.size(); i-- > 1;) {
+    stack.redo();
+    EXPECT_EQ(flights(), steps[i - 1]) << "redo " << i;
+    if (i == 3) EXPECT_EQ(Row(1).m_cells[7].m_nIndex, 1);
+  }
+  stack.redo();
+  EXPECT_EQ(flights(), after);
+  // Emptying the grid (New, Load) forgets them all.
+  m_pGrid->FreeAllRows();
+  m_pGrid->DeleteAllItems();
+  EXPECT_EQ(stack.count(), 0);
+}
+
+TEST_F(GridTest, EveryColumnShowsItsSortArrowWithItsWholeTitleAtTheDefaultWidths) {
+  AddRows(2);
+  // Wide enough to show every column at its default width.
+  m_window.resize(m_pGrid->horizontalHeader()->length() + 60, 420);
+  m_pGrid->setGeometry(0, 0, m_pGrid->horizontalHeader()->length() + 40, 380);
+  QApplication::processEvents();
+  CSortHeaderCtrl* header = m_pGrid->m_header;
+  for (int col = 0; col < TIMETABLE_COLUMNS; ++col) {
+    SCOPED_TRACE(col);
+    for (bool ascending : {true, false}) {
+      header->SetSortArrow(col, ascending);
+      const QImage image = header->grab().toImage();
+      const QRect section(header->sectionViewportPosition(col), 0, header->sectionSize(col),
+                          header->height());
+      EXPECT_GT(CountColour(image, section, ARROW_BLUE), 0);
+      const CSortHeaderCtrl::ItemLayout layout = header->LayoutItem(section, col);
+      EXPECT_EQ(layout.m_strShown.trimmed(), m_pGrid->Model().headerData(col, Qt::Horizontal).toString());
+      EXPECT_TRUE(section.contains(layout.m_rcArrow));
+    }
+  }
+}
+
+TEST_F(GridTest, AClippedNameShowsWholeInATipAndADoubleClickOnTheDividerFitsTheColumn) {
+  AddRows(2);
+  const QString name = QString::fromUtf8("Аэрофлот - Российские авиалинии");
+  Row(0).m_cells[7].m_items = {Cp1251("Аэрофлот - Российские авиалинии")};
+  const auto tipAt = [this](int row, int col) {
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    const QPoint pos = CellRect(row, col).center();
+    QHelpEvent help(QEvent::ToolTip, pos, m_pGrid->viewport()->mapToGlobal(pos));
+    QApplication::sendEvent(m_pGrid->viewport(), &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  EXPECT_EQ(tipAt(0, 7), name);
+  EXPECT_EQ(tipAt(1, 7), QString());  // "Aeroflot" fits its cell
+  QToolTip::hideText();
+
+  CSortHeaderCtrl* header = m_pGrid->m_header;
+  const int edge = header->sectionViewportPosition(7) + header->sectionSize(7) - 1;
+  QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, QPoint(edge, header->height() / 2));
+  EXPECT_GE(m_pGrid->columnWidth(7), m_pGrid->fontMetrics().horizontalAdvance(name) + 6);
+  EXPECT_EQ(tipAt(0, 7), QString());
+  EXPECT_EQ(header->m_nSortColumn, -1);  // the double click sorted nothing
 }
 
 }  // namespace

@@ -18,14 +18,17 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <cerrno>
+#include <cstring>
 #include <functional>
+#include <system_error>
 
-#include "ui/dialogs/EnterDialog.h"
-#include "ui/platform/QtPlatform.h"
-#include "ui/dialogs/GmtTimeDialog.h"
-#include "core/refdata/ReferenceTables.h"
 #include "core/base/FileError.h"
+#include "core/refdata/ReferenceTables.h"
 #include "tests/support/TestFiles.h"
+#include "ui/dialogs/EnterDialog.h"
+#include "ui/dialogs/GmtTimeDialog.h"
+#include "ui/platform/QtPlatform.h"
 
 namespace {
 
@@ -95,12 +98,37 @@ TEST(QtPlatformMessages, AskYesNoGivesTheAnswer) {
   }
 }
 
+TEST(QtPlatformMessages, TheCommonSystemReasonsAreShownInRussianAndTheOthersAsTheSystemSaysThem) {
+  const struct {
+    std::string reason;
+    const char* shown;
+  } cases[] = {
+      {std::strerror(ENOENT), "нет такого файла или папки"},
+      {std::strerror(EACCES), "доступ запрещён"},
+      {std::strerror(ENOSPC), "на диске нет свободного места"},
+      {std::strerror(EROFS), "файловая система доступна только для чтения"},
+      {std::strerror(EEXIST), "файл уже существует"},
+      {std::strerror(EISDIR), "это папка, а не файл"},
+      {std::strerror(EMFILE), "открыто слишком много файлов"},
+      {std::generic_category().message(ENOENT), "нет такого файла или папки"},
+      {std::string(std::strerror(ENOSPC)) + " (injected fault)",
+       "на диске нет свободного места (injected fault)"},
+      {"'plans.bak' already exists", "файл 'plans.bak' уже существует"},
+      {std::strerror(EIO), nullptr},
+      {"injected fault", nullptr},
+  };
+  for (const auto& c : cases) {
+    const QString expected = c.shown ? QString::fromUtf8(c.shown) : QString::fromLocal8Bit(c.reason);
+    EXPECT_EQ(CQtPlatform::FileErrorReason(c.reason), expected) << c.reason;
+  }
+}
+
 TEST(QtPlatformMessages, FileErrorNamesTheFileAndTheReason) {
   CQtPlatform platform;
   const CFileError error(FileOp::Write, "data/flightplans.txt", "No space left on device");
   const QString text = CQtPlatform::FileErrorText(error);
   EXPECT_TRUE(text.contains(QStringLiteral("data/flightplans.txt")));
-  EXPECT_TRUE(text.contains(QStringLiteral("No space left on device")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Причина: на диске нет свободного места"))) << text.toStdString();
   QString shownText;
   CModalAnswer<QMessageBox> answer([&](QMessageBox* box) {
     shownText = box->text();
@@ -286,6 +314,43 @@ TEST(QtPlatformDialogs, FolderChooserHasTheTitleAndKeepsThePathOnCancel) {
   path = "before";
   EXPECT_FALSE(platform.ChooseFolder("Выберите папку AIRCRAFT в каталоге FS2002", path));
   EXPECT_EQ(path, "before");
+}
+
+TEST(QtPlatformDialogs, AFolderChooserNeverMovesWhereTheFileDialogsOpenOrRelativePathsLead) {
+  CTempDir dir;
+  QDir().mkpath(QStringLiteral("FS2002/Aircraft"));
+  const QString start = QDir::currentPath();
+  const QString aircraft = QDir::current().absoluteFilePath(QStringLiteral("FS2002/Aircraft"));
+  CQtPlatform platform;
+  // The user browses from the top of the file system to the simulator's folder.
+  CModalAnswer<QFileDialog> pick([&](QFileDialog* dialog) {
+    dialog->setDirectory(QDir::rootPath());
+    dialog->selectFile(aircraft);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  std::string folder;
+  ASSERT_TRUE(platform.ChooseFolder("Выберите папку AIRCRAFT в каталоге FS2002", folder));
+  EXPECT_EQ(QDir::currentPath(), start);
+
+  // Load and Save then open in the working directory with the relative default name, and the
+  // file chosen there is the working directory's.
+  for (bool save : {false, true}) {
+    SCOPED_TRACE(save);
+    QString shownFolder, shownFile;
+    CModalAnswer<QFileDialog> accept([&](QFileDialog* dialog) {
+      shownFolder = dialog->directory().absolutePath();
+      shownFile = dialog->selectedFiles().value(0);
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    std::string path;
+    ASSERT_TRUE(save ? platform.ChooseSaveFile("flightplans.txt", path)
+                     : platform.ChooseOpenFile("flightplans.txt", path));
+    EXPECT_EQ(shownFolder, start);
+    EXPECT_EQ(shownFile, QDir(start).absoluteFilePath(QStringLiteral("flightplans.txt")));
+    EXPECT_EQ(QFile::decodeName(path.c_str()),
+              QDir::toNativeSeparators(QDir(start).absoluteFilePath("flightplans.txt")));
+    EXPECT_EQ(QDir::currentPath(), start);
+  }
 }
 
 // ------------------------------------------------------------------ outside programs, help page

@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -61,6 +63,30 @@ class CGridRowDelegate : public QStyledItemDelegate {
     m_pGrid->DrawCell(pPainter, option.rect, index);
   }
 
+  // As wide as the text with the margins the cell draws it in, so that a double click on a
+  // divider fits the column to its longest text.
+  QSize sizeHint(const QStyleOptionViewItem& /*option*/, const QModelIndex& index) const override {
+    const QString text = index.data(Qt::DisplayRole).toString();
+    return {m_pGrid->fontMetrics().horizontalAdvance(text) + TEXT_MARGINS + 2,
+            m_pGrid->verticalHeader()->defaultSectionSize()};
+  }
+
+  // A text cut off at the cell's edge shows in full in a tool tip.
+  bool helpEvent(QHelpEvent* pEvent, QAbstractItemView* pView, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override {
+    if (!pEvent || pEvent->type() != QEvent::ToolTip) return false;
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (m_pGrid->fontMetrics().horizontalAdvance(text) > option.rect.width() - TEXT_MARGINS) {
+      QToolTip::showText(pEvent->globalPos(), text, pView->viewport(), option.rect);
+    } else {
+      QToolTip::hideText();
+    }
+    return true;
+  }
+
+  // The cell's text sits 4 pixels in from the left and 2 from the right.
+  static constexpr int TEXT_MARGINS = 6;
+
  private:
   CEditListCtrl* m_pGrid;
 };
@@ -69,6 +95,10 @@ CEditListCtrl::CEditListCtrl(QWidget* pParent) : CSortListCtrl(pParent) {
   m_rows.SetObserver(this);
   SetItemModel(&m_model);
   CreateList();
+}
+
+QColor CEditListCtrl::CurrentRowColour() {
+  return {222, 234, 250};
 }
 
 CEditListCtrl::~CEditListCtrl() {
@@ -134,10 +164,14 @@ int CEditListCtrl::CellType(int nRow, int nCol) const {
 }
 
 void CEditListCtrl::DrawCell(QPainter* pDC, const QRect& rect, const QModelIndex& index) const {
-  // The whole cell takes the window colour, whatever the selection; the text sits 4 pixels in
-  // from the left and 2 from the right, top-left aligned and clipped.
+  // The whole cell takes the window colour, whatever the selection, and the current row a light
+  // blue, so that the user sees which row Delete removes; the text sits 4 pixels in from the left
+  // and 2 from the right, top-left aligned and clipped.
   pDC->save();
-  pDC->fillRect(rect, palette().brush(QPalette::Base));
+  if (index.row() == m_rows.m_nCurRow)
+    pDC->fillRect(rect, CurrentRowColour());
+  else
+    pDC->fillRect(rect, palette().brush(QPalette::Base));
   QRect textRect = rect;
   textRect.setLeft(textRect.left() + 4);
   textRect.setRight(textRect.right() - 2);
@@ -170,6 +204,7 @@ void CEditListCtrl::EditCurrentCell() {
   if (nType == CELL_NONE || !pRow) {
     m_pActiveEditor = nullptr;
   } else {
+    SyncCurrentIndex();
     // The field is never typed into out of sight.
     const QModelIndex cell = m_model.index(nRow, nCol);
     scrollTo(cell);
@@ -178,7 +213,8 @@ void CEditListCtrl::EditCurrentCell() {
     rect.setBottom(rect.bottom() - 1);
     if (nType == CELL_EDIT) {
       if (!m_edit.IsCreated()) {
-        m_edit.Create(viewport(), rect, false, false);
+        // The field scrolls its text sideways: nothing typed past its right edge is dropped.
+        m_edit.Create(viewport(), rect, false, true);
         m_edit.setFont(font());
         m_edit.SetBackColor(QColor(255, 255, 255));
         m_edit.setTextMargins(5, 0, 3, 0);
@@ -232,6 +268,8 @@ bool CEditListCtrl::CommitCellText(int nRow, int nCol, const std::string& text) 
   TimetableRow* pRow = m_rows.GetRowAt(nRow);
   if (!pRow || nCol < 0 || nCol >= TIMETABLE_COLUMNS) return false;
   GridCell& cell = pRow->m_cells[nCol];
+  // What the cell's row held before, so that the edit can be undone.
+  const TimetableRow before = *pRow;
   if (pRow->m_pfnValidate) {
     CellEditInfo info;
     info.m_strIn = text;
@@ -243,6 +281,7 @@ bool CEditListCtrl::CommitCellText(int nRow, int nCol, const std::string& text) 
     cell.SetText(text);
   }
   m_model.CellChanged(nRow, nCol);
+  m_undo.CellEdited(nRow, nCol, before, *pRow);
   return true;
 }
 
@@ -289,24 +328,102 @@ void CEditListCtrl::CloseEditor() {
 }
 
 void CEditListCtrl::OnRowAppended(int nIndex) {
+  m_bRowsChanging = true;
   m_model.RowAppended(nIndex);
+  m_bRowsChanging = false;
+  if (const TimetableRow* pRow = m_rows.GetRowAt(nIndex)) m_undo.RowInserted(nIndex, *pRow);
+  SyncCurrentIndex();
 }
 
 void CEditListCtrl::OnRowAboutToBeRemoved(int nIndex) {
+  m_bRowsChanging = true;
+  if (const TimetableRow* pRow = m_rows.GetRowAt(nIndex); pRow && m_undo.IsRecording()) m_removing = *pRow;
   m_model.RowAboutToBeRemoved(nIndex);
 }
 
-void CEditListCtrl::OnRowRemoved(int /*nIndex*/) {
+void CEditListCtrl::OnRowRemoved(int nIndex) {
   m_model.RowRemoved();
+  m_bRowsChanging = false;
+  m_undo.RowDeleted(nIndex, m_removing);
+  m_removing = TimetableRow();
+  // The row list moves its current row after this report; the list's own index follows then.
+  QMetaObject::invokeMethod(this, &CEditListCtrl::SyncCurrentIndex, Qt::QueuedConnection);
+  viewport()->update();
 }
 
 void CEditListCtrl::OnAboutToReset() {
   CloseEditors();
+  m_bRowsChanging = true;
   m_model.AboutToReset();
 }
 
 void CEditListCtrl::OnReset() {
   m_model.Reset();
+  m_bRowsChanging = false;
+  // Every item went: what the stack remembers belongs to rows that are no more.
+  if (!m_bSorting) m_undo.Clear();
+  SyncCurrentIndex();
+}
+
+void CEditListCtrl::ApplySortOrder(const std::vector<int>& order) {
+  ApplyOrder(order);
+  m_undo.Sorted(order);
+}
+
+void CEditListCtrl::ApplyOrder(const std::vector<int>& order) {
+  m_bSorting = true;
+  m_model.ReorderItems(order);
+  m_bSorting = false;
+  SyncCurrentIndex();
+}
+
+void CEditListCtrl::SyncCurrentIndex() {
+  const QModelIndex cell = m_model.index(m_rows.m_nCurRow, qBound(0, m_nCurCol, TIMETABLE_COLUMNS - 1));
+  if (cell.isValid() && selectionModel() && currentIndex() != cell) {
+    const bool bWasChanging = m_bRowsChanging;
+    m_bRowsChanging = true;  // the grid's own cell is already right
+    selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_bRowsChanging = bWasChanging;
+  }
+  viewport()->update();
+}
+
+void CEditListCtrl::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  CSortListCtrl::currentChanged(current, previous);
+  if (m_bRowsChanging || !current.isValid()) return;
+  // An open editor commits at its own cell before the current cell moves on.
+  CloseEditors();
+  m_rows.m_nCurRow = current.row();
+  m_nCurCol = current.column();
+  viewport()->update();
+}
+
+void CEditListCtrl::SetCurrentCell(int nRow, int nCol) {
+  m_rows.m_nCurRow = nRow;
+  m_nCurCol = nCol;
+  SyncCurrentIndex();
+  const QModelIndex cell = m_model.index(nRow, nCol);
+  if (cell.isValid()) scrollTo(cell);
+}
+
+void CEditListCtrl::RestoreRowCells(int nRow, int nCol, const TimetableRow& contents) {
+  TimetableRow* pRow = m_rows.GetRowAt(nRow);
+  if (!pRow) return;
+  CloseEditors();
+  for (int col = 0; col < TIMETABLE_COLUMNS; ++col) pRow->m_cells[col] = contents.m_cells[col];
+  m_model.RowChanged(nRow);
+  SetCurrentCell(nRow, nCol);
+}
+
+void CEditListCtrl::PutRowBack(int nRow, const TimetableRow& row) {
+  CloseEditors();
+  if (m_rows.InsertRow(nRow, std::make_unique<TimetableRow>(row))) SetCurrentCell(nRow, qMax(1, m_nCurCol));
+}
+
+void CEditListCtrl::TakeRowAway(int nRow) {
+  CloseEditors();
+  m_rows.RemoveRowAt(nRow);
+  SyncCurrentIndex();
 }
 
 bool CEditListCtrl::event(QEvent* pEvent) {
@@ -377,6 +494,7 @@ void CEditListCtrl::OnComboClosed(CInPlaceCombo* pCombo) {
   const auto found = m_mapCombos.find(m_nCurCol);
   if (found == m_mapCombos.end() || found->second != pCombo) return;
   GridCell& cell = pRow->m_cells[m_nCurCol];
+  const TimetableRow before = *pRow;
   const int nChosen = pCombo->currentIndex();
   if (nChosen >= 0 && nChosen < static_cast<int>(cell.m_items.size())) cell.m_nIndex = nChosen;
   if (pRow->m_pfnValidate) {
@@ -386,6 +504,7 @@ void CEditListCtrl::OnComboClosed(CInPlaceCombo* pCombo) {
     pRow->m_pfnValidate(&info);
   }
   m_model.RowChanged(nRow);
+  m_undo.CellEdited(nRow, m_nCurCol, before, *pRow);
 }
 
 void CEditListCtrl::OnNextCell() {
@@ -439,8 +558,20 @@ void CEditListCtrl::OnClick(const QModelIndex& index) {
 }
 
 void CEditListCtrl::keyPressEvent(QKeyEvent* pEvent) {
-  if (pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter) {
+  const int nKey = pEvent->key();
+  const bool bPlain = (pEvent->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (bPlain && (nKey == Qt::Key_Return || nKey == Qt::Key_Enter || nKey == Qt::Key_F2)) {
+    // As in every spreadsheet: the current cell's editor opens.
     pEvent->accept();
+    EditCurrentCell();
+    return;
+  }
+  if (bPlain && (nKey == Qt::Key_Space || nKey == Qt::Key_F4)) {
+    pEvent->accept();
+    if (CellType(m_rows.m_nCurRow, m_nCurCol) != CELL_COMBO) return;
+    EditCurrentCell();
+    const auto found = m_mapCombos.find(m_nCurCol);
+    if (found != m_mapCombos.end() && found->second->isVisible()) found->second->showPopup();
     return;
   }
   CSortListCtrl::keyPressEvent(pEvent);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/rows/GridRowList.h"
+#include "ui/grid/GridUndo.h"
 #include "ui/grid/InPlaceEdit.h"
 #include "ui/grid/SortListCtrl.h"
 #include "ui/grid/TimetableModel.h"
@@ -60,6 +61,22 @@ class CEditListCtrl : public CSortListCtrl, public CGridRowObserver {
   // The cell type of a cell, CELL_NONE outside the rows and columns.
   int CellType(int nRow, int nCol) const;
 
+  // The grid's undo stack.
+  CGridUndo& Undo() { return m_undo; }
+  // Makes (nRow, nCol) the current cell, marks its row and scrolls it into sight.
+  void SetCurrentCell(int nRow, int nCol);
+  // Undo and redo of a cell edit: the record of item nRow takes the cells of contents again.
+  void RestoreRowCells(int nRow, int nCol, const TimetableRow& contents);
+  // Undo of a delete, redo of an insert: a copy of the record becomes item nRow again.
+  void PutRowBack(int nRow, const TimetableRow& row);
+  // Undo of an insert, redo of a delete: item nRow goes.
+  void TakeRowAway(int nRow);
+  // Undo and redo of a sort: item order[i] becomes item i; the current row stays on its record.
+  void ApplyOrder(const std::vector<int>& order);
+
+  // The background of the current row, which shows what Delete removes.
+  static QColor CurrentRowColour();
+
   // The current column; the current row is m_rows.m_nCurRow (DeleteCurrentRow uses it too).
   int m_nCurCol = 0;
   CInPlaceEdit m_edit;                        // the one text field, created on first use
@@ -72,6 +89,10 @@ class CEditListCtrl : public CSortListCtrl, public CGridRowObserver {
   void InitList() override;
   // Column 0 compares as numbers, every other column as text.
   int Compare(int nIndex1, int nIndex2, SortContext* pContext) override;
+  // A sort by a column title: reorders, records it for undo, keeps the current row on its record.
+  void ApplySortOrder(const std::vector<int>& order) override;
+  // The list's own current cell (moved by the arrow keys and clicks) is the grid's current cell.
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
   // The row list asks for the open editors to close (committing) before rows change.
   void CloseEditor() override;
@@ -92,7 +113,8 @@ class CEditListCtrl : public CSortListCtrl, public CGridRowObserver {
   bool viewportEvent(QEvent* pEvent) override;
   // Hides the editor before a column divider is dragged or a title is clicked.
   bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
-  // Enter is swallowed; every other key moves the list's own focus as usual.
+  // Enter or F2 opens the current cell's editor, Space or F4 opens a drop-down's list; every other
+  // key moves the current cell as usual.
   void keyPressEvent(QKeyEvent* pEvent) override;
   // The pointer shape follows the cell type under it.
   void mouseMoveEvent(QMouseEvent* pEvent) override;
@@ -128,7 +150,13 @@ class CEditListCtrl : public CSortListCtrl, public CGridRowObserver {
   void OpenCombo(const QRect& rect, GridCell& cell);
   // Draws one cell of a row.
   void DrawCell(QPainter* pDC, const QRect& rect, const QModelIndex& index) const;
+  // Moves the list's own current index onto the grid's current cell.
+  void SyncCurrentIndex();
 
   CGridRowList m_rows;              // the items, each owning its record
   CTimetableModel m_model{m_rows};  // the rows as the view sees them
+  CGridUndo m_undo{*this};          // every change, for undo and redo
+  TimetableRow m_removing;          // a copy of the record that is being deleted
+  bool m_bRowsChanging = false;     // items are being inserted, removed or reordered
+  bool m_bSorting = false;          // the reorder under way is a sort (not an emptying)
 };

@@ -45,6 +45,8 @@ CInPlaceCombo::CInPlaceCombo(QWidget* pParent) : QComboBox(pParent) {
   setItemDelegate(pDelegate);
   view()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // A choice in the open list arrives here after the list has closed: the close-up reports it.
+  connect(this, &QComboBox::activated, this, [this](int) { FinishCloseUp(); });
 }
 
 CInPlaceCombo::~CInPlaceCombo() = default;
@@ -131,6 +133,7 @@ void CInPlaceCombo::focusOutEvent(QFocusEvent* pEvent) {
 }
 
 void CInPlaceCombo::OnCloseUp() {
+  m_bCloseUpDue = false;
   if (QWidget::mouseGrabber() == this) releaseMouse();
   HideSelf();
   if (QWidget* pParent = parentWidget()) SendGridMessage(pParent, GM_COMBO_CLOSED, this);
@@ -187,5 +190,14 @@ bool CInPlaceCombo::IsListOpen() const {
 void CInPlaceCombo::hidePopup() {
   const bool bWasOpen = IsListOpen();
   QComboBox::hidePopup();
-  if (bWasOpen) OnCloseUp();
+  if (!bWasOpen) return;
+  // The entry clicked or picked with Enter is applied right after this returns; a list closed
+  // with Escape or by a click elsewhere brings no choice, and the report follows at once after
+  // the event that closed it.
+  m_bCloseUpDue = true;
+  QMetaObject::invokeMethod(this, &CInPlaceCombo::FinishCloseUp, Qt::QueuedConnection);
+}
+
+void CInPlaceCombo::FinishCloseUp() {
+  if (m_bCloseUpDue) OnCloseUp();
 }

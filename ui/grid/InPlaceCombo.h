@@ -44,7 +44,9 @@ class CInPlaceCombo : public QComboBox {
 
   // Opens the list below the drop-down (above it at the screen's foot), at most m_nListRoom high.
   void showPopup() override;
-  // Closing the opened list is the close-up.
+  // Closing the opened list is the close-up. The combo box applies a choice made in the open list
+  // only after it has closed the list, so the report waits for that choice (or, when the list was
+  // closed without one, for the end of the current event).
   void hidePopup() override;
 
  protected:
@@ -63,4 +65,8 @@ class CInPlaceCombo : public QComboBox {
  private:
   // Hides the drop-down; when it holds the focus, the focus goes to the parent first.
   void HideSelf();
+  // The close-up whose report waits for the choice of the just closed list, if it is still due.
+  void FinishCloseUp();
+
+  bool m_bCloseUpDue = false;  // the list was closed and the close-up is not yet reported
 };

@@ -12,6 +12,10 @@ const char* const ARROW_DOWN = ":/grid/arrow_down.png";
 const QString ARROW_ROOM = QStringLiteral("    ");
 // Width of an arrow picture.
 constexpr int ARROW_SIZE = 16;
+// Width of the narrow arrow drawn above a title that leaves no room for the full one.
+constexpr int NARROW_ARROW_WIDTH = 9;
+// The blue of the arrow pictures.
+const QColor NARROW_ARROW_COLOUR(0x20, 0x50, 0xC8);
 }  // namespace
 
 // The images live in the UI library; this keeps them linked into every program that uses it.
@@ -59,35 +63,78 @@ void CSortHeaderCtrl::paintSection(QPainter* pPainter, const QRect& rect, int nL
   pPainter->restore();
 }
 
-void CSortHeaderCtrl::DrawHeaderItem(QPainter* pDC, const QRect& rect, int nItem) const {
+QSize CSortHeaderCtrl::sectionSizeFromContents(int nLogicalIndex) const {
+  QSize size = QHeaderView::sectionSizeFromContents(nLogicalIndex);
+  size.setHeight(size.height() + ARROW_BAND);
+  return size;
+}
+
+CSortHeaderCtrl::ItemLayout CSortHeaderCtrl::LayoutItem(const QRect& rect, int nItem) const {
   QString title;
   if (model()) title = model()->headerData(nItem, orientation(), Qt::DisplayRole).toString().left(MAX_TITLE);
+  const QFontMetrics metrics(font());
+  ItemLayout layout;
+  layout.m_bFullArrow = false;
+  const QRect textRoom = rect.adjusted(0, ARROW_BAND, 0, 0);
+  const auto centred = [&](const QString& text) {
+    layout.m_strShown = metrics.elidedText(text, Qt::ElideRight, rect.width());
+    const int nShownWidth = metrics.horizontalAdvance(layout.m_strShown);
+    layout.m_rcTitle =
+        QRect(rect.left() + (rect.width() - nShownWidth) / 2, textRoom.top(), nShownWidth, textRoom.height());
+  };
+  if (nItem != m_nSortColumn) {
+    centred(title);
+    return layout;
+  }
+  // The full arrow sits right of the centred title, over four spaces appended to it, where it fits:
+  // x = L + w + (R - L - w - 16) / 2.
+  const QString extended = title + ARROW_ROOM;
+  const int w = metrics.horizontalAdvance(extended);
+  const int L = rect.left();
+  const int R = rect.left() + rect.width();
+  const int x = L + w + (R - L - w - ARROW_SIZE) / 2;
+  if (x + ARROW_SIZE <= R) {
+    centred(extended);
+    layout.m_rcArrow = QRect(x, rect.top(), ARROW_SIZE, ARROW_SIZE);
+    layout.m_bFullArrow = true;
+    return layout;
+  }
+  // Otherwise the title keeps its whole width and a narrow arrow points the way above its middle.
+  centred(title);
+  layout.m_rcArrow = QRect(rect.left() + (rect.width() - NARROW_ARROW_WIDTH) / 2, rect.top() + 1,
+                           NARROW_ARROW_WIDTH, ARROW_BAND - 1);
+  return layout;
+}
 
+void CSortHeaderCtrl::DrawHeaderItem(QPainter* pDC, const QRect& rect, int nItem) const {
   const QBrush face = palette().brush(QPalette::Button);
   qDrawWinButton(pDC, rect, palette(), false, &face);
 
-  const bool bSortColumn = nItem == m_nSortColumn;
-  if (bSortColumn) title += ARROW_ROOM;
-
-  // Centred on one line and cut with an ellipsis at the end, as wide as the section; trailing
-  // blanks count in the centring.
+  const ItemLayout layout = LayoutItem(rect, nItem);
   pDC->setFont(font());
   pDC->setPen(palette().color(QPalette::ButtonText));
-  const QFontMetrics metrics(font());
-  const QString shown = metrics.elidedText(title, Qt::ElideRight, rect.width());
-  const int nShownWidth = metrics.horizontalAdvance(shown);
-  const QRect textRect(rect.left() + (rect.width() - nShownWidth) / 2, rect.top(), nShownWidth,
-                       rect.height());
-  pDC->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, shown);
+  pDC->drawText(layout.m_rcTitle, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
+                layout.m_strShown);
 
-  if (!bSortColumn) return;
-  const int nImage = m_bSortAscending ? 0 : 1;
-  if (nImage >= static_cast<int>(m_imageList.size())) return;
-  const QPixmap& arrow = m_imageList[static_cast<size_t>(nImage)];
-  const int w = metrics.horizontalAdvance(title);
-  const int L = rect.left();
-  const int T = rect.top();
-  const int R = rect.left() + rect.width();
-  const int x = L + w + (R - L - w - ARROW_SIZE) / 2;
-  if (x + arrow.width() <= R) pDC->drawPixmap(x, T, arrow);
+  if (nItem != m_nSortColumn || layout.m_rcArrow.isEmpty()) return;
+  if (layout.m_bFullArrow) {
+    const int nImage = m_bSortAscending ? 0 : 1;
+    if (nImage < static_cast<int>(m_imageList.size()))
+      pDC->drawPixmap(layout.m_rcArrow.topLeft(), m_imageList[static_cast<size_t>(nImage)]);
+    return;
+  }
+  // The narrow arrow: a small triangle in the arrows' blue, pointing up for ascending.
+  const QRect& r = layout.m_rcArrow;
+  QPolygon triangle;
+  if (m_bSortAscending)
+    triangle << QPoint(r.left(), r.bottom()) << QPoint(r.right(), r.bottom())
+             << QPoint(r.center().x(), r.top());
+  else
+    triangle << QPoint(r.left(), r.top()) << QPoint(r.right(), r.top()) << QPoint(r.center().x(), r.bottom());
+  pDC->save();
+  pDC->setRenderHint(QPainter::Antialiasing, false);
+  pDC->setPen(NARROW_ARROW_COLOUR);
+  pDC->setBrush(NARROW_ARROW_COLOUR);
+  pDC->drawPolygon(triangle);
+  pDC->restore();
 }

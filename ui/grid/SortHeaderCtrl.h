@@ -24,6 +24,21 @@ class CSortHeaderCtrl : public QHeaderView {
 
   // Longest title the header reads, in characters.
   static constexpr int MAX_TITLE = 255;
+  // Height of the band above the titles where the narrow arrow of a sort column is drawn when the
+  // full arrow does not fit beside its title.
+  static constexpr int ARROW_BAND = 5;
+
+  // Where one section's parts go: the text drawn, its rectangle, and the arrow's (empty when the
+  // section is not the sort column).
+  struct ItemLayout {
+    QString m_strShown;  // the title as drawn (shortened with an ellipsis only when the title
+                         // alone does not fit)
+    QRect m_rcTitle;     // where the title is drawn
+    QRect m_rcArrow;     // where the arrow is drawn
+    bool m_bFullArrow;   // the 16-pixel arrow beside the title, else the narrow one above it
+  };
+  // The layout of section nItem drawn in the rectangle.
+  ItemLayout LayoutItem(const QRect& rect, int nItem) const;
 
   std::vector<QPixmap> m_imageList;  // 0: up arrow (ascending), 1: down arrow (descending)
   int m_nSortColumn = -1;            // the column that carries the arrow; -1 before the first sort
@@ -32,8 +47,11 @@ class CSortHeaderCtrl : public QHeaderView {
  protected:
   // Draws a section the owner's way once SetOwnerDrawAll has run.
   void paintSection(QPainter* pPainter, const QRect& rect, int nLogicalIndex) const override;
-  // Draws one section: push-button face, centred and shortened title, the arrow where it fits.
+  // Draws one section: push-button face, centred title, and on the sort column the arrow beside
+  // the title where it fits, else a narrow arrow above it, so the direction is always shown.
   void DrawHeaderItem(QPainter* pDC, const QRect& rect, int nItem) const;
+  // Every section is as tall as its title and the arrow band above it.
+  QSize sectionSizeFromContents(int nLogicalIndex) const override;
 
  private:
   bool m_bOwnerDraw = false;  // SetOwnerDrawAll has run

@@ -60,9 +60,13 @@ void CSortListCtrl::SortByColumn(int nColumn) {
     SortContext* pContext = &m_sort;
     std::stable_sort(order.begin(), order.end(),
                      [pContext](int a, int b) { return pContext->m_pList->Compare(a, b, pContext) < 0; });
-    m_pItemModel->ReorderItems(order);
+    ApplySortOrder(order);
   }
   m_header->SetSortArrow(m_sort.m_nSortColumn, m_sort.m_bSortAscending);
+}
+
+void CSortListCtrl::ApplySortOrder(const std::vector<int>& order) {
+  if (m_pItemModel) m_pItemModel->ReorderItems(order);
 }
 
 int CSortListCtrl::Compare(int nIndex1, int nIndex2, SortContext* pContext) {

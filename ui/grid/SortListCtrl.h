@@ -65,6 +65,8 @@ class CSortListCtrl : public QTableView {
   virtual void InitList();
   // Compares items index1 and index2 (positions before the sort) in the sort column.
   virtual int Compare(int nIndex1, int nIndex2, SortContext* pContext);
+  // Puts the items into the order the sort found: item order[i] becomes item i.
+  virtual void ApplySortOrder(const std::vector<int>& order);
 
  private:
   CSortableItemModel* m_pItemModel = nullptr;  // the model shown

@@ -19,8 +19,8 @@ void CTimetableModel::InsertColumn(int nIndex, const QString& title) {
 }
 
 void CTimetableModel::RowAppended(int nIndex) {
-  // Items are only ever appended, so the new one sits at the end of what the views know.
-  if (nIndex != m_nShownRows) {
+  // Items are appended at the end, or put back where they were by an undo.
+  if (nIndex < 0 || nIndex > m_nShownRows || m_rows.GetItemCount() != m_nShownRows + 1) {
     AboutToReset();
     Reset();
     return;
@@ -67,7 +67,9 @@ int CTimetableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant CTimetableModel::data(const QModelIndex& index, int nRole) const {
-  if (nRole != Qt::DisplayRole || !index.isValid() || index.row() >= m_nShownRows) return {};
+  if ((nRole != Qt::DisplayRole && nRole != Qt::ToolTipRole) || !index.isValid() ||
+      index.row() >= m_nShownRows)
+    return {};
   // Columns from 15 on show nothing; a freed record shows nothing either.
   if (index.column() >= TIMETABLE_COLUMNS) return {};
   const TimetableRow* pRow = m_rows.GetRowAt(index.row());
@@ -102,9 +104,15 @@ void CTimetableModel::ReorderItems(const std::vector<int>& order) {
   for (size_t i = 0; i < order.size(); ++i) {
     if (const TimetableRow* pRow = m_rows.GetRowAt(order[i])) rank.emplace(pRow, i);
   }
+  // The current row is a record, not a place: it moves with its record.
+  const TimetableRow* pCurrent = m_rows.GetRowAt(m_rows.m_nCurRow);
   const auto rankOf = [&rank](const TimetableRow& row) {
     const auto it = rank.find(&row);
     return it == rank.end() ? rank.size() : it->second;
   };
   m_rows.SortItems([&rankOf](const TimetableRow& a, const TimetableRow& b) { return rankOf(a) < rankOf(b); });
+  if (!pCurrent) return;
+  for (int i = 0; i < m_rows.GetItemCount(); ++i) {
+    if (m_rows.GetRowAt(i) == pCurrent) m_rows.m_nCurRow = i;
+  }
 }

@@ -1,5 +1,6 @@
 #include "ui/platform/QtPlatform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -11,7 +12,10 @@
 #include <QProgressBar>
 #include <QStandardPaths>
 #include <QUrl>
+#include <cerrno>
 #include <climits>
+#include <cstring>
+#include <system_error>
 
 #include "core/base/FileError.h"
 #include "ui/dialogs/EnterDialog.h"
@@ -84,7 +88,11 @@ bool ResolveProgramLaunch(const QString& name, const QString& workingDirectory, 
   return true;
 }
 
-CQtPlatform::CQtPlatform() = default;
+CQtPlatform::CQtPlatform() : m_strWorkingDirectory(QDir::currentPath()) {}
+
+void CQtPlatform::KeepWorkingDirectory() const {
+  if (QDir::currentPath() != m_strWorkingDirectory) QDir::setCurrent(m_strWorkingDirectory);
+}
 
 CQtPlatform::~CQtPlatform() {
   while (m_nWaitCursors > 0) EndWaitCursor();
@@ -120,9 +128,58 @@ bool CQtPlatform::AskYesNo(const std::string& text) {
   return box.exec() == QMessageBox::Yes;
 }
 
+YesNoCancel CQtPlatform::AskYesNoCancel(const std::string& text) {
+  QMessageBox box(QMessageBox::Question, QString::fromLatin1(ORLENTA_MESSAGE_CAPTION),
+                  QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                  Owner());
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::Cancel);
+  // The program's answers are Russian whether or not Qt's own translation is installed.
+  box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+  box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+  box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return YesNoCancel::Yes;
+    case QMessageBox::No:
+      return YesNoCancel::No;
+    default:
+      return YesNoCancel::Cancel;
+  }
+}
+
+QString CQtPlatform::FileErrorReason(const std::string& reason) {
+  // The system's texts of the common errors, as the C library and the file-system library word
+  // them, and their Russian ones.
+  static const struct {
+    int m_nCode;
+    const char* m_pszRussian;
+  } kReasons[] = {
+      {ENOENT, "нет такого файла или папки"},    {EACCES, "доступ запрещён"},
+      {ENOSPC, "на диске нет свободного места"}, {EROFS, "файловая система доступна только для чтения"},
+      {EEXIST, "файл уже существует"},           {EISDIR, "это папка, а не файл"},
+      {EMFILE, "открыто слишком много файлов"},
+  };
+  for (const auto& entry : kReasons) {
+    // (The system category is left out: on Windows its numbers are not these.)
+    for (const std::string& system :
+         {std::string(std::strerror(entry.m_nCode)), std::generic_category().message(entry.m_nCode)}) {
+      // What follows the system's text (such as a note of a test's fault) is kept.
+      if (!system.empty() && reason.compare(0, system.size(), system) == 0)
+        return QString::fromUtf8(entry.m_pszRussian) + QString::fromLocal8Bit(reason.substr(system.size()));
+    }
+  }
+  // The rename's own wording of a name already taken.
+  const std::string taken = " already exists";
+  if (reason.size() > taken.size() && reason.compare(reason.size() - taken.size(), taken.size(), taken) == 0)
+    return QStringLiteral("файл %1 уже существует")
+        .arg(QString::fromLocal8Bit(reason.substr(0, reason.size() - taken.size())));
+  return QString::fromLocal8Bit(reason);
+}
+
 QString CQtPlatform::FileErrorText(const CFileError& error) {
   return QStringLiteral("Не удалось %1 файл \"%2\".\nПричина: %3")
-      .arg(OperationVerb(error.Op()), PathToQString(error.Path()), QString::fromLocal8Bit(error.Reason()));
+      .arg(OperationVerb(error.Op()), PathToQString(error.Path()), FileErrorReason(error.Reason()));
 }
 
 void CQtPlatform::ReportFileError(const CFileError& error) {
@@ -133,21 +190,30 @@ bool CQtPlatform::ChooseFolder(const std::string& title, std::string& path) {
   // Rooted at the top of the file system; the dialog's name field takes a typed path.
   const QString chosen = QFileDialog::getExistingDirectory(Owner(), QString::fromStdString(title),
                                                            QDir::rootPath(), QFileDialog::ShowDirsOnly);
+  KeepWorkingDirectory();
   if (chosen.isEmpty()) return false;
   path = QStringToPath(chosen);
   return true;
 }
 
 bool CQtPlatform::ChooseTrafficFile(bool bSave, const std::string& initialName, std::string& path) {
-  QFileDialog dialog(Owner(), bSave ? QStringLiteral("Сохранить как") : QStringLiteral("Открыть"), QString(),
+  // The dialog opens where the initial name lies, a relative one in the working directory: left
+  // to itself it would open in the last folder any file dialog showed (after the folder chooser,
+  // the top of the file system) and the relative name would point there.
+  const QFileInfo initial(QDir(m_strWorkingDirectory),
+                          initialName.empty() ? QString() : PathToQString(initialName));
+  const QString folder = initialName.empty() ? m_strWorkingDirectory : initial.absolutePath();
+  QFileDialog dialog(Owner(), bSave ? QStringLiteral("Сохранить как") : QStringLiteral("Открыть"), folder,
                      QString::fromLatin1(TRAFFIC_FILE_FILTER));
   dialog.setAcceptMode(bSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   // The chosen file need not exist, and saving over one asks nothing.
   dialog.setFileMode(QFileDialog::AnyFile);
   if (bSave) dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.setDefaultSuffix(QStringLiteral("txt"));
-  if (!initialName.empty()) dialog.selectFile(PathToQString(initialName));
-  if (dialog.exec() != QDialog::Accepted) return false;
+  if (!initialName.empty()) dialog.selectFile(initial.absoluteFilePath());
+  const int nResult = dialog.exec();
+  KeepWorkingDirectory();
+  if (nResult != QDialog::Accepted) return false;
   const QStringList files = dialog.selectedFiles();
   if (files.isEmpty() || files.front().isEmpty()) return false;
   path = QStringToPath(QFileInfo(files.front()).absoluteFilePath());

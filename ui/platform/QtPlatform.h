@@ -46,11 +46,15 @@ class CQtPlatform : public CPlatform {
   void ShowMessage(const std::string& text) override;
   // A question box with Yes and No; true for Yes.
   bool AskYesNo(const std::string& text) override;
+  // A question box with Yes, No and Cancel (Yes the default; Escape and closing it cancel).
+  YesNoCancel AskYesNoCancel(const std::string& text) override;
   // A message box naming the file, the failed operation and the reason.
   void ReportFileError(const CFileError& error) override;
   // The folder chooser with the title, started at the top of the file system; a path can be typed.
+  // Neither it nor any file dialog changes where relative paths resolve.
   bool ChooseFolder(const std::string& title, std::string& path) override;
-  // The open dialog for "Traffic Files (*.txt)", suffix txt; the file need not exist.
+  // The open dialog for "Traffic Files (*.txt)", suffix txt; the file need not exist. It opens in
+  // the folder of initialName, a relative one taken from the working directory.
   bool ChooseOpenFile(const std::string& initialName, std::string& path) override;
   // The save dialog for "Traffic Files (*.txt)", suffix txt, without overwrite confirmation.
   bool ChooseSaveFile(const std::string& initialName, std::string& path) override;
@@ -79,6 +83,11 @@ class CQtPlatform : public CPlatform {
 
   // The text ReportFileError shows for the error (names the file and the reason).
   static QString FileErrorText(const CFileError& error);
+  // The reason of a file error in Russian for the common system errors; the system's text for
+  // the rest.
+  static QString FileErrorReason(const std::string& reason);
+  // The working directory the program was started in (where relative data paths resolve).
+  const QString& WorkingDirectory() const { return m_strWorkingDirectory; }
 
  private:
   // The widget that owns a modal window opened now.
@@ -87,7 +96,10 @@ class CQtPlatform : public CPlatform {
   void UpdateProgressBar();
   // The traffic-file dialog in open or save form; true and path set on OK.
   bool ChooseTrafficFile(bool bSave, const std::string& initialName, std::string& path);
+  // Puts the working directory back should a dialog have moved it.
+  void KeepWorkingDirectory() const;
 
+  QString m_strWorkingDirectory;              // the working directory at start
   QPointer<QWidget> m_pOwner;                 // the main window, once it exists
   QPointer<QProgressBar> m_pProgress;         // the frame's progress bar, once it exists
   FormTextHook m_fnFormText;                  // the legend's receiver of item texts

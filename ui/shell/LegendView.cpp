@@ -1,9 +1,10 @@
 #include "ui/shell/LegendView.h"
 
 #include <QLabel>
+#include <QScrollBar>
 
-#include "ui/dialogs/DialogUnits.h"
 #include "core/view/OrlentaView.h"
+#include "ui/dialogs/DialogUnits.h"
 
 namespace {
 // One static text of the form: id (0 for the fixed texts), text, place in dialog units.
@@ -64,6 +65,9 @@ CLegendView::CLegendView(QWidget* parent) : QScrollArea(parent), m_pForm(new QWi
     label->setText(TextForDisplay(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))));
   }
   setWidget(m_pForm);
+  // The legend keeps its form's width (with room for the scroll bar it shows on a low screen);
+  // the grid panel beside it gives way first.
+  setMinimumWidth(m_pForm->width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth());
 }
 
 void CLegendView::SetItemText(int id, const std::string& text) {

@@ -1,24 +1,26 @@
 #include "ui/shell/MainFrame.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QResizeEvent>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWindow>
 #include <exception>
 
+#include "core/base/FileError.h"
+#include "core/view/OrlentaView.h"
+#include "ui/grid/EditListCtrl.h"
 #include "ui/shell/LegendView.h"
 #include "ui/shell/ViewDialogBar.h"
 #include "ui/views/CheckPanel.h"
 #include "ui/views/TimetableTools.h"
-#include "ui/grid/EditListCtrl.h"
-#include "core/base/FileError.h"
-#include "core/view/OrlentaView.h"
 
 namespace {
 // One command of the menu, the toolbar or the keys.
@@ -49,7 +51,11 @@ const CommandEntry kCommands[] = {
     {ID_COMPILE, "&Компилировать BGL \tCtrl+K", "Компилировать\nКомпилировать", Qt::CTRL | Qt::Key_K,
      ":/toolbar/compile.png"},
     {ID_APP_EXIT, "Вы&ход", "Завершить работу программы\nВыход", kNoKey, nullptr},
-    {ID_ADD_ROW, "&Добавить строку \tInsert", "Добавить строку\nДобавить сроку",
+    {ID_EDIT_UNDO, "&Отменить \tCtrl+Z", "Отменить последнее изменение таблицы\nОтменить",
+     Qt::CTRL | Qt::Key_Z, nullptr},
+    {ID_EDIT_REDO, "&Повторить \tCtrl+Y", "Повторить отменённое изменение таблицы\nПовторить",
+     Qt::CTRL | Qt::Key_Y, nullptr},
+    {ID_ADD_ROW, "&Добавить строку \tInsert", "Добавить строку\nДобавить строку",
      QKeyCombination(Qt::Key_Insert), ":/toolbar/addrow.png"},
     {ID_DELETE_ROW, "&Удалить строку \tDelete", "Удалить строку\nУдалить строку",
      QKeyCombination(Qt::Key_Delete), ":/toolbar/deleterow.png"},
@@ -78,7 +84,8 @@ const MenuEntry kMenus[] = {
     {"&Файл",
      {ID_NEW_TIMETABLE, ID_FILE_OPEN, ID_FILE_SAVE, ID_APPEND_TIMETABLE, ID_CHANGE_DIRECTORY, 0, ID_DECOMPILE,
       ID_COMPILE, 0, ID_APP_EXIT}},
-    {"&Редактировать", {ID_ADD_ROW, ID_DELETE_ROW, 0, ID_CHECK_TIMETABLE, ID_ARRIVAL_TIMES}},
+    {"&Редактировать",
+     {ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_ADD_ROW, ID_DELETE_ROW, 0, ID_CHECK_TIMETABLE, ID_ARRIVAL_TIMES}},
     {"&Вид", {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, 0, ID_VIEW_CHECK, ID_VIEW_WEEK}},
     {"&Помощь", {ID_HELP_WHY, ID_APP_ABOUT}},
 };
@@ -122,9 +129,9 @@ QString Utf8(const char* text) {
 }  // namespace
 
 CMainFrame::CMainFrame(COrlentaView& view, const std::string& documentTitle, QWidget* parent)
-    : QMainWindow(parent), m_view(view) {
+    : QMainWindow(parent), m_view(view), m_strDocumentTitle(QString::fromStdString(documentTitle)) {
   setObjectName(QStringLiteral("mainFrame"));
-  setWindowTitle(QString::fromStdString(documentTitle) + QStringLiteral(" - Orlenta"));
+  UpdateTitle();
   setAttribute(Qt::WA_DeleteOnClose, false);
 
   // The view's form comes first; the frame then adds its bars around it.
@@ -137,11 +144,15 @@ CMainFrame::CMainFrame(COrlentaView& view, const std::string& documentTitle, QWi
   CreateStatusBar();
   CreateProgressBar();
   CreateGridPanel();
+  ConnectUndo();
   UpdateCommandStates();
 }
 
 CMainFrame::~CMainFrame() {
   if (m_bWatchingKeys && windowHandle()) windowHandle()->removeEventFilter(this);
+  m_view.SetModifiedHook(nullptr);
+  // The stack goes with the grid, after this frame: it must not call back into it.
+  QObject::disconnect(&m_pGridPanel->Grid().Undo().Stack(), nullptr, this, nullptr);
   m_view.SetFrameRegistry(nullptr);
   m_view.m_pGridRegistry = nullptr;
 }
@@ -268,6 +279,7 @@ void CMainFrame::CreateProgressBar() {
 void CMainFrame::CreateGridPanel() {
   m_pGridPanel = new CViewDialogBar(this);
   addDockWidget(Qt::LeftDockWidgetArea, m_pGridPanel);
+  resizeDocks({m_pGridPanel}, {m_pGridPanel->PreferredWidth()}, Qt::Horizontal);
   m_registry.Register(TIMETABLE_GRID_KEY, m_pGridPanel->GridRows());
   m_view.SetFrameRegistry(&m_registry);
   m_pTools->Attach(m_pGridPanel->Grid());
@@ -285,15 +297,31 @@ QLabel* CMainFrame::Indicator(int id) const {
 
 void CMainFrame::RunCommand(int id) {
   if (!m_view.IsCommandEnabled(id)) return;
+  CGridUndo& undo = m_pGridPanel->Grid().Undo();
   // The command boundary: a failed file operation ends the command with the general report and
   // the program goes on.
   try {
     switch (id) {
-      case ID_NEW_TIMETABLE:
+      case ID_NEW_TIMETABLE: {
+        // The rows a new timetable brings are no change to undo (emptying the grid clears the
+        // stack).
+        const CUndoSuspend quiet(undo);
         m_view.OnNewTimetable();
         break;
-      case ID_FILE_OPEN:
+      }
+      case ID_FILE_OPEN: {
+        const CUndoSuspend quiet(undo);
         m_view.OnLoadTimetable();
+        break;
+      }
+      case ID_EDIT_UNDO:
+      case ID_EDIT_REDO:
+        // An open editor commits first, so that its text is undone like any other edit.
+        m_pGridPanel->Grid().CloseEditors();
+        if (id == ID_EDIT_UNDO)
+          undo.Stack().undo();
+        else
+          undo.Stack().redo();
         break;
       case ID_FILE_SAVE:
         m_view.OnSaveTimetable();
@@ -348,6 +376,65 @@ void CMainFrame::RunCommand(int id) {
 
 void CMainFrame::UpdateCommandStates() {
   for (int id : kViewEnabledCommands) m_actions.at(id)->setEnabled(m_view.IsCommandEnabled(id));
+  const QUndoStack& stack = m_pGridPanel->Grid().Undo().Stack();
+  m_actions.at(ID_EDIT_UNDO)->setEnabled(stack.canUndo());
+  m_actions.at(ID_EDIT_REDO)->setEnabled(stack.canRedo());
+}
+
+void CMainFrame::ConnectUndo() {
+  QUndoStack& stack = m_pGridPanel->Grid().Undo().Stack();
+  connect(&stack, &QUndoStack::canUndoChanged, this, [this] { UpdateCommandStates(); });
+  connect(&stack, &QUndoStack::canRedoChanged, this, [this] { UpdateCommandStates(); });
+  // The prompts name what Undo and Redo would take back or do again.
+  const auto prompt = [this](int id, const char* what, const QString& text) {
+    m_actions.at(id)->setStatusTip(text.isEmpty() ? Utf8(what) : Utf8(what) + QStringLiteral(": ") + text);
+  };
+  connect(&stack, &QUndoStack::undoTextChanged, this, [prompt](const QString& text) {
+    prompt(ID_EDIT_UNDO, "Отменить последнее изменение таблицы", text);
+  });
+  connect(&stack, &QUndoStack::redoTextChanged, this, [prompt](const QString& text) {
+    prompt(ID_EDIT_REDO, "Повторить отменённое изменение таблицы", text);
+  });
+  // Back at the state of the last Load, Save or New, the timetable holds no change to save.
+  connect(&stack, &QUndoStack::cleanChanged, this, [this](bool clean) { m_view.SetModified(!clean); });
+  m_view.SetModifiedHook([this] {
+    QUndoStack& grid = m_pGridPanel->Grid().Undo().Stack();
+    if (!m_view.IsModified() && !grid.isClean()) grid.setClean();
+    UpdateTitle();
+  });
+}
+
+void CMainFrame::UpdateTitle() {
+  setWindowTitle(m_strDocumentTitle + (m_view.IsModified() ? QStringLiteral("*") : QString()) +
+                 QStringLiteral(" - Orlenta"));
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event) {
+  FitGridPanel();
+  QMainWindow::resizeEvent(event);
+}
+
+void CMainFrame::FitGridPanel() {
+  // The room beside the legend, less the dock's separator and frame.
+  constexpr int kDockExtras = 12;
+  const int room = width() - m_pLegend->minimumWidth() - kDockExtras;
+  m_pGridPanel->Form()->setMinimumWidth(
+      qBound(CViewDialogBar::MINIMUM_WIDTH, room,
+             qMax(CViewDialogBar::MINIMUM_WIDTH, m_pGridPanel->PreferredWidth())));
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  m_pGridPanel->Grid().CloseEditors();
+  bool close = false;
+  try {
+    close = m_view.QuerySaveChanges();
+  } catch (const CFileError& error) {
+    m_view.Platform().ReportFileError(error);
+  }
+  if (close)
+    event->accept();
+  else
+    event->ignore();
 }
 
 void CMainFrame::SetIndicator(int id, bool on) {

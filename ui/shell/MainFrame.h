@@ -27,6 +27,8 @@ enum : int {
   ID_INDICATOR_CAPS = 59137,   // status pane CAP
   ID_INDICATOR_NUM = 59138,    // status pane NUM
   ID_INDICATOR_SCRL = 59139,   // status pane SCRL
+  ID_EDIT_UNDO = 57643,        // undo the last change of the grid
+  ID_EDIT_REDO = 57644,        // redo the last change undone
 };
 
 // The main frame window.
@@ -79,6 +81,10 @@ class CMainFrame : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Starts following the keys once the window exists.
   void showEvent(QShowEvent* event) override;
+  // The grid panel keeps its columns' width while the window has room for it beside the legend.
+  void resizeEvent(QResizeEvent* event) override;
+  // Closing the window with unsaved changes asks first; Cancel (or a failed Save) keeps it open.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // Builds one action per command with its text, key, prompt and image.
@@ -95,8 +101,16 @@ class CMainFrame : public QMainWindow {
   void CreateGridPanel();
   // Shows the state of one lock key in its pane.
   void SetIndicator(int id, bool on);
+  // Ties the grid's undo stack to the Undo and Redo commands and to the view's change mark.
+  void ConnectUndo();
+  // Sets how narrow the grid panel may get at the window's width: no narrower than its columns
+  // where the window has room, down to its least width on a small screen.
+  void FitGridPanel();
+  // The window title: the document name, a "*" while there are unsaved changes, the program.
+  void UpdateTitle();
 
   COrlentaView& m_view;                    // the view every command goes to
+  QString m_strDocumentTitle;              // first half of the window title
   QToolBar* m_pToolBar = nullptr;          // the toolbar
   QLabel* m_pMessagePane = nullptr;        // "Ready" while no prompt is shown
   std::map<int, QLabel*> m_indicators;     // CAP, NUM and SCRL

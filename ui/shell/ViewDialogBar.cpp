@@ -36,11 +36,13 @@ CViewDialogBar::CViewDialogBar(QWidget* parent) : QDockWidget(parent), m_pForm(n
   m_pGrid->setObjectName(QStringLiteral("grid%1").arg(kGridId));
   m_pGrid->setGeometry(units.Rect(kGridX, kGridY, kGridWidth, kGridHeight));
 
-  // The form is as wide as its template, and never so narrow that the grid's columns (which
-  // follow the font) and its scroll bar no longer fit side by side.
+  // The form opens as wide as its template, or as the grid's columns (which follow the font) and
+  // its scroll bar where they are wider; on a small screen it may be narrower, and the grid then
+  // scrolls sideways.
   const int columns = m_pGrid->horizontalHeader()->length() +
                       m_pGrid->verticalScrollBar()->sizeHint().width() + 2 * m_pGrid->frameWidth();
-  m_pForm->setMinimumWidth(qMax(units.X(kFormWidth), columns + 2 * GRID_MARGIN));
+  m_nPreferredWidth = qMax(units.X(kFormWidth), columns + 2 * GRID_MARGIN);
+  m_pForm->setMinimumWidth(MINIMUM_WIDTH);
 
   m_pForm->installEventFilter(this);
   setWidget(m_pForm);

@@ -25,8 +25,13 @@ class CViewDialogBar : public QDockWidget {
   // The panel's form, whose client area the grid fills less the margin.
   QWidget* Form() const { return m_pForm; }
 
+  // The width the panel opens with: the form's, or the grid's columns where they are wider.
+  int PreferredWidth() const { return m_nPreferredWidth; }
+
   // The distance in pixels between the grid and each edge of the panel.
   static constexpr int GRID_MARGIN = 10;
+  // The narrowest the panel gets on a small screen, in pixels.
+  static constexpr int MINIMUM_WIDTH = 400;
 
  protected:
   // Keeps the grid inside the form when the frame lays out its bars.
@@ -38,4 +43,5 @@ class CViewDialogBar : public QDockWidget {
 
   QWidget* m_pForm;                  // form 132
   CEditListCtrl* m_pGrid = nullptr;  // the grid control (id 1001), a child of the form
+  int m_nPreferredWidth = 0;         // see PreferredWidth
 };

@@ -85,11 +85,17 @@ TEST_F(EnsureTimeZoneTest, ConfirmedAnswerIsStoredAndAppendedInUpperCase) {
   }
 }
 
-TEST_F(EnsureTimeZoneTest, CancelLeavesFileAndEntryAndAsksAgainNextTime) {
+TEST_F(EnsureTimeZoneTest, CancelLeavesFileAndEntryAndAsksOnceUntilTheNextTimetable) {
   m_view.EnsureTimeZone("UUDD");
   EXPECT_EQ(Offset("UUDD"), NO_TIME_ZONE);
   EXPECT_TRUE(BytesEqual(kOld, ReadFileBytes("gmttime.dat")));
+  // Cancelled once, the airport is not asked for again (in either letter case) ...
   m_platform.m_zoneAnswers = {4};
+  m_view.EnsureTimeZone("UUDD");
+  m_view.EnsureTimeZone("uudd");
+  EXPECT_EQ(m_platform.CallsOf("zone"), (std::vector<std::string>{"UUDD"}));
+  // ... until the next timetable begins, which forgets the cancelled prompts.
+  m_view.m_zonePromptsCancelled.clear();
   m_view.EnsureTimeZone("UUDD");
   EXPECT_EQ(m_platform.CallsOf("zone"), (std::vector<std::string>{"UUDD", "UUDD"}));
   EXPECT_EQ(Offset("UUDD"), 4);
@@ -136,6 +142,7 @@ TEST_F(EnsureTimeZoneTest, RecordIsNeverJoinedToAnUnfinishedLastLine) {
   m_view.EnsureTimeZone("UUDD");  // cancelled: nothing is added, not even a line break
   EXPECT_TRUE(BytesEqual("UUEE,3", ReadFileBytes("gmttime.dat")));
   m_platform.m_zoneAnswers = {-5};
+  m_view.m_zonePromptsCancelled.clear();
   m_view.EnsureTimeZone("UUDD");
   EXPECT_TRUE(BytesEqual("UUEE,3\r\nUUDD,-5\r\n", ReadFileBytes("gmttime.dat")));
   // Read back at the next start, both airports have their zone.

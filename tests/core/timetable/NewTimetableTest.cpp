@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -184,17 +185,94 @@ TEST_F(NewTimetable, ConfirmedDialogEmptiesTheGrid) {
   EXPECT_EQ(m_grid.GetItemCount(), 0);
 }
 
-TEST_F(NewTimetable, DialogOpensWithTheDefaultsEveryTime) {
+TEST_F(NewTimetable, DialogOpensWithTheValuesLastConfirmedInThisRun) {
+  m_platform.m_enterAnswers.push_back(std::nullopt);
   m_platform.m_enterAnswers.push_back(Values("UUEE", 50, true));
   m_platform.m_enterAnswers.push_back(std::nullopt);
-  m_view.OnNewTimetable();
-  m_view.OnNewTimetable();
-  ASSERT_EQ(m_platform.m_shownValues.size(), 2u);
-  for (const auto& shown : m_platform.m_shownValues) {
-    EXPECT_EQ(shown.m_strCode, "UUDD");
-    EXPECT_EQ(shown.m_nPercent, 100u);
-    EXPECT_FALSE(shown.m_bGmtMode);
+  m_platform.m_enterAnswers.push_back(std::nullopt);
+  m_view.OnNewTimetable();  // the first time: the fixed defaults; cancelled, nothing is kept
+  m_view.OnNewTimetable();  // confirmed with UUEE, 50, GMT
+  m_view.OnNewTimetable();  // opens with them, and is cancelled
+  m_platform.m_openFileAnswers.push_back(std::string("flightplans.txt"));
+  m_view.OnLoadTimetable();  // Load's dialog too
+  ASSERT_EQ(m_platform.m_shownValues.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    const bool confirmedBefore = i >= 2;
+    EXPECT_EQ(m_platform.m_shownValues[i].m_strCode, confirmedBefore ? "UUEE" : "UUDD") << i;
+    EXPECT_EQ(m_platform.m_shownValues[i].m_nPercent, confirmedBefore ? 50u : 100u) << i;
+    EXPECT_EQ(m_platform.m_shownValues[i].m_bGmtMode, confirmedBefore) << i;
   }
+}
+
+// The question before unsaved rows are dropped: the answer, what is asked next, whether the New
+// goes on, and the file written on Yes.
+struct SaveQuestionCase {
+  const char* name;
+  YesNoCancel answer;
+  std::optional<std::string> saveAs;  // the save dialog's answer after Yes
+  bool begins;                        // the new timetable's dialog is shown
+  bool saved;                         // saved.txt holds the rows
+};
+
+class SaveQuestionTest : public NewTimetable, public ::testing::WithParamInterface<SaveQuestionCase> {};
+
+TEST_P(SaveQuestionTest, NewAsksBeforeDroppingUnsavedRows) {
+  const SaveQuestionCase& c = GetParam();
+  m_platform.m_enterAnswers.push_back(Values("UUEE", 100, true));
+  m_view.OnNewTimetable();
+  EXPECT_FALSE(m_view.IsModified());
+  m_view.OnAddRow();
+  EXPECT_TRUE(m_view.IsModified());
+
+  m_platform.m_calls.clear();
+  m_platform.m_yesNoCancelAnswers.push_back(c.answer);
+  if (c.saveAs) m_platform.m_saveFileAnswers.push_back(*c.saveAs);
+  m_platform.m_enterAnswers.push_back(std::nullopt);
+  m_view.OnNewTimetable();
+  EXPECT_EQ(m_platform.CallsOf("yesnocancel"), std::vector<std::string>{"Сохранить изменения?"});
+  EXPECT_EQ(m_platform.CallsOf("enter dialog").size(), c.begins ? 1u : 0u);
+  EXPECT_EQ(std::filesystem::exists("saved.txt"), c.saved);
+  EXPECT_EQ(m_grid.GetItemCount(), 1);  // the New was cancelled at its dialog or before
+  // Only a Save takes the mark away.
+  EXPECT_EQ(m_view.IsModified(), !c.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SaveQuestionTest,
+    ::testing::Values(SaveQuestionCase{"Yes", YesNoCancel::Yes, std::string("saved.txt"), true, true},
+                      SaveQuestionCase{"YesThenSaveCancelled", YesNoCancel::Yes, std::nullopt, false, false},
+                      SaveQuestionCase{"No", YesNoCancel::No, std::nullopt, true, false},
+                      SaveQuestionCase{"Cancel", YesNoCancel::Cancel, std::nullopt, false, false}),
+    [](const ::testing::TestParamInfo<SaveQuestionCase>& info) { return std::string(info.param.name); });
+
+TEST_F(NewTimetable, NoQuestionWithoutChangesAndNoneAfterASave) {
+  m_platform.m_enterAnswers.push_back(Values("UUEE", 100, true));
+  m_view.OnNewTimetable();
+  m_view.OnAddRow();
+  m_platform.m_saveFileAnswers.push_back(std::string("saved.txt"));
+  m_view.OnSaveTimetable();
+  EXPECT_FALSE(m_view.IsModified());
+  m_platform.m_enterAnswers.push_back(Values("UUEE", 100, true));
+  m_platform.m_openFileAnswers.push_back(std::string("saved.txt"));
+  m_view.OnLoadTimetable();
+  EXPECT_TRUE(m_platform.CallsOf("yesnocancel").empty());
+  EXPECT_EQ(m_grid.GetItemCount(), 1);
+  EXPECT_FALSE(m_view.IsModified());
+  // A delete is a change again; Load asks before its file dialog.
+  m_view.OnDeleteRow();
+  EXPECT_TRUE(m_view.IsModified());
+  m_platform.m_calls.clear();
+  m_view.OnLoadTimetable();  // Cancel (unscripted)
+  EXPECT_EQ(m_platform.m_calls, std::vector<std::string>{"yesnocancel: Сохранить изменения?"});
+}
+
+TEST_F(NewTimetable, AZonePromptCancelledInOneTimetableIsAskedAgainInTheNext) {
+  for (int i = 0; i < 2; ++i) {
+    m_platform.m_enterAnswers.push_back(Values("UUDD", 100, false));
+    m_view.OnNewTimetable();
+    m_view.EnsureTimeZone("UUDD");  // as a row's destination: already cancelled above
+  }
+  EXPECT_EQ(m_platform.CallsOf("zone"), (std::vector<std::string>{"UUDD", "UUDD"}));
 }
 
 TEST_F(NewTimetable, EmptyFolderPathCancelledShowsTheMessageAndNoDialog) {

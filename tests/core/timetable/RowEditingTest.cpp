@@ -211,25 +211,27 @@ TEST_F(RowEditingTest, ValidateCellWithoutARecordOrARowChangesNothing) {
   EXPECT_EQ(info.m_strOut, "");
 }
 
-TEST_F(RowEditingTest, AcceptedAirportWithoutZoneBringsUpThePromptUntilAnswered) {
+TEST_F(RowEditingTest, AcceptedAirportWithoutZoneBringsUpThePromptOnceUntilAnswered) {
   auto row = CreateTimetableRow();
   std::string out;
-  // Cancel: the airport is still accepted, and the next commit asks again.
+  // Cancel: the airport is still accepted, and is not asked for again in this timetable.
   EXPECT_TRUE(Commit(*row, COL_AIRPORT, "urss", &out));
   EXPECT_EQ(out, "URSS");
   EXPECT_TRUE(Commit(*row, COL_AIRPORT, "URSS", &out));
-  EXPECT_EQ(m_platform.CallsOf("zone"), (Strings{"URSS", "URSS"}));
+  EXPECT_EQ(m_platform.CallsOf("zone"), (Strings{"URSS"}));
   EXPECT_EQ(*g_AirportTable.Find("URSS"), NO_TIME_ZONE);
 
+  // The next timetable asks again.
+  m_view.m_zonePromptsCancelled.clear();
   m_platform.m_zoneAnswers.push_back(4);
   EXPECT_TRUE(Commit(*row, COL_AIRPORT, "urss", &out));
   EXPECT_EQ(*g_AirportTable.Find("URSS"), 4);
   EXPECT_TRUE(Commit(*row, COL_AIRPORT, "urss", &out));
-  EXPECT_EQ(m_platform.CallsOf("zone").size(), 3u);
+  EXPECT_EQ(m_platform.CallsOf("zone").size(), 2u);
 
   // A refused code never prompts.
   EXPECT_FALSE(Commit(*row, COL_AIRPORT, "UUXX", &out));
-  EXPECT_EQ(m_platform.CallsOf("zone").size(), 3u);
+  EXPECT_EQ(m_platform.CallsOf("zone").size(), 2u);
 }
 
 TEST_F(RowEditingTest, GmtModeAcceptsAirportsWithoutPrompting) {

@@ -165,6 +165,7 @@ TEST_F(TimeCodesTest, GmtToLocalAsksForAMissingZoneAndUsesTheAnswerAtOnce) {
     SetZone("UUDD", NO_TIME_ZONE);
     m_platform.m_calls.clear();
     m_platform.m_zoneAnswers = {c.answer};
+    m_view.m_zonePromptsCancelled.clear();
     std::string time = "07:00:00";
     std::string airport = "uudd";
     EXPECT_EQ(GmtToLocal(time, airport), c.change);

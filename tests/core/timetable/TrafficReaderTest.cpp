@@ -288,17 +288,18 @@ TEST_F(LoadTrafficPlanTest, AFileThatShrinksWhileReadEndsTheReading) {
   EXPECT_EQ("pos 0", m_platform.m_progress.back());
 }
 
-TEST_F(LoadTrafficPlanTest, AnAirportWithoutZoneIsAskedForAtEachOfItsTimes) {
-  // Leg 1 departs UUEE (zone set) and arrives at UUWW; leg 2 departs UUWW.
+TEST_F(LoadTrafficPlanTest, AnAirportWithoutZoneIsAskedForOnceEvenWhenCancelled) {
+  // Leg 1 departs UUEE (zone set) and arrives at UUWW; leg 2 departs UUWW; the second line again.
   m_platform.m_zoneAnswers = {std::nullopt, 2};
-  const auto rows =
-      Load("AC#12,N1,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUWW,07:00:00,09:00:00,320,F,2,UUEE\r\n");
-  EXPECT_EQ((Strings{"UUWW", "UUWW"}), m_platform.CallsOf("zone"));
-  // Cancelled for the arrival (offset 0); +2 entered for the departure, which already uses it.
-  ASSERT_EQ(1u, rows.size());
-  EXPECT_EQ("06:00", rows[0].arr1);
-  EXPECT_EQ("09:00", rows[0].dep9);
-  EXPECT_EQ(2, *g_AirportTable.Find("UUWW"));
+  const std::string line =
+      "AC#12,N1,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUWW,07:00:00,09:00:00,320,F,2,UUEE\r\n";
+  const auto rows = Load(line + line);
+  EXPECT_EQ((Strings{"UUWW"}), m_platform.CallsOf("zone"));
+  // Cancelled at the first arrival: every time of UUWW is converted with offset 0.
+  ASSERT_EQ(2u, rows.size());
+  EXPECT_EQ("06:00", rows[1].arr1);
+  EXPECT_EQ("07:00", rows[1].dep9);
+  EXPECT_EQ(NO_TIME_ZONE, *g_AirportTable.Find("UUWW"));
 }
 
 TEST_F(LoadTrafficPlanTest, AKeptLineAcrossABufferRefillIsReadInFull) {

@@ -1,0 +1,41 @@
+#include "core/timetable/WriteChecks.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/base/Cp1251.h"
+#include "core/rows/GridRegistry.h"
+#include "core/rows/TimetableRow.h"
+#include "core/timetable/TimeCodes.h"
+#include "core/view/OrlentaView.h"
+
+namespace {
+// A period code ("12Hr" ...) stands for a plan with a period, not for a list of days.
+bool IsPeriodCode(const std::string& days) {
+  return std::find_if(PERIOD_CODES.begin(), PERIOD_CODES.end(),
+                      [&days](const char* code) { return days == code; }) != PERIOD_CODES.end();
+}
+}  // namespace
+
+bool HasUnequalDayLists(const TimetableRow& row) {
+  const std::string& out = row.GetCellText(COL_DAYS_OUT);
+  const std::string& back = row.GetCellText(COL_DAYS_RET);
+  if (IsPeriodCode(out) || IsPeriodCode(back)) return false;
+  return out.size() != back.size();
+}
+
+bool CheckRowsBeforeWriting(COrlentaView& view) {
+  if (!view.m_pGridRegistry) return true;
+  const CGridRowList* grid = view.m_pGridRegistry->Find(TIMETABLE_GRID_KEY);
+  const int count = grid ? grid->GetItemCount() : 0;
+  for (int i = 0; i < count; ++i) {
+    const TimetableRow* row = grid->GetRowAt(i);
+    if (!row || !HasUnequalDayLists(*row)) continue;
+    view.Platform().ShowMessage("Строка № " + Cp1251ToUtf8(row->m_strNumber) + ": дни вылета (" +
+                                Cp1251ToUtf8(row->GetCellText(COL_DAYS_OUT)) + ") и дни возврата (" +
+                                Cp1251ToUtf8(row->GetCellText(COL_DAYS_RET)) +
+                                ") различаются по числу дней. Исправьте их; файл не записан.");
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Checks of the timetable that must hold before a Save or an Append writes a single byte.
+
+class COrlentaView;
+struct TimetableRow;
+
+// True when the row's outbound and return day lists (day digits, not a period code) differ in
+// length: a weekly plan pairs them day by day, so the days beyond the shorter list would be lost.
+bool HasUnequalDayLists(const TimetableRow& row);
+
+// Shows the message naming the first row that cannot be written and answers false; true when
+// every row can be written.
+bool CheckRowsBeforeWriting(COrlentaView& view);
