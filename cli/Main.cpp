@@ -21,13 +21,8 @@ extern const CliCommand g_ResaveCommand;     // ResaveCommand.cpp
 namespace {
 // The subcommands, in the order --help lists them.
 const CliCommand* const kCommands[] = {
-    &g_InfoCommand,
-    &g_CatalogueCommand,
-    &g_ExportCommand,
-    &g_ImportCommand,
-    &g_CheckCommand,
-    &g_WeekCommand,
-    &g_ResaveCommand,
+    &g_InfoCommand,  &g_CatalogueCommand, &g_ExportCommand, &g_ImportCommand,
+    &g_CheckCommand, &g_WeekCommand,      &g_ResaveCommand,
 };
 
 void PrintUsage(std::ostream& out) {
