@@ -12,9 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CFile file = CFile::FromMemory(bytes);
   AircraftList list;
   ReadAircraftRecords(file, list);
-  if (file.GetPosition() != file.GetLength() || list.Size() == 0) __builtin_trap();
+  // Only a file of nothing but line ends gives no entry; no title reaches into another line.
+  const bool onlyLineEnds = bytes.find_first_not_of("\r\n") == std::string::npos;
+  if (file.GetPosition() != file.GetLength() || (list.Size() == 0) != onlyLineEnds) __builtin_trap();
   for (const auto& [title, number] : list.Entries()) {
-    if (title.find('"') != std::string::npos) __builtin_trap();
+    if (title.find_first_of("\"\r\n") != std::string::npos) __builtin_trap();
   }
 
   // A title as aircraft.cfg can give it: no line end, no "//", no quote (those are stripped).

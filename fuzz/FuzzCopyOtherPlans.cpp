@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes, as an old traffic file, to the copy of the other airports' lines that a
-// Save writes before the timetable. Whatever the bytes, the copy ends, every line it writes ends
-// with CR LF, holds no home airport code and is a stretch of the old file, and there are never
-// more of them than the old file has lines.
+// Save writes before the timetable. Whatever the bytes, the copy ends and writes exactly the old
+// file's lines that a Load does not make rows of, each with its bytes and ended by CR LF, in their
+// order.
 
 #include <unistd.h>
 
@@ -13,9 +13,12 @@
 #include <string>
 
 #include "core/base/File.h"
+#include "core/refdata/ReferenceTables.h"
+#include "core/timetable/TrafficLines.h"
 #include "core/timetable/TrafficWriter.h"
 #include "core/view/OrlentaView.h"
 #include "fuzz/FuzzPlatform.h"
+#include "tests/support/TrafficRoundTrip.h"
 
 namespace {
 
@@ -43,6 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::filesystem::remove(TempPath("new.txt"), ec);
   });
   (void)cleanup;
+  static const bool catalogue = [] {
+    // Installed aircraft, so that some lines are rows and are left out of the copy.
+    AircraftType a320;
+    a320.m_variants = {{"A320 Aeroflot", "Aeroflot", 1}, {"A320 S7", "S7", 2}};
+    g_AircraftCatalogue.Insert("A320", a320);
+    return true;
+  }();
+  (void)catalogue;
   if (size < 1) return 0;
   // Now and then a home code that the inputs can hit more easily.
   view.m_strAirport = (data[0] & 1) ? "UUEE" : "U";
@@ -62,20 +73,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(in.Read(written.data(), written.size()) == written.size());
   in.Close();
 
-  size_t lines = 0;
-  size_t start = 0;
-  while (start < written.size()) {
-    const size_t end = written.find("\r\n", start);
-    Check(end != std::string::npos);
-    const std::string line = written.substr(start, end - start);
-    Check(line.find('\r') == std::string::npos);
-    Check(line.find(view.m_strAirport) == std::string::npos);
-    Check(bytes.find(line) != std::string::npos);
-    ++lines;
-    start = end + 2;
+  const CTrafficLineRules rules(view.m_strAirport, g_AircraftCatalogue);
+  TrafficPlan plan;
+  HiddenReason reason = HiddenReason::Unreadable;
+  std::string expected;
+  for (const std::string& line : traffic_round_trip::SplitLines(bytes)) {
+    if (rules.Classify(line, plan, reason) != TrafficLineKind::Row) expected += line + "\r\n";
   }
-  size_t oldLines = 1;
-  for (char c : bytes) oldLines += c == '\r' || c == '\n' || c == '/' ? 1 : 0;
-  Check(lines <= oldLines);
+  Check(written == expected);
   return 0;
 }

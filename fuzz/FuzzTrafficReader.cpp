@@ -1,24 +1,31 @@
 // Feeds arbitrary bytes to the traffic plan reader as a whole file, in the time mode the first byte
 // chooses, and writes every row it gave back as a plan line. Whatever the bytes, every row must
-// have the shape of a timetable row and a time text the writer can use, and the lines kept must be
-// those a full reading of every line keeps.
+// have the shape of a timetable row and a time text the writer can use, and a Save without edits
+// must give back every line of the file with its bytes: the other lines in their order, then the
+// rows' lines.
+
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <system_error>
+#include <vector>
 
-#include "fuzz/FuzzPlatform.h"
-#include "core/rows/GridRegistry.h"
-#include "core/refdata/ReferenceTables.h"
 #include "core/base/File.h"
-#include "core/view/OrlentaView.h"
 #include "core/base/TextUtil.h"
+#include "core/refdata/ReferenceTables.h"
+#include "core/rows/GridRegistry.h"
 #include "core/timetable/RowEditing.h"
 #include "core/timetable/TimeCodes.h"
 #include "core/timetable/TrafficReader.h"
 #include "core/timetable/TrafficWriter.h"
+#include "core/view/OrlentaView.h"
+#include "fuzz/FuzzPlatform.h"
+#include "tests/support/TrafficRoundTrip.h"
 
 namespace {
 
@@ -58,7 +65,18 @@ struct Fixture {
     registry.Register(TIMETABLE_GRID_KEY, &grid);
     view.SetFrameRegistry(&registry);
     view.m_strAirport = "UUEE";
+    view.AttachGridRegistry();
   }
+  ~Fixture() {
+    std::error_code ignored;
+    std::filesystem::remove(plans, ignored);
+  }
+  Fixture(const Fixture&) = delete;
+  Fixture& operator=(const Fixture&) = delete;
+
+  // A file of this process alone, so that no backup of an earlier run is in the way.
+  const std::filesystem::path plans = std::filesystem::temp_directory_path() /
+                                      ("orlenta_fuzz_traffic_plans_" + std::to_string(getpid()) + ".txt");
 };
 
 }  // namespace
@@ -75,18 +93,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(file.GetPosition() == file.GetLength());
   Check(static_cast<size_t>(fixture.grid.GetItemCount()) <= bytes.size() + 1);
 
-  // The load decides with a first, lighter reading of each line; reading every line in full must
-  // keep exactly the same lines.
-  CFile again = CFile::FromMemory(bytes);
-  TrafficPlanFields fields;
-  int kept = 0;
-  do {
-    ReadTrafficPlanFields(again, fields);
-    const std::string& home = fixture.view.m_strAirport;
-    if (EqualsNoCase(home, fields.m_strDest1) || EqualsNoCase(home, fields.m_strDest2)) ++kept;
-  } while (again.GetPosition() != again.GetLength());
-  Check(kept == fixture.grid.GetItemCount());
-
   for (int i = 0; i < fixture.grid.GetItemCount(); ++i) {
     const TimetableRow& row = *fixture.grid.GetRowAt(i);
     Check(row.m_pfnValidate == &ValidateCell);
@@ -98,6 +104,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string line = FormatPlanLine(row, variant ? variant->m_nNumber : 0, fixture.view.m_strAirport);
     Check(line.rfind("AC#", 0) == 0 && line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0);
   }
+
+  // Save without edits over a file holding the bytes.
+  std::vector<std::string> rowLines;
+  for (int i = 0; i < fixture.grid.GetItemCount(); ++i)
+    rowLines.push_back(fixture.grid.GetRowAt(i)->m_strSourceLine);
+  { std::ofstream(fixture.plans, std::ios::binary | std::ios::trunc) << bytes; }
+  Check(fixture.view.WriteTrafficPlan(fixture.plans.string(), false));
+  std::ifstream in(fixture.plans, std::ios::binary);
+  const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  Check(traffic_round_trip::RoundTripProblem(bytes, saved, rowLines).empty());
+
   fixture.grid.FreeAllRows();
   fixture.grid.DeleteAllItems();
   return 0;

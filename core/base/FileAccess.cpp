@@ -34,7 +34,8 @@ bool CopyFileBytes(const std::string& path, CFile& output, bool& atLineStart) {
     const size_t n = in.Read(buffer.data(), buffer.size());
     if (n == 0) break;
     output.Write(buffer.data(), n);
-    atLineStart = buffer[n - 1] == '\n';
+    // Every data file is read line by line, and a CR alone ends a line as an LF does.
+    atLineStart = buffer[n - 1] == '\n' || buffer[n - 1] == '\r';
   }
   in.Close();
   return true;

@@ -14,6 +14,6 @@ bool OpenForReading(CFile& file, const std::string& path, std::string& failure);
 std::string OpenFailureReason(const std::string& path);
 
 // Copies every byte of the file under path, unchanged, to the output, up to the first read that
-// returns nothing. atLineStart tells whether the bytes were empty or ended with a line feed, so
+// returns nothing. atLineStart tells whether the bytes were empty or ended with a line end, so
 // that an append knows whether it must begin with CR LF. False when the file cannot be opened.
 bool CopyFileBytes(const std::string& path, CFile& output, bool& atLineStart);

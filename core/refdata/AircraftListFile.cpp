@@ -7,8 +7,8 @@
 
 #include "core/base/FileAccess.h"
 #include "core/base/FileReplace.h"
+#include "core/base/LineReader.h"
 #include "core/base/TextUtil.h"
-#include "core/base/TokenReader.h"
 #include "core/refdata/Loaders.h"
 #include "core/refdata/ReferenceTables.h"
 #include "core/view/OrlentaView.h"
@@ -16,20 +16,21 @@
 void ReadAircraftRecords(CFile& file, AircraftList& list) {
   const SeparatorSet hash{'#'};
   const SeparatorSet comma{','};
-  const SeparatorSet carriageReturn{'\r'};
-  const SeparatorSet lineFeed{'\n'};
+  const SeparatorSet none;
   const SeparatorSet quote{'"'};
-  const uint64_t length = file.GetLength();
-  for (;;) {
-    const uint64_t start = file.GetPosition();
-    ReadToken(file, hash);  // the "AC" prefix, whatever it holds
-    const int number = AtoI(ReadToken(file, comma));
-    ReadToken(file, comma);  // the cruise speed belongs to the catalogue, not to the list
-    std::string title = ReadToken(file, carriageReturn);
+  CLineReader lines(file);
+  std::string line;
+  while (lines.ReadLine(line)) {
+    // Empty lines are skipped, as they are before the prefix of a record.
+    if (line.empty()) continue;
+    std::string_view rest = line;
+    TakeLineField(rest, hash);  // the "AC" prefix, whatever it holds
+    const int number = AtoI(TakeLineField(rest, comma));
+    TakeLineField(rest, comma);  // the cruise speed belongs to the catalogue, not to the list
+    // The title runs to the end of its line, commas included.
+    std::string title(TakeLineField(rest, none));
     StripCharacters(title, quote);
-    ReadToken(file, lineFeed);
     list.Insert(title, number);
-    if (file.GetPosition() >= length || file.GetPosition() == start) break;
   }
 }
 

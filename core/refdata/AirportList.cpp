@@ -1,24 +1,22 @@
 // The airport list airports.txt and the start-up's loading of all reference data.
 
 #include "core/base/FileAccess.h"
+#include "core/base/LineReader.h"
 #include "core/refdata/AirportPosition.h"
 #include "core/refdata/Loaders.h"
 #include "core/refdata/ReferenceTables.h"
 #include "core/view/OrlentaView.h"
-#include "core/base/TokenReader.h"
 
 void ReadAirportRecords(CFile& file, AirportTable& table) {
   const SeparatorSet comma{','};
-  const SeparatorSet lineFeed{'\n'};
-  const uint64_t length = file.GetLength();
-  for (;;) {
-    const uint64_t start = file.GetPosition();
-    std::string code = ReadToken(file, comma);
-    const std::string rest = ReadToken(file, lineFeed);
+  CLineReader lines(file);
+  std::string line;
+  while (lines.ReadLine(line)) {
+    // The code runs up to the first comma of its line; the rest of the line holds the position.
+    std::string_view rest = line;
+    const std::string code(TakeLineField(rest, comma));
     AirportPosition position;
     if (table.Insert(code) && ReadAirportPosition(rest, position)) table.SetPosition(code, position);
-    // A record that consumed nothing means the file ended early (it shrank while being read).
-    if (file.GetPosition() >= length || file.GetPosition() == start) break;
   }
 }
 

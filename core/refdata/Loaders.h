@@ -5,20 +5,19 @@
 
 #include <string>
 
-#include "core/refdata/ReferenceTables.h"
 #include "core/base/File.h"
+#include "core/refdata/ReferenceTables.h"
 
-// Reads airports.txt records up to the end of the file and inserts each code with NO_TIME_ZONE
-// (a code already there keeps its entry). Reads at least one record, so an empty file gives the
-// empty code.
+// Reads airports.txt line by line up to the end of the file and inserts each line's code with
+// NO_TIME_ZONE (a code already there keeps its entry).
 void ReadAirportRecords(CFile& file, AirportTable& table);
 
-// Reads gmttime.dat records up to the end of the file and sets the offset of every code found in
+// Reads gmttime.dat line by line up to the end of the file and sets the offset of every code found in
 // the table; later records overwrite earlier ones, codes not in the table are ignored.
 void ReadTimeZoneRecords(CFile& file, AirportTable& table);
 
-// Reads aircraft.txt lines up to the end of the file into the list (the first line of a title
-// wins).
+// Reads aircraft.txt line by line up to the end of the file into the list (the first line of a
+// title wins; empty lines are skipped).
 void ReadAircraftRecords(CFile& file, AircraftList& list);
 
 // Reads one aircraft.cfg: the variants before [General] (numbered from the list, 0 when the

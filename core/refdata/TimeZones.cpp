@@ -2,22 +2,22 @@
 
 #include "core/base/FileAccess.h"
 #include "core/base/FileReplace.h"
+#include "core/base/LineReader.h"
 #include "core/base/TextUtil.h"
-#include "core/base/TokenReader.h"
 #include "core/refdata/Loaders.h"
 #include "core/refdata/ReferenceTables.h"
 #include "core/view/OrlentaView.h"
 
 void ReadTimeZoneRecords(CFile& file, AirportTable& table) {
   const SeparatorSet comma{','};
-  const SeparatorSet lineFeed{'\n'};
-  const uint64_t length = file.GetLength();
-  for (;;) {
-    const uint64_t start = file.GetPosition();
-    const std::string code = ReadToken(file, comma);
-    const std::string offset = ReadToken(file, lineFeed);
+  const SeparatorSet none;
+  CLineReader lines(file);
+  std::string line;
+  while (lines.ReadLine(line)) {
+    std::string_view rest = line;
+    const std::string code(TakeLineField(rest, comma));
+    const std::string_view offset = TakeLineField(rest, none);
     if (int* entry = table.Find(code)) *entry = AtoI(offset);
-    if (file.GetPosition() >= length || file.GetPosition() == start) break;
   }
 }
 

@@ -34,9 +34,16 @@ struct TimetableRow {
   GridCell m_cells[TIMETABLE_COLUMNS];      // the cells' contents
   std::string m_strNumber;                  // text of column 0, set by the grid's AppendRow
   ValidateCellFn m_pfnValidate = nullptr;   // called when a cell's edit ends; may be null
+  bool m_bLoaded = false;                   // read from a traffic file (not added in the grid)
+  std::string m_strSourceLine;              // loaded rows: the file's line, without its line end
+  std::string m_strLoadedCells;             // loaded rows: the cells right after loading, packed
 
   // The shown text of a column (column 0 is the row number).
   const std::string& GetCellText(int col) const;
+  // Marks the row as read from the line and remembers its cells as they are now.
+  void RememberSource(const std::string& line);
+  // True for a loaded row whose cells (texts and choices) are those it had right after loading.
+  bool IsUnedited() const;
 };
 
 // What the grid hands to the validation callback when an edit ends.

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/base/Cp1251.h"
 #include "core/base/File.h"
+#include "core/base/LineReader.h"
 #include "core/base/TextUtil.h"
-#include "core/base/TokenReader.h"
 #include "core/refdata/ReferenceTables.h"
 #include "core/rows/GridRegistry.h"
 #include "core/rows/TimetableRow.h"
@@ -14,109 +15,6 @@
 #include "core/view/OrlentaView.h"
 
 namespace {
-const SeparatorSet kHash{'#'};
-const SeparatorSet kComma{','};
-const SeparatorSet kSlash{'/'};
-const SeparatorSet kCr{'\r'};
-const SeparatorSet kCommaOrCr{',', '\r'};
-const SeparatorSet kLfOrSlash{'\n', '/'};
-
-// Hours and minutes of a time of the other-period layout; the seconds are not kept.
-constexpr size_t kShortTime = 5;
-
-// Appends the last byte of a weekly day field (nothing for an empty field).
-void AppendDay(std::string& days, const std::string& field) {
-  if (!field.empty()) days += field.back();
-}
-
-// One weekly repetition from the leg 1 departure time to the text after leg 2's destination;
-// true when a further repetition follows.
-bool ReadWeeklyLegPair(CFile& file, TrafficPlanFields& f) {
-  ReadPlainToken(file, kComma, f.m_strDep1);
-  SkipPlainToken(file, kSlash);
-  ReadPlainToken(file, kComma, f.m_strArr1);
-  ReadPlainToken(file, kComma, f.m_strAlt1);
-  SkipPlainToken(file, kComma);
-  ReadPlainToken(file, kComma, f.m_strFlight1);
-  ReadPlainToken(file, kComma, f.m_strDest1);
-  ReadPlainToken(file, kSlash, f.m_strDay);
-  AppendDay(f.m_strDays2, f.m_strDay);
-  ReadPlainToken(file, kComma, f.m_strDep2);
-  SkipPlainToken(file, kSlash);
-  ReadPlainToken(file, kComma, f.m_strArr2);
-  ReadPlainToken(file, kComma, f.m_strAlt2);
-  SkipPlainToken(file, kComma);
-  ReadPlainToken(file, kComma, f.m_strFlight2);
-  ReadPlainToken(file, kCommaOrCr, f.m_strDest2);
-  // A day field of two characters or more starts a further repetition of the round trip.
-  ReadPlainToken(file, kLfOrSlash, f.m_strDay);
-  if (f.m_strDay.size() <= 1) return false;
-  AppendDay(f.m_strDays1, f.m_strDay);
-  return true;
-}
-
-void ReadWeeklyLayout(CFile& file, TrafficPlanFields& f) {
-  ReadPlainToken(file, kSlash, f.m_strDay);
-  AppendDay(f.m_strDays1, f.m_strDay);
-  while (ReadWeeklyLegPair(file, f)) {
-  }
-}
-
-void CutToShortTime(std::string& time) {
-  if (time.size() > kShortTime) time.resize(kShortTime);
-}
-
-void ReadOtherLayout(CFile& file, TrafficPlanFields& f) {
-  ReadToken(file, kComma, f.m_strDep1);
-  ReadToken(file, kComma, f.m_strArr1);
-  ReadToken(file, kComma, f.m_strAlt1);
-  SkipToken(file, kComma);
-  ReadToken(file, kComma, f.m_strFlight1);
-  ReadToken(file, kComma, f.m_strDest1);
-  ReadToken(file, kComma, f.m_strDep2);
-  ReadToken(file, kComma, f.m_strArr2);
-  ReadToken(file, kComma, f.m_strAlt2);
-  SkipToken(file, kComma);
-  ReadToken(file, kComma, f.m_strFlight2);
-  // Leg 2's destination runs to the line end, so further legs end up in it.
-  ReadToken(file, kCr, f.m_strDest2);
-  CutToShortTime(f.m_strDep1);
-  CutToShortTime(f.m_strArr1);
-  CutToShortTime(f.m_strDep2);
-  CutToShortTime(f.m_strArr2);
-}
-
-// A first reading of a line over exactly the tokens ReadTrafficPlanFields reads, looking only at
-// what decides whether the line touches the home airport and where it ends; most lines belong to
-// other airports, and this spares copying their fields. True when the line is to be kept.
-bool TouchesHome(CFile& file, const std::string& home, std::string& spare) {
-  SkipToken(file, kHash);
-  for (int i = 0; i < 3; ++i) SkipToken(file, kComma);  // number, tail number, percentage
-  const bool weekly = IsWeeklyPeriod(ReadTokenView(file, kComma, spare));
-  SkipToken(file, kComma);  // flight rules
-  bool dest1 = false;
-  bool dest2 = false;
-  if (!weekly) {
-    for (int i = 0; i < 5; ++i) SkipToken(file, kComma);  // times, altitude, flag, flight number
-    dest1 = EqualsNoCase(home, ReadTokenView(file, kComma, spare));
-    for (int i = 0; i < 5; ++i) SkipToken(file, kComma);
-    dest2 = EqualsNoCase(home, ReadTokenView(file, kCr, spare));
-    return dest1 || dest2;
-  }
-  // From a departure time to leg 1's destination, and from leg 2's day to its destination.
-  static const SeparatorSet* const kToDest1[] = {&kComma, &kSlash, &kComma, &kComma, &kComma, &kComma};
-  static const SeparatorSet* const kToDest2[] = {&kSlash, &kComma, &kSlash, &kComma,
-                                                 &kComma, &kComma, &kComma};
-  SkipPlainToken(file, kSlash);
-  do {
-    for (const SeparatorSet* set : kToDest1) SkipPlainToken(file, *set);
-    dest1 = EqualsNoCase(home, ReadPlainTokenView(file, kComma, spare));
-    for (const SeparatorSet* set : kToDest2) SkipPlainToken(file, *set);
-    dest2 = EqualsNoCase(home, ReadPlainTokenView(file, kCommaOrCr, spare));
-  } while (ReadPlainTokenView(file, kLfOrSlash, spare).size() > 1);
-  return dest1 || dest2;
-}
-
 // Moves the day codes by the day a departure time moved to in the conversion.
 void ShiftByDayChange(std::string& days, DayChange change) {
   if (change != 0) ShiftDayCodes(days, change > 0 ? 1 : -1, true);
@@ -193,44 +91,91 @@ std::unique_ptr<TimetableRow> BuildRow(const TrafficPlanFields& f, const std::st
   return row;
 }
 
-// Turns one kept line into a row and hands it to the grid.
-void AppendPlanRow(COrlentaView& view, TrafficPlanFields& f) {
-  // The day handling takes WEEK in any letter case, while only WEEK itself selected the weekly
-  // layout; a line with week in another case therefore comes without day numbers.
-  const bool weekly = EqualsNoCase(f.m_strPeriod, "WEEK");
+// Turns a plan that the grid holds whole into a row and hands it to the grid. The row remembers its
+// line and its cells, so that a Save writes the line as it was while the row is not edited.
+void AppendPlanRow(COrlentaView& view, TrafficPlanFields& f, const std::string& line) {
+  const bool weekly = f.m_strPeriod == "WEEK";
   std::string days1 = f.m_strPeriod;
   std::string days2 = f.m_strPeriod;
-  if (EqualsNoCase(f.m_strPeriod, "24Hr")) days1 = days2 = EVERY_DAY;
+  if (f.m_strPeriod == "24Hr") days1 = days2 = EVERY_DAY;
   ConvertTimes(f, weekly);
   if (weekly) {
     days1 = f.m_strDays1;
     days2 = f.m_strDays2;
   }
-  std::string percent = f.m_strPercent;
-  if (!percent.empty()) percent.pop_back();
-  std::unique_ptr<TimetableRow> row = BuildRow(f, view.m_strAirport, days1, days2, percent);
+  std::unique_ptr<TimetableRow> row = BuildRow(f, view.m_strAirport, days1, days2, f.m_strPercent);
+  row->RememberSource(line);
   if (view.AttachGridRegistry()) view.m_pGridRegistry->AppendRow(TIMETABLE_GRID_KEY, std::move(row));
 }
+
+// The reasons as the load message names them.
+const char* const kReasonTexts[HIDDEN_REASON_COUNT] = {
+    "больше двух перелетов (туры)",
+    "перелеты различаются по дням недели",
+    "ВС с этим номером не установлен",
+    "поля не читаются как план",
+};
 }  // namespace
 
-bool IsWeeklyPeriod(std::string_view period) {
-  return period == "WEEK";
-}
-
-void ReadTrafficPlanFields(CFile& file, TrafficPlanFields& f) {
+void TakePlanFields(const TrafficPlan& plan, TrafficPlanFields& f) {
+  f.m_strNumber.assign(plan.m_number);
+  f.m_strPercent.assign(plan.m_percent);
+  const std::string period = PeriodDayText(plan.m_period);
+  f.m_strPeriod = period == EVERY_DAY ? "24Hr" : period;
   f.m_strDays1.clear();
   f.m_strDays2.clear();
-  SkipToken(file, kHash);
-  ReadToken(file, kComma, f.m_strNumber);
-  SkipToken(file, kComma);
-  ReadToken(file, kComma, f.m_strPercent);
-  ReadToken(file, kComma, f.m_strPeriod);
-  SkipToken(file, kComma);
-  if (IsWeeklyPeriod(f.m_strPeriod)) {
-    ReadWeeklyLayout(file, f);
-  } else {
-    ReadOtherLayout(file, f);
+  if (plan.m_bWeekly) {
+    for (size_t i = 0; i + 1 < plan.m_legs.size(); i += 2) {
+      f.m_strDays1 += static_cast<char>('0' + plan.m_legs[i].m_nDepDay);
+      f.m_strDays2 += static_cast<char>('0' + plan.m_legs[i + 1].m_nDepDay);
+    }
   }
+  const PlanLeg& one = plan.m_legs[0];
+  const PlanLeg& two = plan.m_legs[1];
+  f.m_strDep1 = one.m_strDepTime;
+  f.m_strArr1 = one.m_strArrTime;
+  f.m_strAlt1.assign(one.m_alt);
+  f.m_strFlight1.assign(one.m_flight);
+  f.m_strDest1.assign(one.m_dest);
+  f.m_strDep2 = two.m_strDepTime;
+  f.m_strArr2 = two.m_strArrTime;
+  f.m_strAlt2.assign(two.m_alt);
+  f.m_strFlight2.assign(two.m_flight);
+  f.m_strDest2.assign(two.m_dest);
+}
+
+void TrafficLoadReport::Add(HiddenReason reason, int line) {
+  const auto r = static_cast<size_t>(reason);
+  ++m_nCount[r];
+  if (m_lines[r].size() < REPORT_LINES_SHOWN) m_lines[r].push_back(line);
+}
+
+int TrafficLoadReport::Total() const {
+  int total = 0;
+  for (const int count : m_nCount) total += count;
+  return total;
+}
+
+std::string HiddenPlansMessage(const TrafficLoadReport& report, const std::string& home) {
+  const int total = report.Total();
+  if (total == 0) return {};
+  std::string text =
+      "Планы аэропорта " + Cp1251ToUtf8(home) + ", не показанные в таблице: " + std::to_string(total) + ".";
+  for (size_t r = 0; r < HIDDEN_REASON_COUNT; ++r) {
+    if (report.m_nCount[r] == 0) continue;
+    text += "\n- ";
+    text += kReasonTexts[r];
+    text += ": " + std::to_string(report.m_nCount[r]);
+    text += report.m_lines[r].size() == 1 ? " (строка " : " (строки ";
+    for (size_t i = 0; i < report.m_lines[r].size(); ++i) {
+      if (i) text += ", ";
+      text += std::to_string(report.m_lines[r][i]);
+    }
+    if (static_cast<size_t>(report.m_nCount[r]) > report.m_lines[r].size()) text += ", ...";
+    text += ")";
+  }
+  text += "\nПри сохранении эти строки останутся в файле без изменений.";
+  return text;
 }
 
 void ShiftDayCodes(std::string& days, int shift, bool sort) {
@@ -243,28 +188,40 @@ void ShiftDayCodes(std::string& days, int shift, bool sort) {
   if (sort) std::sort(days.begin(), days.end());
 }
 
-void ReadTrafficPlan(COrlentaView& view, CFile& file) {
+TrafficLoadReport ReadTrafficPlan(COrlentaView& view, CFile& file) {
   CPlatform& platform = view.Platform();
   const CProgressRun progress(platform, file.GetLength());
+  const CTrafficLineRules rules(view.m_strAirport, g_AircraftCatalogue);
+  TrafficLoadReport report;
+  CLineReader lines(file);
+  std::string line;
+  TrafficPlan plan;
   TrafficPlanFields fields;
-  do {
-    // Most lines belong to other airports: a first reading only finds out whether this one is
-    // kept, and a kept line is read again in full.
-    const uint64_t start = file.GetPosition();
-    if (TouchesHome(file, view.m_strAirport, fields.m_strDay)) {
-      file.SeekBack(start);
-      ReadTrafficPlanFields(file, fields);
-      AppendPlanRow(view, fields);
+  HiddenReason reason = HiddenReason::Unreadable;
+  while (lines.ReadLine(line)) {
+    switch (rules.Classify(line, plan, reason)) {
+      case TrafficLineKind::Row:
+        TakePlanFields(plan, fields);
+        AppendPlanRow(view, fields, line);
+        break;
+      case TrafficLineKind::Hidden:
+        report.Add(reason, lines.LineNumber());
+        break;
+      case TrafficLineKind::Other:
+        break;
     }
     platform.ProgressSetPos(file.GetPosition());
-    // The length as the file object knows it now: a file that shrank ends the reading where it ends.
-  } while (file.GetPosition() != file.GetLength());
+  }
+  return report;
 }
 
 bool COrlentaView::LoadTrafficPlan(const std::string& path) {
   CFile file;
   if (!file.OpenRead(path)) return false;
-  ReadTrafficPlan(*this, file);
+  const TrafficLoadReport report = ReadTrafficPlan(*this, file);
   file.Close();
+  // The user hears once which plans of the home airport stay in the file without being shown.
+  const std::string message = HiddenPlansMessage(report, m_strAirport);
+  if (!message.empty()) m_platform.ShowMessage(message);
   return true;
 }

@@ -1,21 +1,25 @@
 #pragma once
-// Reading a traffic flight-plan file into timetable rows: the fields of one plan line, the grid's
-// day codes from the file's day numbers, and the load of a whole file, streamed line by line.
+// Reading a traffic flight-plan file into timetable rows: the grid's day codes from the file's day
+// numbers, the load of a whole file line by line, and what the user is told about the plans of the
+// home airport that the grid cannot show.
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/timetable/TrafficLines.h"
 
 class CFile;
 class COrlentaView;
 
-// The fields the reader keeps from one plan line; every other field is read and dropped.
+// The fields a row is built from, taken from a plan line that becomes a row.
 struct TrafficPlanFields {
-  std::string m_strNumber;   // aircraft number (the text after "#")
-  std::string m_strPercent;  // traffic percentage as written, such as "50%"
-  std::string m_strPeriod;   // "WEEK", "24Hr" or another period such as "12Hr"
-  std::string m_strDays1;    // weekly plans: one departure day digit of leg 1 per repetition
-  std::string m_strDays2;    // weekly plans: one departure day digit of leg 2 per repetition
-  std::string m_strDep1;     // leg 1 departure time
+  std::string m_strNumber;   // aircraft number (the digits after "#")
+  std::string m_strPercent;  // traffic percentage without its "%"
+  std::string m_strPeriod;   // "WEEK", "24Hr" or another period such as "12Hr" (the writer's spelling)
+  std::string m_strDays1;    // weekly plans: leg 1's departure day number of each leg pair
+  std::string m_strDays2;    // weekly plans: leg 2's departure day number of each leg pair
+  std::string m_strDep1;     // leg 1 departure time, HH:MM
   std::string m_strArr1;     // leg 1 arrival time
   std::string m_strAlt1;     // leg 1 altitude
   std::string m_strFlight1;  // leg 1 flight number
@@ -24,21 +28,35 @@ struct TrafficPlanFields {
   std::string m_strArr2;     // leg 2 arrival time
   std::string m_strAlt2;     // leg 2 altitude
   std::string m_strFlight2;  // leg 2 flight number
-  std::string m_strDest2;    // leg 2 arrival airport (the rest of the line for other periods)
-  std::string m_strDay;      // the reader's working text (weekly day fields)
+  std::string m_strDest2;    // leg 2 arrival airport
 };
 
-// Reads the next plan line from the file's position into the fields (weekly or other-period
-// layout by the period); the file is left just behind the last field the reader takes.
-void ReadTrafficPlanFields(CFile& file, TrafficPlanFields& fields);
-
-// True when the period selects the weekly layout: exactly "WEEK", letter case counts.
-bool IsWeeklyPeriod(std::string_view period);
+// Takes the fields of a plan that the rules made a row: the first leg pair, and the day of every pair.
+void TakePlanFields(const TrafficPlan& plan, TrafficPlanFields& fields);
 
 // Rewrites file day numbers as grid day codes shifted by whole days (values wrap 1..7), sorted if
 // asked: file day 0 becomes 7.
 void ShiftDayCodes(std::string& days, int shift, bool sort);
 
-// Reads every plan line of the open file and appends one row per line that touches the view's home
-// airport; drives the view's progress indicator. The file is read from its current position.
-void ReadTrafficPlan(COrlentaView& view, CFile& file);
+// The plans of the home airport a load did not show: how many for each reason, and the first line
+// numbers of each.
+struct TrafficLoadReport {
+  int m_nCount[HIDDEN_REASON_COUNT] = {};         // plans per reason
+  std::vector<int> m_lines[HIDDEN_REASON_COUNT];  // their first few line numbers, counted from 1
+
+  // Counts a plan on the line.
+  void Add(HiddenReason reason, int line);
+  // Plans not shown, for every reason together.
+  int Total() const;
+};
+
+// How many line numbers the load message names for each reason.
+constexpr size_t REPORT_LINES_SHOWN = 5;
+
+// The message after a load that left plans of the home airport out (UTF-8); empty when none.
+std::string HiddenPlansMessage(const TrafficLoadReport& report, const std::string& home);
+
+// Reads every line of the open file and appends one row per plan of the view's home airport that
+// the grid can hold whole; drives the view's progress indicator. The file is read from its current
+// position. Returns what was left out.
+TrafficLoadReport ReadTrafficPlan(COrlentaView& view, CFile& file);

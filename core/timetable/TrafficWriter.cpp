@@ -8,12 +8,13 @@
 #include "core/base/FileAccess.h"
 #include "core/base/FileError.h"
 #include "core/base/FileReplace.h"
+#include "core/base/LineReader.h"
 #include "core/base/TextUtil.h"
-#include "core/base/TokenReader.h"
 #include "core/refdata/ReferenceTables.h"
 #include "core/rows/GridRegistry.h"
 #include "core/rows/TimetableRow.h"
 #include "core/timetable/TimeCodes.h"
+#include "core/timetable/TrafficLines.h"
 #include "core/timetable/WriteChecks.h"
 #include "core/view/OrlentaView.h"
 
@@ -164,9 +165,9 @@ bool CollectRowsToWrite(GridRegistry& registry, CPlatform& platform, std::vector
   return true;
 }
 
-// The one line writer: every row's plan line, in the grid's order.
+// The one line writer: every row's line, in the grid's order.
 void WriteRows(CFile& out, const std::vector<RowToWrite>& rows, const std::string& home) {
-  for (const RowToWrite& r : rows) out.Write(FormatPlanLine(*r.m_pRow, r.m_nNumber, home));
+  for (const RowToWrite& r : rows) out.Write(FormatRowForSave(*r.m_pRow, r.m_nNumber, home));
 }
 
 // A file that is to be copied from and cannot be opened is a file error like any other.
@@ -179,12 +180,13 @@ void WriteNewPlanFile(CFile& out, const std::vector<RowToWrite>& rows, const std
   WriteRows(out, rows, home);
 }
 
-// Append: the old file's bytes unchanged, then the timetable's lines (the first of them joins an
-// unended last line, as an append at the file's end always did).
+// Append: the old file's bytes unchanged, then the timetable's lines; an unended last line is ended
+// first, so that the first new line never joins it.
 void WriteAppendedPlanFile(const std::string& old, CFile& out, const std::vector<RowToWrite>& rows,
                            const std::string& home) {
   bool atLineStart = true;
   if (!CopyFileBytes(old, out, atLineStart)) RaiseCannotRead(old);
+  if (!atLineStart && !rows.empty()) out.Write(kLineEnd);
   WriteRows(out, rows, home);
 }
 
@@ -209,25 +211,33 @@ std::string FormatPlanLine(const TimetableRow& row, int aircraftNumber, const st
   return line;
 }
 
+std::string FormatRowForSave(const TimetableRow& row, int aircraftNumber, const std::string& homeAirport) {
+  if (row.IsUnedited()) return row.m_strSourceLine + kLineEnd;
+  std::string line = FormatPlanLine(row, aircraftNumber, homeAirport);
+  if (!row.m_bLoaded) return line;
+  return KeepSourceDetails(line, row.m_strSourceLine, homeAirport);
+}
+
 bool CopyOtherAirportPlans(COrlentaView& view, const std::string& source, CFile& output) {
   CFile in;
   if (!in.OpenRead(source)) return false;
   CPlatform& platform = view.Platform();
   {
     const CProgressRun progress(platform, in.GetLength());
-    const SeparatorSet cr{'\r'};
-    const SeparatorSet lf{'\n'};
-    const std::string& home = view.m_strAirport;
-    do {
-      std::string line = ReadToken(in, cr);
-      ReadToken(in, lf);
-      if (line.find(home) == std::string::npos) {
+    // The lines a Load makes rows of are the ones the timetable replaces; every other line stays
+    // byte for byte. A file that shrank ends the copy where it ends.
+    const CTrafficLineRules rules(view.m_strAirport, g_AircraftCatalogue);
+    CLineReader lines(in);
+    std::string line;
+    TrafficPlan plan;
+    HiddenReason reason = HiddenReason::Unreadable;
+    while (lines.ReadLine(line)) {
+      if (rules.Classify(line, plan, reason) != TrafficLineKind::Row) {
         line += kLineEnd;
         output.Write(line);
       }
       platform.ProgressSetPos(in.GetPosition());
-      // The length as the file object knows it now: a file that shrank ends the copy where it ends.
-    } while (in.GetPosition() != in.GetLength());
+    }
   }
   in.Close();
   return true;

@@ -12,6 +12,12 @@ struct TimetableRow;
 // and the row's destination. The row is not changed.
 std::string FormatPlanLine(const TimetableRow& row, int aircraftNumber, const std::string& homeAirport);
 
-// Copies every line of the source that does not contain the view's home airport code (letter case
-// counts) into the open output, each ended by CR LF; false when the source cannot be opened.
+// The line a Save writes for a row: a loaded row that is not edited gives its source line as it was;
+// an edited one the plan line with the source's tail number, flight rules, flags, "@" marks and
+// comment; a row added in the grid the plan line alone. CR LF included.
+std::string FormatRowForSave(const TimetableRow& row, int aircraftNumber, const std::string& homeAirport);
+
+// Copies every line of the source that a Load would not make a row of for the view's home airport
+// into the open output, each with its bytes as they were and ended by CR LF; false when the source
+// cannot be opened.
 bool CopyOtherAirportPlans(COrlentaView& view, const std::string& source, CFile& output);

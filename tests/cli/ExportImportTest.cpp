@@ -142,6 +142,72 @@ TEST_F(ExportImportTest, ImportSavesAndAppendsAsTheWindowProgramDoes) {
   EXPECT_TRUE(BytesEqual(kDailyLine + kWeeklyLine, ReadFileBytes("new.txt")));
 }
 
+// A file another tool wrote: LF line ends, a comment, a tour, an aircraft nobody installed, no final
+// line end.
+const std::string kForeignFile =
+    "// Sheremetyevo\n"
+    "AC#1,RA-85600,30%,24Hr,IFR,04:00:00,@06:00:00,310,R,SU1,UUDD,07:00:00,@09:00:00,310,F,SU2,UUEE\n"
+    "AC#2,RA-85601,50%,24Hr,IFR,06:00:00,08:00:00,330,F,1,URSS,09:00:00,11:00:00,330,F,2,UUEE,"
+    "12:00:00,14:00:00,330,F,3,ULLI\n" +
+    kOtherLine.substr(0, kOtherLine.size() - 2) +
+    "\n"
+    "AC#7,RA-85602,50%,24Hr,IFR,04:00:00,06:00:00,310,F,5,UUDD,07:00:00,09:00:00,310,F,6,UUEE";
+const std::string kForeignMessage =
+    "Планы аэропорта UUEE, не показанные в таблице: 2.\n"
+    "- больше двух перелетов (туры): 1 (строка 3)\n"
+    "- ВС с этим номером не установлен: 1 (строка 5)\n"
+    "При сохранении эти строки останутся в файле без изменений.\n";
+
+TEST_F(ExportImportTest, ExportNamesThePlansNotShownOnStandardError) {
+  WriteDataSet();
+  WriteFileBytes("foreign.txt", kForeignFile);
+  const CliResult r = RunCli({"export", "--airport", "UUEE", "foreign.txt"});
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_EQ(kForeignMessage, r.err);
+  EXPECT_EQ(2, std::count(r.out.begin(), r.out.end(), '\n'));
+}
+
+TEST_F(ExportImportTest, ResaveKeepsEveryLineOfTheFile) {
+  WriteDataSet();
+  for (const bool gmt : {false, true}) {
+    SCOPED_TRACE(gmt);
+    WriteFileBytes("foreign.txt", kForeignFile);
+    std::vector<std::string> args = {"resave", "--airport", "UUEE", "foreign.txt"};
+    if (gmt) args.insert(args.begin() + 1, "--gmt");
+    const CliResult r = RunCli(args);
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_EQ(kForeignMessage, r.err);
+    EXPECT_EQ("", r.out);
+    // The lines with CR LF, the row's line after the others.
+    const std::vector<std::string> lines = {
+        "// Sheremetyevo",
+        "AC#2,RA-85601,50%,24Hr,IFR,06:00:00,08:00:00,330,F,1,URSS,09:00:00,"
+        "11:00:00,330,F,2,UUEE,12:00:00,14:00:00,330,F,3,ULLI",
+        kOtherLine.substr(0, kOtherLine.size() - 2),
+        "AC#7,RA-85602,50%,24Hr,IFR,04:00:00,06:00:00,310,F,5,UUDD,07:00:00,"
+        "09:00:00,310,F,6,UUEE",
+        "AC#1,RA-85600,30%,24Hr,IFR,04:00:00,@06:00:00,310,R,SU1,UUDD,07:00:"
+        "00,@09:00:00,310,F,SU2,UUEE"};
+    std::string expected;
+    for (const std::string& line : lines) expected += line + "\r\n";
+    EXPECT_TRUE(BytesEqual(expected, ReadFileBytes("foreign.txt")));
+    EXPECT_FALSE(fs::exists("foreign.bak"));
+  }
+  // Files Orlenta writes come back byte for byte.
+  const std::string own = ReadFileBytes("plans.txt");
+  EXPECT_EQ(0, RunCli({"resave", "--airport", "UUEE", "plans.txt"}).status);
+  EXPECT_TRUE(BytesEqual(kOtherLine + kDailyLine + kWeeklyLine, ReadFileBytes("plans.txt")));
+  EXPECT_EQ(0, RunCli({"resave", "--airport", "UUEE", "plans.txt"}).status);
+  EXPECT_TRUE(BytesEqual(kOtherLine + kDailyLine + kWeeklyLine, ReadFileBytes("plans.txt")));
+  EXPECT_TRUE(BytesEqual(kDailyLine + kOtherLine + kWeeklyLine, own));
+
+  const CliResult missing = RunCli({"resave", "--airport", "UUEE", "missing.txt"});
+  EXPECT_EQ(1, missing.status);
+  EXPECT_NE(std::string::npos, missing.err.find("cannot open 'missing.txt'")) << missing.err;
+  EXPECT_EQ(2, RunCli({"resave", "--airport", "UUEE"}).status);
+  EXPECT_EQ(2, RunCli({"resave", "--airport", "UUEE", "--append", "plans.txt"}).status);
+}
+
 TEST_F(ExportImportTest, AZonePromptIsAnsweredCancelAndNamedOnce) {
   WriteDataSet();
   WriteFileBytes("rows.csv",
@@ -347,7 +413,8 @@ TEST_F(ExportImportTest, AReadOnlyTrafficFileIsRefusedAndKeepsItsBits) {
 
 // export, import into a copy, export again and import again: the second round changes nothing,
 // so an exported file that the writer wrote comes back byte for byte.
-void ExpectRoundTrip(const std::string& traffic, const std::vector<std::string>& mode) {
+void ExpectRoundTrip(const std::string& traffic, const std::vector<std::string>& mode,
+                     std::string* firstErr = nullptr) {
   auto args = [&mode](std::vector<std::string> a) {
     a.insert(a.begin() + 1, mode.begin(), mode.end());
     return a;
@@ -355,6 +422,7 @@ void ExpectRoundTrip(const std::string& traffic, const std::vector<std::string>&
   const CliResult first = RunCli(args({"export", traffic}));
   ASSERT_EQ(0, first.status) << first.err;
   WriteFileBytes("first.csv", first.out);
+  if (firstErr) *firstErr = first.err;
   CopyReplacing(traffic, "written.txt");
   const CliResult saved = RunCli(args({"import", "first.csv", "written.txt"}));
   ASSERT_EQ(0, saved.status) << saved.err;
@@ -380,6 +448,31 @@ TEST_F(ExportImportTest, RoundTripOnTheDemoData) {
   }
 }
 
+// The 49-line file of the usual variety on the demo data, with each kind of line end: a resave
+// gives every line back, with CR LF.
+TEST_F(ExportImportTest, ResaveOfARealWorldFileWithAnyLineEnds) {
+  CopyReplacing(ORLENTA_DEMO_DIR, m_dir.Path());
+  const std::string data = std::string(ORLENTA_TEST_DATA) + "/traffic/";
+  const std::string crlf = ReadFileBytes(data + "real-world-49.txt");
+  for (const char* end : {"\r\n", "\n", "\r"}) {
+    SCOPED_TRACE(end[0] == '\r' ? (end[1] ? "CR LF" : "CR") : "LF");
+    std::string bytes;
+    for (size_t i = 0; i < crlf.size(); ++i) {
+      if (crlf.compare(i, 2, "\r\n") == 0) {
+        bytes += end;
+        ++i;
+      } else {
+        bytes += crlf[i];
+      }
+    }
+    WriteFileBytes("real.txt", bytes);
+    const CliResult r = RunCli({"resave", "--airport", "UUEE", "real.txt"});
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_NE(std::string::npos, r.err.find("не показанные в таблице: 7.")) << r.err;
+    EXPECT_TRUE(BytesEqual(ReadFileBytes(data + "real-world-49-saved.txt"), ReadFileBytes("real.txt")));
+  }
+}
+
 TEST_F(ExportImportTest, RoundTripOnGeneratedFiles) {
   for (const uint32_t seed : {1u, 2u, 3u}) {
     SCOPED_TRACE(seed);
@@ -391,9 +484,11 @@ TEST_F(ExportImportTest, RoundTripOnGeneratedFiles) {
     const size_t homeLines = WriteTrafficDataSet(m_dir.Path(), options);
     for (const auto& mode :
          std::vector<std::vector<std::string>>{{"--airport", "UUEE"}, {"--airport", "UUEE", "--gmt"}}) {
-      ExpectRoundTrip("flightplans.txt", mode);
+      std::string err;
+      ExpectRoundTrip("flightplans.txt", mode, &err);
       const std::string csv = ReadFileBytes("first.csv");
       EXPECT_EQ(homeLines + 1, static_cast<size_t>(std::count(csv.begin(), csv.end(), '\n')));
+      EXPECT_EQ(std::string::npos, err.find("не показанные в таблице")) << err;
     }
   }
 }

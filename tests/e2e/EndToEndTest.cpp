@@ -174,6 +174,41 @@ TEST_F(EndToEndTest, LoadEditAndSaveTheDemoTimetable) {
                          ReadFileBytes("flightplans.txt")));
 }
 
+// A traffic file of the usual variety that another tool and the user's hands wrote: Load and Save
+// without edits keep every line; one edit changes that row's line alone.
+TEST_F(EndToEndTest, ARealWorldFileKeepsEveryLineItsUserDidNotChange) {
+  CopyDemo();
+  const std::string data = std::string(ORLENTA_TEST_DATA) + "/traffic/";
+  std::filesystem::copy_file(data + "real-world-49.txt", "real.txt");
+  ASSERT_TRUE(Start());
+  CMainFrame& frame = Frame();
+  QApplication::setActiveWindow(&frame);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+
+  // Loaded in local time, as a user begins.
+  const auto load = [&] {
+    m_platform.m_openFileAnswers.push_back(std::string("real.txt"));
+    m_platform.m_enterAnswers.push_back(Settings("UUEE", 100, false));
+    QTest::keyClick(&frame, Qt::Key_O, Qt::ControlModifier);
+  };
+  load();
+  ASSERT_EQ(Grid().GetItemCount(), 23);
+  const auto messages = m_platform.CallsOf("message");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("не показанные в таблице: 7."), std::string::npos) << messages[0];
+  m_platform.m_saveFileAnswers.push_back(std::string("real.txt"));
+  QTest::keyClick(&frame, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(BytesEqual(ReadFileBytes(data + "real-world-49-saved.txt"), ReadFileBytes("real.txt")));
+
+  load();
+  ASSERT_EQ(Grid().GetItemCount(), 23);
+  TypeIntoCell(0, COL_FLIGHT_OUT, QStringLiteral("935"), Qt::Key_Return);
+  m_platform.m_saveFileAnswers.push_back(std::string("real.txt"));
+  QTest::keyClick(&frame, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(m_platform.CallsOf("file error").empty());
+  EXPECT_TRUE(BytesEqual(ReadFileBytes(data + "real-world-49-edited.txt"), ReadFileBytes("real.txt")));
+}
+
 TEST_F(EndToEndTest, FileErrorWhileACellIsCommittedIsReportedAndTheProgramGoesOn) {
   CopyDemo();
   ASSERT_TRUE(Start());

@@ -36,13 +36,19 @@ INSTANTIATE_TEST_SUITE_P(
         AircraftCase{"FirstOfTwoSameTitlesWins",
                      "AC#1,1,\"A\"\r\nAC#5,1,\"A\"\r\nAC#2,1,\"B\"\r\n",
                      {{"A", 1}, {"B", 2}}},
-        AircraftCase{"ExtraEmptyLineIsAnEntry", "AC#1,1,\"A\"\r\n\r\n", {{"A", 1}, {"", 0}}},
-        AircraftCase{"LineFeedAloneRunsTitleOn", "AC#1,1,\"A\"\nAC#2,1,\"B\"\n", {{"A\nAC#2,1,B", 1}}},
+        AircraftCase{"EmptyLinesAreSkipped", "\r\nAC#1,1,\"A\"\r\n\r\n\n", {{"A", 1}}},
+        // Every line end ends a line: LF alone, CR alone, mixed, and a last line without one.
+        AircraftCase{"LineFeedAloneEndsTheLine", "AC#1,1,\"A\"\nAC#2,1,\"B\"\n", {{"A", 1}, {"B", 2}}},
+        AircraftCase{"CarriageReturnAloneEndsTheLine",
+                     "AC#1,1,\"A\"\rAC#2,1,\"B\"\r\nAC#3,1,\"C\"\nAC#4,1,\"D\"",
+                     {{"A", 1}, {"B", 2}, {"C", 3}, {"D", 4}}},
+        AircraftCase{"MissingFieldsStayInTheirLine", "AC#1\r\nAC#2,1,\"B\"\r\n", {{"", 1}, {"B", 2}}},
         AircraftCase{"MissingNumberIsZero", "AC#,1,\"A\"\r\n", {{"A", 0}}},
         AircraftCase{"AnyPrefixIsSkipped", "\r\nXY#3,1,\"C\"\r\n", {{"C", 3}}},
-        AircraftCase{"LastLineWithoutBreak", "AC#1,1,\"A\"\r\nAC#3,1,\"C\"", {{"A", 1}, {"C", 3}}},
+        AircraftCase{
+            "LastLineWithoutBreakKeepsItsLastByte", "AC#1,1,\"A\"\r\nAC#3,1,C", {{"A", 1}, {"C", 3}}},
         AircraftCase{"DoubleSlashEndsTheTitle", "AC#4,1,\"A//B\"\r\n", {{"A", 4}}},
-        AircraftCase{"EmptyFile", "", {{"", 0}}}),
+        AircraftCase{"EmptyFile", "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AircraftLineFormat, IsTheOneTheListReadsBack) {
@@ -94,7 +100,7 @@ TEST_F(AppendNewAircraftTest, NewNumbersNeverCollideWithNumbersInTheFile) {
       {"AC#1,1,\"A\"\r\nAC#2,1,\"B\"\r\nAC#90,1,\"C\"\r\n", 91},  // a gap: the highest number counts
       {"AC#5,1,\"A\"\r\nAC#5,1,\"B\"\r\n", 6},                    // a number used twice
       {"AC#1,1,\"A\"\r\nAC#2,1,\"A\"\r\nAC#3,1,\"B\"\r\n", 4},    // a title twice counts once
-      {"AC#1,1,\"A\"\r\n\r\n", 3},                                // the empty entry counts
+      {"AC#1,1,\"A\"\r\n\r\n", 2},                                // an empty line is no entry
       {"AC#-5,1,\"A\"\r\nAC#,1,\"B\"\r\nAC#0,1,\"C\"\r\n", 4},    // the entry count counts
   };
   for (const Case& c : cases) {

@@ -37,16 +37,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AirportCase{"CodeBeforeComma", "UUDD,Domodedovo,55.4,37.9\r\n", {"UUDD"}},
         AirportCase{"RecordsBackToBack", "UUDD,a\r\nUUEE,b\r\nULLI,c\r\n", {"UUDD", "UUEE", "ULLI"}},
-        AirportCase{"NoCommaRunsIntoNextRecord", "UUDD\r\nUUEE,b\r\n", {"UUDD\r\nUUEE"}},
-        AirportCase{"EmptyLineSpoilsNextCode", "\r\nUUDD,a\r\n", {"\r\nUUDD"}},
+        AirportCase{"NoCommaStaysInItsLine", "UUDD\r\nUUEE,b\r\n", {"UUDD", "UUEE"}},
+        AirportCase{"EmptyLineGivesTheEmptyCode", "\r\nUUDD,a\r\n", {"", "UUDD"}},
         AirportCase{"DoubleSlashLineGivesEmptyCode", "//comment, more\r\nUUDD,a\r\n", {"", "UUDD"}},
-        AirportCase{"ZeroBytesGiveTheEmptyCode", "", {""}},
+        AirportCase{"ZeroBytesGiveNothing", "", {}},
         AirportCase{"DuplicatesGiveOneEntry", "UUDD,a\r\nUUDD,b\r\n", {"UUDD"}},
         AirportCase{"LowerCaseKeptAsItIs", "uudd,a\r\n", {"uudd"}},
         AirportCase{"LastLineWithCommaWithoutLineFeed", "UUDD,a\r\nUUEE,b", {"UUDD", "UUEE"}},
-        AirportCase{"BareLastCodeLosesItsLastByte", "UUDD,a\r\nUUEE", {"UUDD", "UUE"}},
+        AirportCase{"BareLastCodeKeepsItsLastByte", "UUDD,a\r\nUUEE", {"UUDD", "UUEE"}},
         AirportCase{"LineFeedAloneEndsRecords", "UUDD,a\nUUEE,b\n", {"UUDD", "UUEE"}},
-        AirportCase{"CarriageReturnAloneDoesNot", "UUDD,a\rUUEE,b\r", {"UUDD"}},
+        AirportCase{"CarriageReturnAloneEndsRecords", "UUDD,a\rUUEE,b\r", {"UUDD", "UUEE"}},
+        AirportCase{"MixedLineEnds", "UUDD,a\rUUEE,b\nULLI,c\r\nURSS", {"UUDD", "UUEE", "ULLI", "URSS"}},
         AirportCase{"BytesKeptUnchanged",
                     std::string("U\0\xC0"
                                 "D,a\n",
@@ -104,8 +105,7 @@ TEST_F(LoadReferenceDataTest, EmptyAirportListStillStarts) {
   WriteAll();
   WriteFileBytes("airports.txt", "");
   ASSERT_TRUE(m_view.LoadReferenceData());
-  EXPECT_EQ(g_AirportTable.Size(), 1u);
-  EXPECT_NE(g_AirportTable.Find(""), nullptr);
+  EXPECT_EQ(g_AirportTable.Size(), 0u);
 }
 
 TEST_F(LoadReferenceDataTest, MissingAirportsAnsweredNoFailsWithTheFileNamed) {

@@ -21,7 +21,7 @@ TEST(RefDataBadInput, LineLongerThanTheReadBuffer) {
   CFile file = CFile::FromMemory(std::string(size, 'A'));
   ReadAirportRecords(file, table);
   ASSERT_EQ(table.Size(), 1u);
-  EXPECT_EQ(table.Entries().begin()->first.size(), size - 1) << "all but the file's last byte";
+  EXPECT_EQ(table.Entries().begin()->first.size(), size) << "every byte of the line";
 }
 
 TEST(RefDataBadInput, LongSingleLineForTheOtherParsers) {

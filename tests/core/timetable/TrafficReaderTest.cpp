@@ -119,77 +119,76 @@ INSTANTIATE_TEST_SUITE_P(
                  "UUEE",
                  "AC#12,N1,50%,WEEK,IFR,01/10:00,01/20:00,310,F,1,KJFK,01/02:00,01/10:00,310,F,2,UUEE\r\n",
                  {{"1", "13:00", "15:00", "1", "310", "KJFK", "7", "21:00", "13:00", "2", "310", "50"}}},
-        // Further pairs with one-character day fields are skipped up to the next line.
-        LoadCase{"OneCharacterDayFieldsEndTheLine",
+        // Day fields of one digit read as those of two.
+        LoadCase{"OneDigitDayFields",
                  true,
                  "UUEE",
                  "AC#12,N1,50%,WEEK,IFR,01/04:00,01/06:00,310,F,1,UUDD,01/07:00,01/09:00,310,F,2,UUEE,"
                  "3/04:00,3/06:00,310,F,1,UUDD,3/07:00,3/09:00,310,F,2,UUEE\r\n" +
                      kDailyToUudd,
-                 {{"1", "04:00", "06:00", "1", "310", "UUDD", "1", "07:00", "09:00", "2", "310", "50"},
+                 {{"13", "04:00", "06:00", "1", "310", "UUDD", "13", "07:00", "09:00", "2", "310", "50"},
                   {"1234567", "04:00", "06:00", "1", "310", "UUDD", "1234567", "07:00", "09:00", "2", "320",
                    "50"}}},
-        // Text after leg 2's destination is taken as a day field, and reading runs into the next line.
-        LoadCase{"TrailingTextRunsIntoTheNextLine",
+        // A field too many keeps the line from being a row, and nothing of it reaches the next line.
+        LoadCase{"TrailingTextStaysInItsLine",
                  true,
                  "UUEE",
                  "AC#12,N1,50%,WEEK,IFR,01/04:00,01/06:00,310,F,1,UUDD,01/07:00,01/09:00,310,F,2,UUEE,XY\r\n"
                  "AC#13,N1,50%,WEEK,IFR,02/05:00,02/06:00,330,F,7,UUDD,02/08:00,02/09:00,340,F,8,UUEE\r\n",
-                 {{"17", "00:13", "05:00", "F", "02/06:00", "7", "12", "08:00", "09:00", "8", "340", "50"}}},
+                 {{"2", "05:00", "06:00", "7", "330", "UUDD", "2", "08:00", "09:00", "8", "340", "50"}}},
         LoadCase{
             "PeriodsShowInBothDayColumns",
             true,
             "UUEE",
             kDailyToUudd +
                 "AC#12,N1,50%,24hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,320,F,2,UUEE\r\n"
+                "AC#12,N1,50%,12hr,IFR,04:00:00,06:00,310,F,1,UUDD,07:00,09:00:00,320,F,2,UUEE\r\n"
+                // Seconds the grid cannot show keep the plan out of it.
                 "AC#12,N1,50%,12Hr,IFR,04:00:59,06:00:59,310,F,1,UUDD,07:00:59,09:00:59,320,F,2,UUEE\r\n",
             {{"1234567", "04:00", "06:00", "1", "310", "UUDD", "1234567", "07:00", "09:00", "2", "320", "50"},
              {"1234567", "04:00", "06:00", "1", "310", "UUDD", "1234567", "07:00", "09:00", "2", "320", "50"},
              {"12Hr", "04:00", "06:00", "1", "310", "UUDD", "12Hr", "07:00", "09:00", "2", "320", "50"}}},
-        // Leg 2's destination takes the rest of a longer line, so only leg 1 can match.
-        LoadCase{"MoreLegsGoIntoLegTwosDestination",
+        // A plan of more than two legs is no row, wherever the home airport is in it.
+        LoadCase{"MoreLegsAreNoRow",
                  true,
                  "UUEE",
                  "AC#12,N1,50%,12Hr,IFR,04:00:00,06:00:00,310,F,1,UUEE,07:00:00,09:00:00,320,F,2,UUDD,"
                  "10:00:00,11:00:00,330,F,3,URSS\r\n"
                  "AC#12,N1,50%,12Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,320,F,2,UUEE,"
                  "10:00:00,11:00:00,330,F,3,URSS\r\n",
-                 {{"12Hr", "07:00", "09:00", "2", "320", "UUDD,10:00:00,11:00:00,330,F,3,URSS", "12Hr",
-                   "04:00", "06:00", "1", "310", "50"}}},
-        LoadCase{"PercentWithoutSignLosesItsLastDigit",
+                 {}},
+        LoadCase{"PercentWithoutSignIsKeptWhole",
                  true,
                  "UUEE",
                  "AC#12,N1,50,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,320,F,2,UUEE\r\n",
                  {{"1234567", "04:00", "06:00", "1", "310", "UUDD", "1234567", "07:00", "09:00", "2", "320",
-                   "5"}}},
-        // The last byte of the file is never read, so an unended home code is cut short.
-        LoadCase{"UnendedLastLineLosesItsLastByte",
+                   "50"}}},
+        LoadCase{"UnendedLastLineIsReadWhole",
                  true,
                  "UUEE",
                  "AC#12,N1,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,320,F,2,UUEE",
-                 {}},
+                 {{"1234567", "04:00", "06:00", "1", "310", "UUDD", "1234567", "07:00", "09:00", "2", "320",
+                   "50"}}},
         LoadCase{"EmptyFile", true, "UUEE", "", {}},
-        // Only WEEK itself selects the weekly layout: week is read as another period (times cut to
-        // five characters, leg 2's destination up to the line end), then given the weekly day
-        // handling, which leaves both day columns empty. With further leg pairs leg 2's
-        // destination holds the rest of the line and the line is not kept.
-        LoadCase{"WeekInOtherCaseIsReadAsAnotherPeriod",
+        // WEEK in any letter case is a weekly plan.
+        LoadCase{"WeekInAnyLetterCase",
                  true,
                  "UUEE",
                  "AC#12,N1,50%,week,IFR,01/04:00,01/06:00,310,F,1,UUDD,02/07:00,02/09:00,320,F,2,UUEE\r\n"
                  "AC#12,N1,50%,Week,IFR,01/04:00,01/06:00,310,F,1,UUDD,02/07:00,02/09:00,320,F,2,UUEE,"
                  "03/04:00,03/06:00,310,F,1,UUDD,04/07:00,04/09:00,320,F,2,UUEE\r\n",
-                 {{"", "01:04", "01:06", "1", "310", "UUDD", "", "02:07", "02:09", "2", "320", "50"}}},
-        // Weekly fields are read without the "//" rule: the slashes stay in the field, so a home
-        // code followed by a comment is not the home code.
-        LoadCase{"WeeklyFieldsKeepDoubleSlashes",
+                 {{"1", "04:00", "06:00", "1", "310", "UUDD", "2", "07:00", "09:00", "2", "320", "50"},
+                  {"13", "04:00", "06:00", "1", "310", "UUDD", "24", "07:00", "09:00", "2", "320", "50"}}},
+        // "//" begins a comment in weekly plans too: a comment that cuts the legs short leaves no
+        // plan, one right behind the home code leaves the code whole.
+        LoadCase{"WeeklyPlansEndAtAComment",
                  true,
                  "UUEE",
                  "AC#12,N1,50%,WEEK,IFR,01/04:00,01/06:00,310,F,1//x,UUDD,01/07:00,01/09:00,310,F,2,UUEE\r\n"
                  "AC#12,N1,50%,WEEK,IFR,01/04:00,01/06:00,310,F,1,UUDD,01/07:00,01/09:00,310,F,2,UUEE//x\r\n",
-                 {{"1", "04:00", "06:00", "1//x", "310", "UUDD", "1", "07:00", "09:00", "2", "310", "50"}}},
-        // "//" ends a field at once: a comment line runs into the first fields of the next line,
-        // and a comment right behind a home code leaves the code whole.
+                 {{"1", "04:00", "06:00", "1", "310", "UUDD", "1", "07:00", "09:00", "2", "310", "50"}}},
+        // A comment line is a line of its own, and a comment right behind a home code leaves the
+        // code whole.
         LoadCase{
             "CommentsEndFields",
             true,
@@ -213,8 +212,6 @@ TEST_F(LoadTrafficPlanTest, ChoosesTheAircraftByNumber) {
       {12, 0, {"Aeroflot", "S7", "Siberia"}, 0},
       {20, 1, {"UTair", "Transaero"}, 0},
       {40, 2, {"Pulkovo"}, 0},
-      // Nobody carries 99: the first type, no airlines.
-      {99, 0, {}, 0},
       // Both A320 and B737 carry 30: the later type and variant win, the lists of both are shown.
       {30, 1, {"Aeroflot", "S7", "Siberia", "UTair", "Transaero"}, 1},
   };
@@ -223,8 +220,11 @@ TEST_F(LoadTrafficPlanTest, ChoosesTheAircraftByNumber) {
     file += "AC#" + std::to_string(c.number) +
             ",N1,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,320,F,2,UUEE\r\n";
   }
+  // Nobody carries 99: that plan is no row, and the user hears of it.
+  file += "AC#99,N1,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,320,F,2,UUEE\r\n";
   Load(file);
   ASSERT_EQ(std::size(cases), static_cast<size_t>(m_grid.GetItemCount()));
+  EXPECT_EQ(1u, m_platform.CallsOf("message").size());
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(cases[i].number);
     const TimetableRow& row = *m_grid.GetRowAt(static_cast<int>(i));
@@ -251,12 +251,11 @@ TEST_F(LoadTrafficPlanTest, ProgressFollowsEveryLineAndEndsAtZero) {
   const std::string other =
       "AC#12,N1,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,320,F,2,URSS\r\n";
   Load(kDailyToUudd + other);
-  // Each pass ends behind its line's last field; the line feed goes to the next pass.
-  // A last pass reads the final line feed alone.
-  const size_t first = kDailyToUudd.size() - 1;
+  // Each line is read with its line end.
+  const size_t first = kDailyToUudd.size();
   const size_t total = kDailyToUudd.size() + other.size();
   EXPECT_EQ((Strings{"range " + std::to_string(total), "step 1", "pos " + std::to_string(first),
-                     "pos " + std::to_string(total - 1), "pos " + std::to_string(total), "pos 0"}),
+                     "pos " + std::to_string(total), "pos 0"}),
             m_platform.m_progress);
 }
 
@@ -317,28 +316,6 @@ TEST_F(LoadTrafficPlanTest, AKeptLineAcrossABufferRefillIsReadInFull) {
   file += home + other + home;
   const RowTexts row{"15", "04:00", "06:00", "1", "310", "UUDD", "26", "07:00", "09:00", "2", "310", "50"};
   EXPECT_EQ((std::vector<RowTexts>{row, row}), Load(file));
-}
-
-TEST(ReadTrafficPlanFields, LeavesTheFileBehindTheLastFieldItTakes) {
-  CFile file = CFile::FromMemory(
-      "AC#7,N1,25%,WEEK,IFR,01/04:00,01/06:00,310,F,11,UUDD,02/07:00,02/09:00,320,F,12,UUEE,"
-      "05/04:00,05/06:00,330,F,13,UUDX,06/07:00,06/09:00,340,F,14,UUEX\r\n"
-      "AC#8,N2,75%,8Hr,VFR,04:00:00,06:00:00,350,F,21,EGLL,07:00:00,09:00:00,360,F,22,KJFK\r\n");
-  TrafficPlanFields f;
-  ReadTrafficPlanFields(file, f);
-  EXPECT_EQ((Strings{"7", "25%", "WEEK", "15", "26", "04:00", "06:00", "330", "13", "UUDX", "07:00", "09:00",
-                     "340", "14", "UUEX"}),
-            (Strings{f.m_strNumber, f.m_strPercent, f.m_strPeriod, f.m_strDays1, f.m_strDays2, f.m_strDep1,
-                     f.m_strArr1, f.m_strAlt1, f.m_strFlight1, f.m_strDest1, f.m_strDep2, f.m_strArr2,
-                     f.m_strAlt2, f.m_strFlight2, f.m_strDest2}));
-  ReadTrafficPlanFields(file, f);
-  EXPECT_EQ((Strings{"8", "75%", "8Hr", "", "", "04:00", "06:00", "350", "21", "EGLL", "07:00", "09:00",
-                     "360", "22", "KJFK"}),
-            (Strings{f.m_strNumber, f.m_strPercent, f.m_strPeriod, f.m_strDays1, f.m_strDays2, f.m_strDep1,
-                     f.m_strArr1, f.m_strAlt1, f.m_strFlight1, f.m_strDest1, f.m_strDep2, f.m_strArr2,
-                     f.m_strAlt2, f.m_strFlight2, f.m_strDest2}));
-  // Behind the CR of the last line: only its line feed is left.
-  EXPECT_EQ(file.GetLength() - 1, file.GetPosition());
 }
 
 // Rows the writer writes load back as the same rows, in both time modes.

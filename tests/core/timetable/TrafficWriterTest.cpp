@@ -95,19 +95,25 @@ INSTANTIATE_TEST_SUITE_P(
                  "AC#12,N86000,50%,24Hr,IFR,10:00:00,11:00:00" + kLeg1 + ",23:00:00,01:00:00" + kLeg2}),
     [](const ::testing::TestParamInfo<PlanCase>& info) { return std::string(info.param.name); });
 
-// An old traffic file and what a Save for UUEE keeps of it.
+// An old traffic file and what a Save for UUEE keeps of it: every line but those a Load makes rows of,
+// byte for byte.
 const std::string kOldFile =
-    "AC#1,N1,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,310,F,2,UUEE\r\n"
+    "AC#12,N1,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,310,F,2,UUEE\r\n"
     "AC#2,N2,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,310,F,2,URSS\r\n"
-    "AC#3,N3,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUEE,07:00:00,09:00:00,310,F,2,URSS\r\n"
-    "AC#4,N4,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,uuee,07:00:00,09:00:00,310,F,2,URSS\r\n"
-    "AC#5,N5,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,310,F,2,URSS // UUEE\r\n"
+    "AC#13,N3,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUEE,07:00:00,09:00:00,310,F,2,URSS\n"
+    "AC#12,N4,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,uuee,07:00:00,09:00:00,310,F,2,URSS\r"
+    "AC#5,UUEE5,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,310,F,2,URSS // UUEE, daily\r\n"
+    "AC#99,N6,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,310,F,2,UUEE\r\n"
+    "// UUEE plans\r\n"
+    "\r\n"
     "AC#6,N6,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,310,F,2,URSS";
 const std::string kKeptLines =
     "AC#2,N2,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,310,F,2,URSS\r\n"
-    "AC#4,N4,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,uuee,07:00:00,09:00:00,310,F,2,URSS\r\n"
-    "AC#5,N5,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,310,F,2,URSS \r\n"
-    "AC#6,N6,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,310,F,2,URS\r\n";
+    "AC#5,UUEE5,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,310,F,2,URSS // UUEE, daily\r\n"
+    "AC#99,N6,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,310,F,2,UUEE\r\n"
+    "// UUEE plans\r\n"
+    "\r\n"
+    "AC#6,N6,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,310,F,2,URSS\r\n";
 
 const RowTexts kDaily = Example("1234567", "07:00", "09:00", "1234567", "10:00", "12:00");
 const RowTexts kWeekly = Example("13", "07:00", "09:00", "35", "10:00", "12:00");
@@ -145,16 +151,16 @@ TEST_F(WriteTrafficPlanTest, SaveKeepsTheOtherAirportsLinesAndDropsTheBackup) {
   EXPECT_EQ("pos 0", m_platform.m_progress.back());
 }
 
-TEST_F(WriteTrafficPlanTest, SaveOverAnEmptyFileStartsWithAnEmptyLine) {
+TEST_F(WriteTrafficPlanTest, SaveOverAnEmptyFileAddsNoLine) {
   WriteFileBytes("plans.txt", "");
   ASSERT_TRUE(m_view.WriteTrafficPlan("plans.txt", false));
-  EXPECT_TRUE(BytesEqual("\r\n" + TimetableLines(), ReadFileBytes("plans.txt")));
+  EXPECT_TRUE(BytesEqual(TimetableLines(), ReadFileBytes("plans.txt")));
 }
 
-TEST_F(WriteTrafficPlanTest, AppendAddsAtTheEndJoiningAnUnendedLastLine) {
+TEST_F(WriteTrafficPlanTest, AppendAddsAtTheEndAfterEndingAnUnendedLastLine) {
   WriteFileBytes("plans.txt", "X,UUEE\r\nY");
   ASSERT_TRUE(m_view.WriteTrafficPlan("plans.txt", true));
-  EXPECT_TRUE(BytesEqual("X,UUEE\r\nY" + TimetableLines(), ReadFileBytes("plans.txt")));
+  EXPECT_TRUE(BytesEqual("X,UUEE\r\nY\r\n" + TimetableLines(), ReadFileBytes("plans.txt")));
   EXPECT_FALSE(CFile::Exists("plans.bak"));
 }
 
