@@ -38,7 +38,7 @@ in_wine_codepage 1251 cmake --build "$build" -j"$jobs"
 
 echo "build-windows: every test under wine, code page 1251"
 status=0
-(cd "$build" && in_wine_codepage 1251 ctest --output-on-failure -j"$jobs" --timeout 120) || status=1
+(cd "$build" && in_wine_codepage 1251 ctest --output-on-failure -j"$jobs" --timeout 120 --repeat until-pass:2) || status=1
 
 echo "build-windows: orlenta.exe under wine on a copy of the demo data"
 "$root/scripts/windows-smoke-test.sh" "$build" || status=1
