@@ -96,6 +96,39 @@ TEST_F(ToolsTest, CheckListsTheDemoFindingsAndADoubleClickGoesToTheCell) {
   EXPECT_EQ(Grid().m_edit.text().toStdString(), "601");
 }
 
+// The findings name grid items; once rows move (a sort) or go (a delete), a double click on a
+// finding must still reach the row and the cell it names.
+TEST_F(ToolsTest, FindingsFollowTheirRowsThroughASortAndADelete) {
+  LoadDemo("UUDD");
+  Frame().Action(ID_CHECK_TIMETABLE)->trigger();
+  QTreeWidget* list = Tools().CheckPanel()->List();
+  ASSERT_EQ(list->topLevelItemCount(), 4);
+  const auto everyFindingGoesToItsRow = [&](const char* after) {
+    QApplication::processEvents();
+    ASSERT_EQ(list->topLevelItemCount(), 4) << after;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+      QTreeWidgetItem* finding = list->topLevelItem(i);
+      list->scrollToItem(finding);
+      QApplication::processEvents();
+      const QRect cell = list->visualItemRect(finding);
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+      QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+      EXPECT_EQ(Grid().Rows().GetRowAt(Grid().Rows().m_nCurRow)->m_strNumber, finding->text(0).toStdString())
+          << after << " " << finding->text(2).toStdString();
+      EXPECT_EQ(QString::fromStdString(CheckColumnName(Grid().m_nCurCol)), finding->text(1)) << after;
+      Grid().CloseEditors();
+    }
+  };
+  Grid().SortByColumn(COL_AIRPORT);
+  everyFindingGoesToItsRow("sort");
+  // A row that no finding is about goes; the rows behind it move up by one.
+  int spare = 0;
+  while (Grid().Rows().GetRowAt(spare)->m_strNumber != "0") ++spare;
+  Grid().SetCurrentCell(spare, COL_DAYS_OUT);
+  Frame().RunCommand(ID_DELETE_ROW);
+  everyFindingGoesToItsRow("delete");
+}
+
 TEST_F(ToolsTest, RowsBrokenOnPurposeGiveEachKindOfFindingOnce) {
   LoadDemo("UUEE");
   Frame().resize(1400, 900);

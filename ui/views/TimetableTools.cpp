@@ -77,16 +77,37 @@ void CTimetableTools::Attach(CEditListCtrl& grid) {
   connect(&model, &QAbstractItemModel::rowsRemoved, this, schedule);
   connect(&model, &QAbstractItemModel::modelReset, this, schedule);
   connect(&model, &QAbstractItemModel::layoutChanged, this, schedule);
+  // The findings follow the rows through a sort, an insert or a delete.
+  const auto recheck = [this] { ScheduleRecheck(); };
+  connect(&model, &QAbstractItemModel::rowsInserted, this, recheck);
+  connect(&model, &QAbstractItemModel::rowsRemoved, this, recheck);
+  connect(&model, &QAbstractItemModel::modelReset, this, recheck);
+  connect(&model, &QAbstractItemModel::layoutChanged, this, recheck);
 }
 
 void CTimetableTools::OnCheckTimetable() {
   if (!m_pGrid) return;
   m_pGrid->CloseEditors();  // an open edit counts
+  ShowCheckFindings();
+  m_pCheckPanel->show();
+  m_pCheckPanel->raise();
+}
+
+void CTimetableTools::ShowCheckFindings() {
+  m_bRecheckPending = false;
+  if (!m_pGrid) return;
   CheckSettings settings;
   settings.m_nMinTurnaround = m_pCheckPanel->MinTurnaround();
   m_pCheckPanel->ShowFindings(CheckTimetable(m_pGrid->Rows(), FactsOfView(m_view), settings));
-  m_pCheckPanel->show();
-  m_pCheckPanel->raise();
+  m_bChecked = true;
+}
+
+void CTimetableTools::ScheduleRecheck() {
+  if (!m_bChecked || m_bRecheckPending) return;
+  m_bRecheckPending = true;
+  QTimer::singleShot(0, this, [this] {
+    if (m_bRecheckPending) ShowCheckFindings();
+  });
 }
 
 void CTimetableTools::OnArrivalTimes() {
