@@ -194,6 +194,7 @@ TEST_F(ToolsTest, ArrivalTimesGoThroughTheCellCommitOfTheSelectedRow) {
       ComputeArrivalTimes(*Grid().Rows().GetRowAt(0), FactsOfView(*g_pTimetableView));
   ASSERT_EQ(expected.m_status, ArrivalTimes::OK);
   const std::string otherRow = CellText(1, COL_ARR_OUT);
+  const std::string returnBefore = CellText(0, COL_ARR_RET);
 
   QSignalSpy changes(&Grid().Model(), &QAbstractItemModel::dataChanged);
   Grid().SelectCell(0, COL_FLIGHT_OUT);
@@ -208,6 +209,13 @@ TEST_F(ToolsTest, ArrivalTimesGoThroughTheCellCommitOfTheSelectedRow) {
   EXPECT_TRUE(m_platform.CallsOf("message").empty());
   // Five-minute steps.
   EXPECT_EQ(expected.m_strArrOut.back() == '0' || expected.m_strArrOut.back() == '5', true);
+  // The command is one change for Undo: both arrivals come back at once, and Redo sets both again.
+  Frame().RunCommand(ID_EDIT_UNDO);
+  EXPECT_EQ(CellText(0, COL_ARR_OUT), "10:00");
+  EXPECT_EQ(CellText(0, COL_ARR_RET), returnBefore);
+  Frame().RunCommand(ID_EDIT_REDO);
+  EXPECT_EQ(CellText(0, COL_ARR_OUT), expected.m_strArrOut);
+  EXPECT_EQ(CellText(0, COL_ARR_RET), expected.m_strArrRet);
 }
 
 TEST_F(ToolsTest, ArrivalTimesAreRefusedWithAMessageWithoutAPosition) {
