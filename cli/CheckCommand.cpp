@@ -7,6 +7,7 @@
 #include "cli/TimetableSession.h"
 #include "core/base/TextUtil.h"
 #include "core/check/TimetableCheck.h"
+#include "core/refdata/ReferenceTables.h"
 
 namespace {
 // The check found something: the timetable loaded, but it holds findings.
@@ -59,6 +60,9 @@ int RunCheck(const CliCommand& command, const std::vector<std::string>& argument
   COrlentaView& view = timetable.View();
   const std::string& path = options.m_files[0];
   if (const int status = timetable.Load(command, path); status != CLI_EXIT_OK) return status;
+  // Without aircraft the window program loads nothing: no finding then says nothing about the file
+  // (the rebuild has said why).
+  if (g_AircraftCatalogue.TypeCount() == 0) return CLI_EXIT_FILE_ERROR;
 
   const std::vector<CheckFinding> findings = CheckTimetable(timetable.Grid(), FactsOfView(view), settings);
   for (const CheckFinding& finding : findings)
