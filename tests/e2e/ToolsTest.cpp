@@ -216,6 +216,10 @@ TEST_F(ToolsTest, ArrivalTimesGoThroughTheCellCommitOfTheSelectedRow) {
   Frame().RunCommand(ID_EDIT_REDO);
   EXPECT_EQ(CellText(0, COL_ARR_OUT), expected.m_strArrOut);
   EXPECT_EQ(CellText(0, COL_ARR_RET), expected.m_strArrRet);
+  // Arrivals that already fit are no change: nothing new to undo.
+  const int steps = Grid().Undo().Stack().count();
+  Frame().Action(ID_ARRIVAL_TIMES)->trigger();
+  EXPECT_EQ(Grid().Undo().Stack().count(), steps);
 }
 
 TEST_F(ToolsTest, ArrivalTimesAreRefusedWithAMessageWithoutAPosition) {
