@@ -59,11 +59,10 @@ int RunCheck(const CliCommand& command, const std::vector<std::string>& argument
   if (const int status = timetable.Begin(command, options); status != CLI_EXIT_OK) return status;
   COrlentaView& view = timetable.View();
   const std::string& path = options.m_files[0];
-  // As in the window program, an empty catalogue loads nothing.
-  if (g_AircraftCatalogue.TypeCount() > 0 && !view.LoadTrafficPlan(path)) {
-    std::cerr << CLI_NAME << " check: cannot open '" << path << "' for reading\n";
-    return CLI_EXIT_FILE_ERROR;
-  }
+  if (const int status = timetable.Load(command, path); status != CLI_EXIT_OK) return status;
+  // Without aircraft the window program loads nothing: no finding then says nothing about the file
+  // (the rebuild has said why).
+  if (g_AircraftCatalogue.TypeCount() == 0) return CLI_EXIT_FILE_ERROR;
 
   const std::vector<CheckFinding> findings = CheckTimetable(timetable.Grid(), FactsOfView(view), settings);
   for (const CheckFinding& finding : findings)

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "cli/TimetableSession.h"
-#include "core/refdata/ReferenceTables.h"
 #include "core/base/Cp1251.h"
 
 namespace {
@@ -15,14 +14,8 @@ int RunExport(const CliCommand& command, const std::vector<std::string>& args) {
 
   CCliTimetable timetable;
   if (const int status = timetable.Begin(command, options); status != CLI_EXIT_OK) return status;
-  COrlentaView& view = timetable.View();
   const std::string& path = options.m_files[0];
-
-  // As in the window program, an empty catalogue loads nothing.
-  if (g_AircraftCatalogue.TypeCount() > 0 && !view.LoadTrafficPlan(path)) {
-    std::cerr << CLI_NAME << " export: cannot open '" << path << "' for reading\n";
-    return CLI_EXIT_FILE_ERROR;
-  }
+  if (const int status = timetable.Load(command, path); status != CLI_EXIT_OK) return status;
 
   std::vector<std::string> fields(TIMETABLE_COLUMN_TITLES.begin(), TIMETABLE_COLUMN_TITLES.end());
   WriteCsvLine(std::cout, fields);

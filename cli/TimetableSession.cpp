@@ -7,6 +7,7 @@
 
 #include "core/timetable/EnterValidation.h"
 #include "core/base/Cp1251.h"
+#include "core/refdata/ReferenceTables.h"
 #include "core/rows/TimetableColumns.h"
 
 const std::array<const char*, TIMETABLE_COLUMNS> TIMETABLE_COLUMN_TITLES = [] {
@@ -105,4 +106,11 @@ int CCliTimetable::Begin(const CliCommand& command, const TimetableOptions& opti
   m_session.Platform().AnswerEnterDialog(values);
   if (!view.BeginNewTimetable()) return CLI_EXIT_USAGE;
   return CLI_EXIT_OK;
+}
+
+int CCliTimetable::Load(const CliCommand& command, const std::string& path) {
+  // As in the window program, an empty catalogue loads nothing.
+  if (g_AircraftCatalogue.TypeCount() == 0 || View().LoadTrafficPlan(path)) return CLI_EXIT_OK;
+  std::cerr << CLI_NAME << " " << command.m_pszName << ": cannot open '" << path << "' for reading\n";
+  return CLI_EXIT_FILE_ERROR;
 }

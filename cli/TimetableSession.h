@@ -38,6 +38,11 @@ class CCliTimetable {
   // Returns CLI_EXIT_OK when the timetable is begun, otherwise the exit status (the reason is on
   // standard error).
   int Begin(const CliCommand& command, const TimetableOptions& options);
+  // Loads the traffic file into the begun timetable as the window program's Load does (its message
+  // about plans not shown goes to standard error); with an empty catalogue, as there, nothing is
+  // loaded. Returns CLI_EXIT_OK, or CLI_EXIT_FILE_ERROR when the file cannot be opened (said on
+  // standard error).
+  int Load(const CliCommand& command, const std::string& path);
   // The view of the session.
   COrlentaView& View() { return m_session.View(); }
   // The timetable's grid.

@@ -9,7 +9,6 @@
 #include "core/base/Cp1251.h"
 #include "core/check/TimetableFacts.h"
 #include "core/check/WeekCounts.h"
-#include "core/refdata/ReferenceTables.h"
 
 namespace {
 // The week command's own options, taken out before the timetable's.
@@ -59,10 +58,7 @@ int RunWeek(const CliCommand& command, const std::vector<std::string>& arguments
   if (const int status = timetable.Begin(command, options); status != CLI_EXIT_OK) return status;
   COrlentaView& view = timetable.View();
   const std::string& path = options.m_files[0];
-  if (g_AircraftCatalogue.TypeCount() > 0 && !view.LoadTrafficPlan(path)) {
-    std::cerr << CLI_NAME << " week: cannot open '" << path << "' for reading\n";
-    return CLI_EXIT_FILE_ERROR;
-  }
+  if (const int status = timetable.Load(command, path); status != CLI_EXIT_OK) return status;
 
   const WeekCounts counts = CountWeekMovements(timetable.Grid(), FactsOfView(view));
   if (!week.m_strPng.empty()) {

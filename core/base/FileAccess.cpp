@@ -13,7 +13,8 @@ std::string OpenFailureReason(const std::string& path) {
   std::error_code ec;
   const auto status = std::filesystem::status(NativePath(path), ec);
   if (std::filesystem::is_directory(status)) return std::strerror(EISDIR);
-  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return "not a plain file";
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    return REASON_NOT_A_PLAIN_FILE;
   return err ? std::strerror(err) : "unknown reason";
 }
 

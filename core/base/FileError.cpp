@@ -1,5 +1,12 @@
 #include "core/base/FileError.h"
 
+const char* const REASON_WRITE_PROTECTED = "the file is write-protected";
+const char* const REASON_FOLDER_WRITE_PROTECTED = "its folder is write-protected";
+const char* const REASON_NOT_A_PLAIN_FILE = "not a plain file";
+const char* const REASON_WRITER_BUSY =
+    "another Orlenta program is writing this file at this moment; nothing was written, try again when it "
+    "has finished";
+
 const char* FileOpName(FileOp op) {
   switch (op) {
     case FileOp::Open:

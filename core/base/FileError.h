@@ -11,6 +11,13 @@ enum class FileOp { Open, Create, Read, Write, Delete, Replace, Close, Sync, Loc
 // The operation's name for messages ("write", "replace" ...).
 const char* FileOpName(FileOp op);
 
+// The reasons the program gives itself when it refuses a file (beside the system's texts), so that
+// the window can show them in the interface's language.
+extern const char* const REASON_WRITE_PROTECTED;         // the file's permission bits forbid writing
+extern const char* const REASON_FOLDER_WRITE_PROTECTED;  // its folder's permission bits forbid writing
+extern const char* const REASON_NOT_A_PLAIN_FILE;        // a device, a pipe or the like
+extern const char* const REASON_WRITER_BUSY;             // another Orlenta holds the file's write lock
+
 // A failed file operation: the path it concerned, the operation and the system's reason.
 class CFileError : public std::runtime_error {
  public:

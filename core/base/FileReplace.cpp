@@ -27,10 +27,6 @@ const char* const LOCK_FILE_SUFFIX = ".orlenta-lock";
 namespace fs = std::filesystem;
 
 namespace {
-// The reason given when another writer holds the lock.
-const char* const kBusy =
-    "another Orlenta program is writing this file at this moment; nothing was written, try again when "
-    "it has finished";
 // More links in a row than this are taken for a loop, as the system itself does.
 constexpr int kMaxLinks = 40;
 
@@ -85,8 +81,8 @@ std::string WriteRefusal(const std::string& target, bool& exists) {
   exists = fs::exists(status);
   if (exists) {
     if (fs::is_directory(status)) return ErrnoText(EISDIR);
-    if (!fs::is_regular_file(status)) return "not a plain file";
-    if (WriteProtected(status)) return "the file is write-protected";
+    if (!fs::is_regular_file(status)) return REASON_NOT_A_PLAIN_FILE;
+    if (WriteProtected(status)) return REASON_WRITE_PROTECTED;
 #ifndef _WIN32
     if (::access(target.c_str(), W_OK) != 0) return ErrnoText(errno);
 #endif
@@ -95,7 +91,7 @@ std::string WriteRefusal(const std::string& target, bool& exists) {
   // On Windows the read-only mark of a folder says nothing about its files; elsewhere a folder
   // that its owner may not write is left alone like a write-protected file.
   const fs::file_status folder = fs::status(FolderOf(target), ec);
-  if (!ec && fs::is_directory(folder) && WriteProtected(folder)) return "its folder is write-protected";
+  if (!ec && fs::is_directory(folder) && WriteProtected(folder)) return REASON_FOLDER_WRITE_PROTECTED;
 #endif
   return std::string();
 }
@@ -188,7 +184,7 @@ void CFileReplacement::Lock() {
                               FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     const DWORD err = GetLastError();
-    if (err == ERROR_SHARING_VIOLATION) throw CFileError(FileOp::Lock, m_strShown, kBusy);
+    if (err == ERROR_SHARING_VIOLATION) throw CFileError(FileOp::Lock, m_strShown, REASON_WRITER_BUSY);
     throw CFileError(FileOp::Lock, m_strShown, WindowsErrorText(err) + " (lock file '" + m_strLock + "')");
   }
   m_hLock = handle;
@@ -202,7 +198,7 @@ void CFileReplacement::Lock() {
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       const int err = errno;
       ::close(fd);
-      if (err == EWOULDBLOCK) throw CFileError(FileOp::Lock, m_strShown, kBusy);
+      if (err == EWOULDBLOCK) throw CFileError(FileOp::Lock, m_strShown, REASON_WRITER_BUSY);
       throw CFileError(FileOp::Lock, m_strShown, ErrnoText(err) + " (lock file '" + m_strLock + "')");
     }
     // A writer that finished between our open and our lock has removed the file we locked; that
@@ -215,7 +211,7 @@ void CFileReplacement::Lock() {
       return;
     }
     ::close(fd);
-    if (attempt == 100) throw CFileError(FileOp::Lock, m_strShown, kBusy);
+    if (attempt == 100) throw CFileError(FileOp::Lock, m_strShown, REASON_WRITER_BUSY);
   }
 #endif
 }

@@ -8,6 +8,7 @@
 #include "core/platform/Platform.h"
 #include "core/refdata/ReferenceTables.h"
 #include "core/base/Cp1251.h"
+#include "core/base/FileError.h"
 #include "core/view/OrlentaView.h"
 
 namespace {
@@ -48,12 +49,7 @@ bool COrlentaView::BeginNewTimetable() {
   }
 
   // 6. A grid the view has never reached has never held a row.
-  if (m_pGridRegistry) {
-    if (CGridRowList* grid = m_pGridRegistry->Find(TIMETABLE_GRID_KEY)) {
-      grid->FreeAllRows();
-      grid->DeleteAllItems();
-    }
-  }
+  EmptyTimetableGrid();
 
   // 7. Does nothing while the catalogue stands for the current folder.
   RebuildAircraftCatalogue();
@@ -67,6 +63,14 @@ void COrlentaView::OnNewTimetable() {
   SetModified(false);
 }
 
+void COrlentaView::EmptyTimetableGrid() {
+  if (!m_pGridRegistry) return;
+  if (CGridRowList* grid = m_pGridRegistry->Find(TIMETABLE_GRID_KEY)) {
+    grid->FreeAllRows();
+    grid->DeleteAllItems();
+  }
+}
+
 void COrlentaView::OnLoadTimetable() {
   if (!QuerySaveChanges()) return;
   std::string path;
@@ -75,7 +79,15 @@ void COrlentaView::OnLoadTimetable() {
   // Rows without an aircraft type cannot be shown, so an empty catalogue loads nothing.
   if (g_AircraftCatalogue.TypeCount() > 0) {
     SetEditingEnabled(true);
-    LoadTrafficPlan(path);
+    try {
+      LoadTrafficPlan(path);
+    } catch (const CFileError&) {
+      // Half a timetable looks whole, and saving it over its file would drop the plans that were
+      // never read: the grid goes back to empty before the error is reported.
+      EmptyTimetableGrid();
+      SetModified(false);
+      throw;
+    }
   } else {
     SetEditingEnabled(false);
   }

@@ -17,6 +17,13 @@ bool IsPeriodCode(const std::string& days) {
 }
 }  // namespace
 
+bool HasMismatchedPeriods(const TimetableRow& row) {
+  const std::string& out = row.GetCellText(COL_DAYS_OUT);
+  const std::string& back = row.GetCellText(COL_DAYS_RET);
+  const bool period = out == EVERY_DAY || back == EVERY_DAY || IsPeriodCode(out) || IsPeriodCode(back);
+  return period && out != back;
+}
+
 bool HasUnequalDayLists(const TimetableRow& row) {
   const std::string& out = row.GetCellText(COL_DAYS_OUT);
   const std::string& back = row.GetCellText(COL_DAYS_RET);
@@ -30,7 +37,16 @@ bool CheckRowsBeforeWriting(COrlentaView& view) {
   const int count = grid ? grid->GetItemCount() : 0;
   for (int i = 0; i < count; ++i) {
     const TimetableRow* row = grid->GetRowAt(i);
-    if (!row || !HasUnequalDayLists(*row)) continue;
+    if (!row) continue;
+    if (!HasUnequalDayLists(*row) && HasMismatchedPeriods(*row)) {
+      view.Platform().ShowMessage("Строка № " + Cp1251ToUtf8(row->m_strNumber) + ": дни вылета (" +
+                                  Cp1251ToUtf8(row->GetCellText(COL_DAYS_OUT)) + ") и дни возврата (" +
+                                  Cp1251ToUtf8(row->GetCellText(COL_DAYS_RET)) +
+                                  ") не совпадают: период (1234567, 12Hr, 8Hr, 6Hr или 4Hr) должен стоять "
+                                  "в обеих колонках. Исправьте их; файл не записан.");
+      return false;
+    }
+    if (!HasUnequalDayLists(*row)) continue;
     view.Platform().ShowMessage("Строка № " + Cp1251ToUtf8(row->m_strNumber) + ": дни вылета (" +
                                 Cp1251ToUtf8(row->GetCellText(COL_DAYS_OUT)) + ") и дни возврата (" +
                                 Cp1251ToUtf8(row->GetCellText(COL_DAYS_RET)) +

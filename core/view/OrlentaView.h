@@ -90,6 +90,8 @@ class COrlentaView {
   void OnLoadTimetable();
   // The flow that begins a timetable: folder, settings dialog, legend, zone, grid, catalogue.
   bool BeginNewTimetable();
+  // Removes every row of the timetable's grid (when the view has reached one).
+  void EmptyTimetableGrid();
   // Reads the plans of the home airport from a traffic file into the grid.
   bool LoadTrafficPlan(const std::string& path);
   // Save timetable (command 57603).

@@ -39,9 +39,12 @@ bool ReadSettingsFrom(CFile& file, DataPaths& paths) {
         break;
       }
     }
+    // "[end]" ends the file when a line end follows it, whichever: CR LF, LF (a file saved by a
+    // Linux editor) or CR. Without one its last byte is lost and the key reads "[end", so a file cut
+    // short is still refused.
+    if (EqualsNoCase(key, "[end]")) return true;
     // A round that consumed nothing means the file ended early (it shrank while being read).
     if (file.GetPosition() >= length || file.GetPosition() == start) return false;
-    if (EqualsNoCase(key, "[end]")) return true;
   }
 }
 

@@ -61,6 +61,13 @@ TEST_F(CheckWeekTest, CheckFailsLikeTheOtherCommands) {
   const CliResult bad = RunCli({"check", "--airport", "UUEE", "--turnaround", "soon", "flightplans.txt"});
   EXPECT_EQ(bad.status, 2);
   EXPECT_NE(bad.err.find("--turnaround takes whole minutes"), std::string::npos) << bad.err;
+  // Without aircraft nothing is loaded, and nothing checked is no all-clear.
+  fs::create_directory("NoAircraft");
+  const CliResult none =
+      RunCli({"check", "--airport", "UUEE", "--aircraft-folder", "NoAircraft", "flightplans.txt"});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_NE(none.err.find("Возможно введен неправильный путь к папке AIRCRAFT"), std::string::npos)
+      << none.err;
 }
 
 TEST_F(CheckWeekTest, WeekPrintsTheCountsAsCsv) {

@@ -320,6 +320,23 @@ TEST_F(ExportImportTest, NamesBeyondAsciiReachTheExistingFilesAndFolders) {
   EXPECT_EQ(countFiles(), filesBefore + tried);
 }
 
+// A period in one day column and days or another period in the other: the file would get the
+// period alone, so nothing is written and the row is named.
+TEST_F(ExportImportTest, ImportRefusesAPeriodFacingOtherDays) {
+  WriteDataSet();
+  const std::string before = ReadFileBytes("plans.txt");
+  for (const char* days : {"12Hr,07:00,09:00,3831,310,Tu-154M,Аэрофлот,UUDD,135",
+                           "1234567,07:00,09:00,3831,310,Tu-154M,Аэрофлот,UUDD,12Hr"}) {
+    SCOPED_TRACE(days);
+    WriteFileBytes("rows.csv", kHeader + "0," + days + ",10:00,12:00,3832,310,50\n");
+    const CliResult r = RunCli({"import", "--airport", "UUEE", "rows.csv", "plans.txt"});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("Строка № 0"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("файл не записан"), std::string::npos) << r.err;
+    EXPECT_TRUE(BytesEqual(before, ReadFileBytes("plans.txt")));
+  }
+}
+
 TEST_F(ExportImportTest, AFileUnderTheOldBackupNameIsLeftAlone) {
   WriteDataSet();
   WriteFileBytes("rows.csv", kHeader + kRows);

@@ -298,6 +298,33 @@ TEST_F(EndToEndTest, CtrlZUndoesAnEditAndNewAsksToSaveWhatIsLeft) {
   EXPECT_EQ(frame.windowTitle().toStdString(), "Airport - Orlenta");
 }
 
+// A text still being typed is an edit like any other: New and Load ask to save it first, and the
+// Save writes it.
+TEST_F(EndToEndTest, NewAndLoadAskToSaveATextStillBeingTyped) {
+  StartAndLoadTheDemo();
+  for (const int command : {ID_NEW_TIMETABLE, ID_FILE_OPEN}) {
+    SCOPED_TRACE(command);
+    if (Grid().GetItemCount() == 0) {
+      m_platform.m_openFileAnswers.push_back(std::string("flightplans.txt"));
+      m_platform.m_enterAnswers.push_back(Settings("UUEE", 100, true));
+      Frame().RunCommand(ID_FILE_OPEN);
+    }
+    ClickCell(0, COL_FLIGHT_OUT);
+    ASSERT_TRUE(Grid().m_edit.isVisible());
+    Grid().m_edit.selectAll();
+    QTest::keyClicks(&Grid().m_edit, QStringLiteral("935"));
+    m_platform.m_calls.clear();
+    m_platform.m_yesNoCancelAnswers.push_back(YesNoCancel::Yes);
+    m_platform.m_saveFileAnswers.push_back(std::string("saved.txt"));
+    m_platform.m_openFileAnswers.push_back(std::string("flightplans.txt"));
+    m_platform.m_enterAnswers.push_back(Settings("UUEE", 100, true));
+    Frame().RunCommand(command);
+    EXPECT_EQ(m_platform.CallsOf("yesnocancel"), std::vector<std::string>{"Сохранить изменения?"});
+    EXPECT_NE(ReadFileBytes("saved.txt").find(",F,935,"), std::string::npos);
+    std::filesystem::remove("saved.txt");
+  }
+}
+
 TEST_F(EndToEndTest, StartupWithoutSettingsShowsTheMessageAndEndsWithoutWindow) {
   CopyDemo();
   std::filesystem::remove("timetable.ini");

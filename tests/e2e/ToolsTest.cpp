@@ -96,6 +96,39 @@ TEST_F(ToolsTest, CheckListsTheDemoFindingsAndADoubleClickGoesToTheCell) {
   EXPECT_EQ(Grid().m_edit.text().toStdString(), "601");
 }
 
+// The findings name grid items; once rows move (a sort) or go (a delete), a double click on a
+// finding must still reach the row and the cell it names.
+TEST_F(ToolsTest, FindingsFollowTheirRowsThroughASortAndADelete) {
+  LoadDemo("UUDD");
+  Frame().Action(ID_CHECK_TIMETABLE)->trigger();
+  QTreeWidget* list = Tools().CheckPanel()->List();
+  ASSERT_EQ(list->topLevelItemCount(), 4);
+  const auto everyFindingGoesToItsRow = [&](const char* after) {
+    QApplication::processEvents();
+    ASSERT_EQ(list->topLevelItemCount(), 4) << after;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+      QTreeWidgetItem* finding = list->topLevelItem(i);
+      list->scrollToItem(finding);
+      QApplication::processEvents();
+      const QRect cell = list->visualItemRect(finding);
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+      QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+      EXPECT_EQ(Grid().Rows().GetRowAt(Grid().Rows().m_nCurRow)->m_strNumber, finding->text(0).toStdString())
+          << after << " " << finding->text(2).toStdString();
+      EXPECT_EQ(QString::fromStdString(CheckColumnName(Grid().m_nCurCol)), finding->text(1)) << after;
+      Grid().CloseEditors();
+    }
+  };
+  Grid().SortByColumn(COL_AIRPORT);
+  everyFindingGoesToItsRow("sort");
+  // A row that no finding is about goes; the rows behind it move up by one.
+  int spare = 0;
+  while (Grid().Rows().GetRowAt(spare)->m_strNumber != "0") ++spare;
+  Grid().SetCurrentCell(spare, COL_DAYS_OUT);
+  Frame().RunCommand(ID_DELETE_ROW);
+  everyFindingGoesToItsRow("delete");
+}
+
 TEST_F(ToolsTest, RowsBrokenOnPurposeGiveEachKindOfFindingOnce) {
   LoadDemo("UUEE");
   Frame().resize(1400, 900);
@@ -161,6 +194,7 @@ TEST_F(ToolsTest, ArrivalTimesGoThroughTheCellCommitOfTheSelectedRow) {
       ComputeArrivalTimes(*Grid().Rows().GetRowAt(0), FactsOfView(*g_pTimetableView));
   ASSERT_EQ(expected.m_status, ArrivalTimes::OK);
   const std::string otherRow = CellText(1, COL_ARR_OUT);
+  const std::string returnBefore = CellText(0, COL_ARR_RET);
 
   QSignalSpy changes(&Grid().Model(), &QAbstractItemModel::dataChanged);
   Grid().SelectCell(0, COL_FLIGHT_OUT);
@@ -175,6 +209,17 @@ TEST_F(ToolsTest, ArrivalTimesGoThroughTheCellCommitOfTheSelectedRow) {
   EXPECT_TRUE(m_platform.CallsOf("message").empty());
   // Five-minute steps.
   EXPECT_EQ(expected.m_strArrOut.back() == '0' || expected.m_strArrOut.back() == '5', true);
+  // The command is one change for Undo: both arrivals come back at once, and Redo sets both again.
+  Frame().RunCommand(ID_EDIT_UNDO);
+  EXPECT_EQ(CellText(0, COL_ARR_OUT), "10:00");
+  EXPECT_EQ(CellText(0, COL_ARR_RET), returnBefore);
+  Frame().RunCommand(ID_EDIT_REDO);
+  EXPECT_EQ(CellText(0, COL_ARR_OUT), expected.m_strArrOut);
+  EXPECT_EQ(CellText(0, COL_ARR_RET), expected.m_strArrRet);
+  // Arrivals that already fit are no change: nothing new to undo.
+  const int steps = Grid().Undo().Stack().count();
+  Frame().Action(ID_ARRIVAL_TIMES)->trigger();
+  EXPECT_EQ(Grid().Undo().Stack().count(), steps);
 }
 
 TEST_F(ToolsTest, ArrivalTimesAreRefusedWithAMessageWithoutAPosition) {

@@ -116,6 +116,13 @@ TEST(QtPlatformMessages, TheCommonSystemReasonsAreShownInRussianAndTheOthersAsTh
       {std::string(std::strerror(ENOSPC)) + " (injected fault)",
        "на диске нет свободного места (injected fault)"},
       {"'plans.bak' already exists", "файл 'plans.bak' уже существует"},
+      // The program's own reasons for refusing a write.
+      {REASON_WRITE_PROTECTED, "файл защищен от записи"},
+      {REASON_FOLDER_WRITE_PROTECTED, "папка файла защищена от записи"},
+      {REASON_NOT_A_PLAIN_FILE, "это не обычный файл"},
+      {REASON_WRITER_BUSY,
+       "этот файл сейчас записывает другая программа Orlenta; ничего не записано, повторите, когда она "
+       "закончит"},
       {std::strerror(EIO), nullptr},
       {"injected fault", nullptr},
   };

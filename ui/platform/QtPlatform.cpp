@@ -169,6 +169,23 @@ QString CQtPlatform::FileErrorReason(const std::string& reason) {
         return QString::fromUtf8(entry.m_pszRussian) + QString::fromLocal8Bit(reason.substr(system.size()));
     }
   }
+  // The program's own reasons for refusing a file.
+  static const struct {
+    const char* m_pszReason;
+    const char* m_pszRussian;
+  } kOwnReasons[] = {
+      {REASON_WRITE_PROTECTED, "файл защищен от записи"},
+      {REASON_FOLDER_WRITE_PROTECTED, "папка файла защищена от записи"},
+      {REASON_NOT_A_PLAIN_FILE, "это не обычный файл"},
+      {REASON_WRITER_BUSY,
+       "этот файл сейчас записывает другая программа Orlenta; ничего не записано, повторите, когда она "
+       "закончит"},
+  };
+  for (const auto& entry : kOwnReasons) {
+    const std::string own = entry.m_pszReason;
+    if (reason.compare(0, own.size(), own) == 0)
+      return QString::fromUtf8(entry.m_pszRussian) + QString::fromLocal8Bit(reason.substr(own.size()));
+  }
   // The rename's own wording of a name already taken.
   const std::string taken = " already exists";
   if (reason.size() > taken.size() && reason.compare(reason.size() - taken.size(), taken.size(), taken) == 0)

@@ -298,6 +298,10 @@ QLabel* CMainFrame::Indicator(int id) const {
 void CMainFrame::RunCommand(int id) {
   if (!m_view.IsCommandEnabled(id)) return;
   CGridUndo& undo = m_pGridPanel->Grid().Undo();
+  // A text still being typed is a change like any other: it commits (and counts for the save
+  // question) before a command replaces or writes the timetable.
+  if (id == ID_NEW_TIMETABLE || id == ID_FILE_OPEN || id == ID_FILE_SAVE || id == ID_APPEND_TIMETABLE)
+    m_pGridPanel->Grid().CloseEditors();
   // The command boundary: a failed file operation ends the command with the general report and
   // the program goes on.
   try {

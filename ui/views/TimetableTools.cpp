@@ -7,6 +7,9 @@
 #include <QPixmap>
 #include <QSettings>
 #include <QTimer>
+#include <QUndoStack>
+#include <utility>
+#include <vector>
 
 #include "core/base/Cp1251.h"
 #include "core/check/ArrivalTimes.h"
@@ -77,16 +80,37 @@ void CTimetableTools::Attach(CEditListCtrl& grid) {
   connect(&model, &QAbstractItemModel::rowsRemoved, this, schedule);
   connect(&model, &QAbstractItemModel::modelReset, this, schedule);
   connect(&model, &QAbstractItemModel::layoutChanged, this, schedule);
+  // The findings follow the rows through a sort, an insert or a delete.
+  const auto recheck = [this] { ScheduleRecheck(); };
+  connect(&model, &QAbstractItemModel::rowsInserted, this, recheck);
+  connect(&model, &QAbstractItemModel::rowsRemoved, this, recheck);
+  connect(&model, &QAbstractItemModel::modelReset, this, recheck);
+  connect(&model, &QAbstractItemModel::layoutChanged, this, recheck);
 }
 
 void CTimetableTools::OnCheckTimetable() {
   if (!m_pGrid) return;
   m_pGrid->CloseEditors();  // an open edit counts
+  ShowCheckFindings();
+  m_pCheckPanel->show();
+  m_pCheckPanel->raise();
+}
+
+void CTimetableTools::ShowCheckFindings() {
+  m_bRecheckPending = false;
+  if (!m_pGrid) return;
   CheckSettings settings;
   settings.m_nMinTurnaround = m_pCheckPanel->MinTurnaround();
   m_pCheckPanel->ShowFindings(CheckTimetable(m_pGrid->Rows(), FactsOfView(m_view), settings));
-  m_pCheckPanel->show();
-  m_pCheckPanel->raise();
+  m_bChecked = true;
+}
+
+void CTimetableTools::ScheduleRecheck() {
+  if (!m_bChecked || m_bRecheckPending) return;
+  m_bRecheckPending = true;
+  QTimer::singleShot(0, this, [this] {
+    if (m_bRecheckPending) ShowCheckFindings();
+  });
 }
 
 void CTimetableTools::OnArrivalTimes() {
@@ -94,17 +118,29 @@ void CTimetableTools::OnArrivalTimes() {
   m_pGrid->CloseEditors();
   const TimetableFacts facts = FactsOfView(m_view);
   std::string refusals;
+  std::vector<std::pair<int, ArrivalTimes>> changes;
   for (int item : m_pGrid->SelectedRows()) {
     const TimetableRow* row = m_pGrid->Rows().GetRowAt(item);
     if (!row) continue;
-    const ArrivalTimes times = ComputeArrivalTimes(*row, facts);
+    ArrivalTimes times = ComputeArrivalTimes(*row, facts);
     if (times.m_status != ArrivalTimes::OK) {
       refusals += (refusals.empty() ? "" : "\n") + ArrivalRefusal(times, row->m_strNumber);
       continue;
     }
-    // As if the user had typed them: the row's validation decides, and the change is an edit.
-    m_pGrid->CommitCellText(item, COL_ARR_OUT, times.m_strArrOut);
-    m_pGrid->CommitCellText(item, COL_ARR_RET, times.m_strArrRet);
+    if (times.m_strArrOut != row->GetCellText(COL_ARR_OUT) ||
+        times.m_strArrRet != row->GetCellText(COL_ARR_RET))
+      changes.emplace_back(item, std::move(times));
+  }
+  if (!changes.empty()) {
+    // One command is one step for Undo, however many cells it set.
+    QUndoStack& undo = m_pGrid->Undo().Stack();
+    undo.beginMacro(QStringLiteral("расчет времени прилета"));
+    for (const auto& [item, times] : changes) {
+      // As if the user had typed them: the row's validation decides, and the change is an edit.
+      m_pGrid->CommitCellText(item, COL_ARR_OUT, times.m_strArrOut);
+      m_pGrid->CommitCellText(item, COL_ARR_RET, times.m_strArrRet);
+    }
+    undo.endMacro();
   }
   if (!refusals.empty()) m_view.Platform().ShowMessage(refusals);
 }

@@ -62,6 +62,11 @@ class CTimetableTools : public QObject {
   QString WeekTitle() const;
   // Counts the week again once the events at hand are handled (edits come in bursts).
   void ScheduleWeekRefresh();
+  // Checks the rows and shows the findings in the panel.
+  void ShowCheckFindings();
+  // Once rows were added, deleted or moved, checks again when the events at hand are handled: a
+  // finding names its row by its place in the grid, and that place has changed.
+  void ScheduleRecheck();
 
   QMainWindow& m_frame;
   COrlentaView& m_view;
@@ -70,4 +75,6 @@ class CTimetableTools : public QObject {
   QDockWidget* m_pWeekDock;
   CWeekView* m_pWeekView;
   bool m_bWeekRefreshPending = false;
+  bool m_bChecked = false;  // the panel shows the findings of a check
+  bool m_bRecheckPending = false;
 };

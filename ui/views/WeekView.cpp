@@ -99,10 +99,13 @@ void CWeekView::contextMenuEvent(QContextMenuEvent* event) {
 void CWeekView::SaveWithDialog(const QString& format) {
   const QString filter =
       format == QLatin1String("svg") ? QStringLiteral("SVG (*.svg)") : QStringLiteral("PNG (*.png)");
-  QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить неделю"),
-                                              QStringLiteral("week.") + format, filter);
-  if (path.isEmpty()) return;
-  if (!path.endsWith(QLatin1Char('.') + format, Qt::CaseInsensitive)) path += QLatin1Char('.') + format;
+  // The dialog adds the suffix itself, so that its question before replacing a file is asked of the
+  // name that is really written.
+  QFileDialog dialog(this, QStringLiteral("Сохранить неделю"), QStringLiteral("week.") + format, filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(format);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const QString path = dialog.selectedFiles().constFirst();
   QString problem;
   if (!SavePicture(path, format, problem)) ShowOrlentaMessage(this, problem);
 }

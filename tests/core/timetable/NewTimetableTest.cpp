@@ -372,4 +372,26 @@ TEST_F(NewTimetable, LoadWithACatalogueEnablesEditingAndReadsThePlans) {
   EXPECT_EQ(m_platform.m_calls[1], "enter dialog: UUDD");
 }
 
+TEST_F(NewTimetable, LoadThatFailsWhileReadingLeavesAnEmptyGrid) {
+  // Several read-ahead buffers of plans, so that rows are in the grid when the last read fails.
+  std::string plans;
+  for (int i = 0; i < 1500; ++i) plans += kPlanLine;
+  WriteFileBytes("flightplans.txt", plans);
+  auto load = [this] {
+    m_platform.m_openFileAnswers.push_back(m_dir / "flightplans.txt");
+    m_platform.m_enterAnswers.push_back(Values("UUEE", 10, true));
+    m_view.OnLoadTimetable();
+  };
+  load();  // builds the catalogue, so that the next loads read the same files
+  CFileFaults::Reset();
+  load();
+  const int reads = CFileFaults::Count(FileOp::Read);
+  ASSERT_EQ(m_grid.GetItemCount(), 1500);
+  CFileFaults::FailNth(FileOp::Read, reads);
+  EXPECT_THROW(load(), CFileError);
+  CFileFaults::Reset();
+  EXPECT_EQ(m_grid.GetItemCount(), 0);
+  EXPECT_FALSE(m_view.IsModified());
+}
+
 }  // namespace
