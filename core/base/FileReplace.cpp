@@ -136,9 +136,13 @@ CFileReplacement::CFileReplacement(const std::string& path)
       m_strTarget(FollowLinks(path)),
       m_strTemporary(m_strTarget + TEMPORARY_FILE_SUFFIX),
       m_strLock(m_strTarget + LOCK_FILE_SUFFIX) {
+  // Checked before the lock, so that a protected file is refused without a lock file beside it, and
+  // again under it: a writer that held the lock may have made or replaced the file meanwhile (where
+  // the replace call is not atomic the name is even missing for a moment).
   CheckWritable();
   Lock();
   try {
+    CheckWritable();
     // Under the lock no other writer of ours runs: a file under the temporary name was left by one
     // that never finished, and goes.
     std::error_code ec;
