@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "cli/CliCommon.h"
-#include "core/refdata/ReferenceTables.h"
 #include "core/base/Cp1251.h"
+#include "core/refdata/ReferenceTables.h"
 
 namespace {
 const char* const kFolderOption = "--aircraft-folder";

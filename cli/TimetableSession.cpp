@@ -5,10 +5,10 @@
 
 #include <iostream>
 
-#include "core/timetable/EnterValidation.h"
 #include "core/base/Cp1251.h"
 #include "core/refdata/ReferenceTables.h"
 #include "core/rows/TimetableColumns.h"
+#include "core/timetable/EnterValidation.h"
 
 const std::array<const char*, TIMETABLE_COLUMNS> TIMETABLE_COLUMN_TITLES = [] {
   std::array<const char*, TIMETABLE_COLUMNS> titles{};

@@ -9,12 +9,12 @@
 #include <fstream>
 #include <string>
 
-#include "fuzz/FuzzPlatform.h"
-#include "core/rows/GridRegistry.h"
 #include "core/refdata/ReferenceTables.h"
-#include "core/view/OrlentaView.h"
+#include "core/rows/GridRegistry.h"
 #include "core/timetable/RowEditing.h"
 #include "core/timetable/TimeCodes.h"
+#include "core/view/OrlentaView.h"
+#include "fuzz/FuzzPlatform.h"
 
 namespace {
 
@@ -22,7 +22,9 @@ void Check(bool condition) {
   if (!condition) __builtin_trap();
 }
 
-bool IsDigit(char c, char high) { return c >= '0' && c <= high; }
+bool IsDigit(char c, char high) {
+  return c >= '0' && c <= high;
+}
 
 // The stored form of an accepted day text: a period code as the writer knows it, or a day list.
 void CheckDays(const std::string& out) {
@@ -69,8 +71,8 @@ struct Fixture {
     std::ofstream(zones, std::ios::binary | std::ios::app).flush();
     view.m_paths.gmttime = zones.string();
     const std::pair<const char*, int> airports[] = {
-        {"UUDD", 3}, {"UUEE", NO_TIME_ZONE}, {"KJFK", -5}, {"ZZ30", 30}, {"ZZ40", -40},
-        {"ZMAX", INT_MAX}, {"ZMIN", INT_MIN}, {"", 2}, {"\xC0\xC1", 1}};
+        {"UUDD", 3},       {"UUEE", NO_TIME_ZONE}, {"KJFK", -5}, {"ZZ30", 30},   {"ZZ40", -40},
+        {"ZMAX", INT_MAX}, {"ZMIN", INT_MIN},      {"", 2},      {"\xC0\xC1", 1}};
     for (const auto& [code, offset] : airports) {
       g_AirportTable.Insert(code);
       *g_AirportTable.Find(code) = offset;

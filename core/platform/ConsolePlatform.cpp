@@ -7,7 +7,9 @@
 
 CConsolePlatform::CConsolePlatform(std::ostream& messages) : m_messages(messages) {}
 
-void CConsolePlatform::ShowMessage(const std::string& text) { m_messages << text << '\n'; }
+void CConsolePlatform::ShowMessage(const std::string& text) {
+  m_messages << text << '\n';
+}
 
 bool CConsolePlatform::AskYesNo(const std::string& text) {
   m_messages << text << " -> No\n";
@@ -23,9 +25,15 @@ void CConsolePlatform::ReportFileError(const CFileError& error) {
   m_messages << "file error: " << error.what() << '\n';
 }
 
-bool CConsolePlatform::ChooseFolder(const std::string&, std::string&) { return false; }
-bool CConsolePlatform::ChooseOpenFile(const std::string&, std::string&) { return false; }
-bool CConsolePlatform::ChooseSaveFile(const std::string&, std::string&) { return false; }
+bool CConsolePlatform::ChooseFolder(const std::string&, std::string&) {
+  return false;
+}
+bool CConsolePlatform::ChooseOpenFile(const std::string&, std::string&) {
+  return false;
+}
+bool CConsolePlatform::ChooseSaveFile(const std::string&, std::string&) {
+  return false;
+}
 bool CConsolePlatform::RunEnterDialog(EnterDialogValues& values) {
   if (!m_enterAnswer) return false;
   values = *m_enterAnswer;
@@ -47,5 +55,7 @@ void CConsolePlatform::ProgressStepIt() {}
 void CConsolePlatform::ProgressSetPos(unsigned long long) {}
 void CConsolePlatform::BeginWaitCursor() {}
 void CConsolePlatform::EndWaitCursor() {}
-bool CConsolePlatform::RunProgramAndWait(const std::string&) { return false; }
+bool CConsolePlatform::RunProgramAndWait(const std::string&) {
+  return false;
+}
 void CConsolePlatform::OpenDocument(const std::string&) {}

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
-CGridRowList::~CGridRowList() { FreeAllRows(); }
+CGridRowList::~CGridRowList() {
+  FreeAllRows();
+}
 
 int CGridRowList::AppendRow(std::unique_ptr<TimetableRow> row) {
   if (!row) return -1;  // an item without a record could never be shown

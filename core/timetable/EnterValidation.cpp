@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "core/refdata/ReferenceTables.h"
 #include "core/base/TextUtil.h"
+#include "core/refdata/ReferenceTables.h"
 
 namespace {
 // The text without the blanks and tabs around it, as the dialogs' number fields take it.

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "core/rows/GridRegistry.h"
-#include "core/platform/Platform.h"
-#include "core/refdata/ReferenceTables.h"
 #include "core/base/Cp1251.h"
 #include "core/base/FileError.h"
+#include "core/platform/Platform.h"
+#include "core/refdata/ReferenceTables.h"
+#include "core/rows/GridRegistry.h"
 #include "core/view/OrlentaView.h"
 
 namespace {

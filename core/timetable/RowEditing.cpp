@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "core/rows/GridRegistry.h"
-#include "core/refdata/ReferenceTables.h"
-#include "core/view/OrlentaView.h"
 #include "core/base/TextUtil.h"
+#include "core/refdata/ReferenceTables.h"
+#include "core/rows/GridRegistry.h"
 #include "core/timetable/TimeCodes.h"
+#include "core/view/OrlentaView.h"
 
 namespace {
 
@@ -73,7 +73,8 @@ bool RefillAirlines(CellEditInfo& info) {
   if (!type) return true;
   GridCell& airlines = info.m_pRow->m_cells[COL_AIRLINE];
   airlines.m_items.clear();
-  for (const AircraftVariant& variant : type->second.m_variants) airlines.m_items.push_back(variant.m_strVariation);
+  for (const AircraftVariant& variant : type->second.m_variants)
+    airlines.m_items.push_back(variant.m_strVariation);
   if (!airlines.m_items.empty()) airlines.m_nIndex = 0;
   return true;
 }
@@ -106,7 +107,8 @@ void FillAircraftChoices(TimetableRow& row) {
   GridCell& airlines = row.m_cells[COL_AIRLINE];
   airlines.m_items.clear();
   if (const auto* type = g_AircraftCatalogue.TypeAt(types.m_nIndex)) {
-    for (const AircraftVariant& variant : type->second.m_variants) airlines.m_items.push_back(variant.m_strVariation);
+    for (const AircraftVariant& variant : type->second.m_variants)
+      airlines.m_items.push_back(variant.m_strVariation);
   }
 }
 

@@ -4,21 +4,27 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/TextUtil.h"
 #include "core/refdata/ReferenceTables.h"
 #include "core/view/OrlentaView.h"
-#include "core/base/TextUtil.h"
 
 namespace {
 
 // Without a view there is no time mode to honour; times then pass through unchanged.
-bool InGmtMode() { return g_pTimetableView == nullptr || g_pTimetableView->m_bGmtTime; }
+bool InGmtMode() {
+  return g_pTimetableView == nullptr || g_pTimetableView->m_bGmtTime;
+}
 
 // The hour of a time text: its first two characters read like atoi (fewer when the text is shorter).
-int HourOf(const std::string& time) { return AtoI(std::string_view(time).substr(0, 2)); }
+int HourOf(const std::string& time) {
+  return AtoI(std::string_view(time).substr(0, 2));
+}
 
 // The minute text of a time: its fourth and fifth characters as they are. A text too short to
 // hold both counts as having no minutes, so "00" stands in.
-std::string MinutesOf(const std::string& time) { return time.size() >= 5 ? time.substr(3, 2) : "00"; }
+std::string MinutesOf(const std::string& time) {
+  return time.size() >= 5 ? time.substr(3, 2) : "00";
+}
 
 // Brings an hour into 0..23 and reports the day it fell on. Offsets of the zone prompt (-13..13)
 // move a valid hour by at most one day; larger offsets (gmttime.dat is not range-checked) and

@@ -1,9 +1,10 @@
 #include "core/view/OrlentaView.h"
 
-
 COrlentaView* g_pTimetableView = nullptr;
 
-COrlentaView::COrlentaView(CPlatform& platform) : m_platform(platform) { g_pTimetableView = this; }
+COrlentaView::COrlentaView(CPlatform& platform) : m_platform(platform) {
+  g_pTimetableView = this;
+}
 
 COrlentaView::~COrlentaView() {
   if (g_pTimetableView == this) g_pTimetableView = nullptr;
@@ -20,10 +21,14 @@ bool COrlentaView::OnCreate() {
 
 bool COrlentaView::IsCommandEnabled(int id) const {
   switch (id) {
-    case ID_ADD_ROW: return m_bCanAddRow;
-    case ID_DELETE_ROW: return m_bCanDeleteRow;
-    case ID_FILL_BASE: return m_bCanFillBase;
-    default: return true;
+    case ID_ADD_ROW:
+      return m_bCanAddRow;
+    case ID_DELETE_ROW:
+      return m_bCanDeleteRow;
+    case ID_FILL_BASE:
+      return m_bCanFillBase;
+    default:
+      return true;
   }
 }
 

@@ -16,12 +16,12 @@ class CFile;
 
 // The six data paths of timetable.ini.
 struct DataPaths {
-  std::string fullpath;                      // the simulator's AIRCRAFT folder
-  std::string aircfg = "aircraft.cfg";       // configuration file name in each aircraft folder
-  std::string airports = "airports.txt";     // airport list
-  std::string aircraft = "aircraft.txt";     // aircraft list
+  std::string fullpath;                        // the simulator's AIRCRAFT folder
+  std::string aircfg = "aircraft.cfg";         // configuration file name in each aircraft folder
+  std::string airports = "airports.txt";       // airport list
+  std::string aircraft = "aircraft.txt";       // aircraft list
   std::string flightplan = "flightplans.txt";  // traffic flight-plan file
-  std::string gmttime = "gmttime.dat";       // per-airport GMT offsets
+  std::string gmttime = "gmttime.dat";         // per-airport GMT offsets
 };
 
 // Command ids of the menu, the toolbar and the keys.
@@ -135,22 +135,22 @@ class COrlentaView {
   // The platform every user-facing call goes through.
   CPlatform& Platform() { return m_platform; }
 
-  DataPaths m_paths;                                  // the six data paths
-  std::string m_strSettingsPath = "timetable.ini";    // the settings file, never changed
-  std::string m_strAirport;                           // the home airport, upper case
-  bool m_bGmtTime = false;                            // true: grid times are GMT
-  uint32_t m_nDefaultTraffic = 0;                     // traffic percent of a new row
-  bool m_bCanAddRow = false;                          // enable state of add row
-  bool m_bCanDeleteRow = false;                       // enable state of delete row
-  bool m_bCanFillBase = false;                        // enable state of command 32779
-  bool m_bCatalogueBuilt = false;                     // the catalogue stands for fullpath
-  GridRegistry* m_pGridRegistry = nullptr;            // the frame's registry once reached
-  std::string m_strStartupError;                      // why start-up failed (file and reason)
-  int m_nNextAircraftNumber = 0;                      // last number handed to a new aircraft
-  std::map<std::string, int> m_appendedAircraft;      // titles appended to aircraft.txt this run
-  EnterDialogValues m_lastEnterValues;                // what the settings dialog last confirmed
-  std::set<std::string> m_zonePromptsCancelled;       // airports whose zone prompt was cancelled
-                                                      // since the last New or Load
+  DataPaths m_paths;                                // the six data paths
+  std::string m_strSettingsPath = "timetable.ini";  // the settings file, never changed
+  std::string m_strAirport;                         // the home airport, upper case
+  bool m_bGmtTime = false;                          // true: grid times are GMT
+  uint32_t m_nDefaultTraffic = 0;                   // traffic percent of a new row
+  bool m_bCanAddRow = false;                        // enable state of add row
+  bool m_bCanDeleteRow = false;                     // enable state of delete row
+  bool m_bCanFillBase = false;                      // enable state of command 32779
+  bool m_bCatalogueBuilt = false;                   // the catalogue stands for fullpath
+  GridRegistry* m_pGridRegistry = nullptr;          // the frame's registry once reached
+  std::string m_strStartupError;                    // why start-up failed (file and reason)
+  int m_nNextAircraftNumber = 0;                    // last number handed to a new aircraft
+  std::map<std::string, int> m_appendedAircraft;    // titles appended to aircraft.txt this run
+  EnterDialogValues m_lastEnterValues;              // what the settings dialog last confirmed
+  std::set<std::string> m_zonePromptsCancelled;     // airports whose zone prompt was cancelled
+                                                    // since the last New or Load
 
  private:
   CPlatform& m_platform;

@@ -18,9 +18,9 @@
 
 // What one run of orlenta-cli gave.
 struct CliResult {
-  int status = -1;   // exit status, -1 when it did not exit normally
-  std::string out;   // standard output
-  std::string err;   // standard error
+  int status = -1;  // exit status, -1 when it did not exit normally
+  std::string out;  // standard output
+  std::string err;  // standard error
 };
 
 // Quotes one argument for the shell.

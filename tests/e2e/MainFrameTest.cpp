@@ -19,15 +19,15 @@
 #include <QToolBar>
 #include <filesystem>
 
+#include "core/rows/GridRegistry.h"
+#include "core/view/OrlentaView.h"
+#include "tests/e2e/ShellFixture.h"
+#include "ui/grid/EditListCtrl.h"
 #include "ui/shell/LegendView.h"
 #include "ui/shell/MainFrame.h"
 #include "ui/shell/OrlentaApp.h"
 #include "ui/shell/ViewDialogBar.h"
 #include "ui/views/TimetableTools.h"
-#include "ui/grid/EditListCtrl.h"
-#include "core/rows/GridRegistry.h"
-#include "core/view/OrlentaView.h"
-#include "tests/e2e/ShellFixture.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/shell/OrlentaApp.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/TestFiles.h"
+#include "ui/shell/OrlentaApp.h"
 
 class CLegendView;
 class CMainFrame;

@@ -21,7 +21,9 @@ std::vector<std::string> CScriptedPlatform::CallsOf(const std::string& kind) con
   return out;
 }
 
-void CScriptedPlatform::ShowMessage(const std::string& text) { m_calls.push_back("message: " + text); }
+void CScriptedPlatform::ShowMessage(const std::string& text) {
+  m_calls.push_back("message: " + text);
+}
 
 bool CScriptedPlatform::AskYesNo(const std::string& text) {
   m_calls.push_back("yesno: " + text);
@@ -91,13 +93,21 @@ void CScriptedPlatform::SetFormText(int id, const std::string& text) {
 void CScriptedPlatform::ProgressSetRange(unsigned long long upper) {
   m_progress.push_back("range " + std::to_string(upper));
 }
-void CScriptedPlatform::ProgressSetStep(int step) { m_progress.push_back("step " + std::to_string(step)); }
-void CScriptedPlatform::ProgressStepIt() { m_progress.push_back("stepit"); }
+void CScriptedPlatform::ProgressSetStep(int step) {
+  m_progress.push_back("step " + std::to_string(step));
+}
+void CScriptedPlatform::ProgressStepIt() {
+  m_progress.push_back("stepit");
+}
 void CScriptedPlatform::ProgressSetPos(unsigned long long pos) {
   m_progress.push_back("pos " + std::to_string(pos));
 }
-void CScriptedPlatform::BeginWaitCursor() { ++m_nWaitBegins; }
-void CScriptedPlatform::EndWaitCursor() { ++m_nWaitEnds; }
+void CScriptedPlatform::BeginWaitCursor() {
+  ++m_nWaitBegins;
+}
+void CScriptedPlatform::EndWaitCursor() {
+  ++m_nWaitEnds;
+}
 
 bool CScriptedPlatform::RunProgramAndWait(const std::string& program) {
   m_calls.push_back("run: " + program);
@@ -107,4 +117,6 @@ bool CScriptedPlatform::RunProgramAndWait(const std::string& program) {
   return ok;
 }
 
-void CScriptedPlatform::OpenDocument(const std::string& path) { m_calls.push_back("open document: " + path); }
+void CScriptedPlatform::OpenDocument(const std::string& path) {
+  m_calls.push_back("open document: " + path);
+}

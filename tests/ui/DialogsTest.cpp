@@ -13,9 +13,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include "core/refdata/ReferenceTables.h"
 #include "ui/dialogs/EnterDialog.h"
 #include "ui/dialogs/GmtTimeDialog.h"
-#include "core/refdata/ReferenceTables.h"
 
 namespace {
 

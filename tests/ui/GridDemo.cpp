@@ -19,11 +19,11 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "ui/grid/EditListCtrl.h"
 #include "core/rows/GridRegistry.h"
+#include "core/view/OrlentaView.h"
+#include "ui/grid/EditListCtrl.h"
 #include "ui/grid/InPlaceCombo.h"
 #include "ui/platform/QtPlatform.h"
-#include "core/view/OrlentaView.h"
 
 namespace {
 

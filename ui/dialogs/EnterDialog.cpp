@@ -8,9 +8,9 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 
-#include "ui/dialogs/DialogUnits.h"
-#include "core/timetable/EnterValidation.h"
 #include "core/base/Cp1251.h"
+#include "core/timetable/EnterValidation.h"
+#include "ui/dialogs/DialogUnits.h"
 
 namespace {
 // The code as the airport table holds it: Windows-1251 bytes (UTF-8 when it cannot be encoded,

@@ -2,8 +2,8 @@
 // The airport settings dialog (dialog 134): home airport, default traffic percent and time mode
 // of a new timetable.
 
-#include "ui/dialogs/ModalForm.h"
 #include "core/platform/Platform.h"
+#include "ui/dialogs/ModalForm.h"
 
 class CDialogUnits;
 class QLineEdit;

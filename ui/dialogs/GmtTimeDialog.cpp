@@ -4,10 +4,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ui/dialogs/DialogUnits.h"
-#include "core/timetable/EnterValidation.h"
 #include "core/base/Cp1251.h"
 #include "core/base/TextUtil.h"
+#include "core/timetable/EnterValidation.h"
+#include "ui/dialogs/DialogUnits.h"
 
 CGmtTimeDialog::CGmtTimeDialog(const std::string& code, QWidget* parent)
     : CModalForm(parent), m_strCode(ToUpperAscii(code)) {

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ui/platform/QtPlatform.h"
 #include "ui/shell/LegendView.h"
 #include "ui/shell/MainFrame.h"
 #include "ui/shell/OrlentaApp.h"
-#include "ui/platform/QtPlatform.h"
 
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {

@@ -8,11 +8,11 @@
 #include <QScreen>
 #include <exception>
 
+#include "core/base/FileError.h"
+#include "core/view/OrlentaView.h"
 #include "ui/dialogs/DialogUnits.h"
 #include "ui/shell/MainFrame.h"
 #include "ui/shell/OrlentaDoc.h"
-#include "core/base/FileError.h"
-#include "core/view/OrlentaView.h"
 
 // The images of the toolbar and the program's icon; outside any namespace, as Qt requires.
 static void InitShellResources() {

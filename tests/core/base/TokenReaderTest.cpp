@@ -13,10 +13,10 @@ const SeparatorSet kSlash{'/'};
 struct TokenCase {
   const char* name;
   std::string bytes;
-  std::vector<SeparatorSet> sets;      // one set per call
-  std::vector<std::string> expected;   // one token per call
-  bool plain = false;                  // ReadPlainToken instead of ReadToken
-  bool endsAtLength = false;           // the position equals the length afterwards
+  std::vector<SeparatorSet> sets;     // one set per call
+  std::vector<std::string> expected;  // one token per call
+  bool plain = false;                 // ReadPlainToken instead of ReadToken
+  bool endsAtLength = false;          // the position equals the length afterwards
 };
 
 class TokenReaderCases : public ::testing::TestWithParam<TokenCase> {};
@@ -47,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"EmptySetReadsToTheEnd", "abc\r\ndef", {SeparatorSet{}}, {"abc\r\nde"}, false, true},
         TokenCase{"CallAtTheEnd", "a\n", {kLf, kLf, kLf}, {"a", "", ""}, false, true},
         TokenCase{"EmptyFile", "", {kComma, kLf}, {"", ""}, false, true},
-        TokenCase{"BytesAreNotTranslated", std::string("\xC0\0\t ,", 5) + "\n", {kComma},
+        TokenCase{"BytesAreNotTranslated",
+                  std::string("\xC0\0\t ,", 5) + "\n",
+                  {kComma},
                   {std::string("\xC0\0\t ", 4)}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -113,11 +113,11 @@ TEST(GridRowListTest, DeleteCurrentRowFollowsTheCurrentRowRules) {
   const Case cases[] = {
       {0, 0, false, {}, 0},
       {0, -1, false, {}, -1},
-      {1, 0, true, {}, -1},                   // the only row: current goes to -1
-      {3, 2, true, {"r0", "r1"}, 1},          // the last row: current moves up
+      {1, 0, true, {}, -1},           // the only row: current goes to -1
+      {3, 2, true, {"r0", "r1"}, 1},  // the last row: current moves up
       {3, 0, true, {"r1", "r2"}, 0},
-      {3, -1, true, {"r1", "r2"}, 0},         // -1 acts on row 0
-      {3, 3, false, {"r0", "r1", "r2"}, 3},   // outside: nothing changes
+      {3, -1, true, {"r1", "r2"}, 0},        // -1 acts on row 0
+      {3, 3, false, {"r0", "r1", "r2"}, 3},  // outside: nothing changes
       {3, -2, false, {"r0", "r1", "r2"}, -2},
   };
   for (const auto& c : cases) {
@@ -199,7 +199,8 @@ TEST(GridRowListTest, NullRecordIsNotAppended) {
 TEST(GridRowListTest, SortReordersItemsStablyAndKeepsNumbers) {
   CGridRowList grid;
   for (const char* name : {"c", "a", "b", "a"}) grid.AppendRow(NamedRow(name));
-  grid.SortItems([](const TimetableRow& x, const TimetableRow& y) { return x.GetCellText(1) < y.GetCellText(1); });
+  grid.SortItems(
+      [](const TimetableRow& x, const TimetableRow& y) { return x.GetCellText(1) < y.GetCellText(1); });
   EXPECT_EQ(Names(grid), (Strings{"a", "a", "b", "c"}));
   EXPECT_EQ(Numbers(grid), (Strings{"1", "3", "2", "0"}));
 }

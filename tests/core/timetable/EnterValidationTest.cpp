@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/timetable/EnterValidation.h"
 #include "core/refdata/ReferenceTables.h"
+#include "core/timetable/EnterValidation.h"
 
 namespace {
 

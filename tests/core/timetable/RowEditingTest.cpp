@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "core/rows/GridRegistry.h"
 #include "core/refdata/ReferenceTables.h"
+#include "core/rows/GridRegistry.h"
+#include "core/timetable/RowEditing.h"
+#include "core/timetable/TimeCodes.h"
 #include "core/view/OrlentaView.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/TestFiles.h"
-#include "core/timetable/RowEditing.h"
-#include "core/timetable/TimeCodes.h"
 
 namespace {
 
@@ -186,11 +186,8 @@ TEST_F(RowEditingTest, NumberColumnsHandBackTheNumberReadEvenWhenRefused) {
     std::string out;
   };
   const Case cases[] = {
-      {COL_FLIGHT_OUT, "-05", "-5"},
-      {COL_FLIGHT_RET, "100000x", "100000"},
-      {COL_ALT_RET, "0401x", "401"},
-      {COL_ALT_OUT, "abc", "0"},
-      {COL_TRAFFIC, "0101", "101"},
+      {COL_FLIGHT_OUT, "-05", "-5"}, {COL_FLIGHT_RET, "100000x", "100000"}, {COL_ALT_RET, "0401x", "401"},
+      {COL_ALT_OUT, "abc", "0"},     {COL_TRAFFIC, "0101", "101"},
   };
   auto row = CreateTimetableRow();
   for (const auto& c : cases) {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/refdata/ReferenceTables.h"
+#include "core/timetable/TimeCodes.h"
 #include "core/view/OrlentaView.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/TestFiles.h"
-#include "core/timetable/TimeCodes.h"
 
 namespace {
 

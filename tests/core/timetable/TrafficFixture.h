@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "core/rows/GridRegistry.h"
-#include "core/refdata/ReferenceTables.h"
 #include "core/base/File.h"
+#include "core/refdata/ReferenceTables.h"
+#include "core/rows/GridRegistry.h"
+#include "core/timetable/RowEditing.h"
+#include "core/timetable/TimeCodes.h"
 #include "core/view/OrlentaView.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/TestFiles.h"
-#include "core/timetable/RowEditing.h"
-#include "core/timetable/TimeCodes.h"
 
 // The texts of the text columns 1-5 and 8-14 of a row, in column order (column 6 and 7 excluded).
 struct RowTexts {
