@@ -57,11 +57,29 @@ if [ "${1:-}" = "--inside" ]; then
     keys_to "$settings" xdotool key Return
     sleep 5
     keys_to ' - Orlenta$' xdotool key --clearmodifiers ctrl+o
-    keys_to "Открыть" xdotool type --delay 50 flightplans.txt
+    # Windows' dialog shows the initial name unselected, with the caret in front of it: the field
+    # is emptied before the name is typed.
+    keys_to "Открыть" xdotool key End shift+Home BackSpace type --delay 50 flightplans.txt
     keys_to "Открыть" xdotool key Return
     keys_to "$settings" xdotool key ctrl+a type --delay 80 UUEE
     keys_to "$settings" xdotool key Return
-    sleep 4
+    # The demo names airports without a time zone; each prompt is cancelled (asked once per load).
+    zone="Установка часового пояса"
+    quiet=0
+    while [ "$quiet" -lt 6 ]; do
+      window=$(xdotool search --onlyvisible --name "$zone" 2>/dev/null | head -n 1 || true)
+      if [ -z "$window" ]; then
+        quiet=$((quiet + 1))
+        sleep 0.5
+        continue
+      fi
+      quiet=0
+      xdotool windowfocus --sync "$window" 2>/dev/null || true
+      sleep 0.5
+      xdotool key Escape
+      sleep 1
+    done
+    sleep 2
     import -window root "$shot"
     echo "windows-smoke-test: screenshot $shot"
   fi

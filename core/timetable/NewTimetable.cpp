@@ -2,9 +2,11 @@
 // AIRCRAFT folder and the airport settings, rewrites the legend, makes sure the home airport has a
 // time zone, empties the grid and has the aircraft catalogue built.
 
+#include <cerrno>
 #include <string>
 
 #include "core/base/Cp1251.h"
+#include "core/base/FileAccess.h"
 #include "core/base/FileError.h"
 #include "core/platform/Platform.h"
 #include "core/refdata/ReferenceTables.h"
@@ -80,7 +82,11 @@ void COrlentaView::OnLoadTimetable() {
   if (g_AircraftCatalogue.TypeCount() > 0) {
     SetEditingEnabled(true);
     try {
-      LoadTrafficPlan(path);
+      // The file dialog takes any name, and a mistyped one (or one typed next to the name the
+      // dialog shows) names no file: without a word, the empty grid would look like a file without
+      // plans.
+      errno = 0;
+      if (!LoadTrafficPlan(path)) throw CFileError(FileOp::Open, path, OpenFailureReason(path));
     } catch (const CFileError&) {
       // Half a timetable looks whole, and saving it over its file would drop the plans that were
       // never read: the grid goes back to empty before the error is reported.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -370,6 +372,27 @@ TEST_F(NewTimetable, LoadWithACatalogueEnablesEditingAndReadsThePlans) {
   ASSERT_GE(m_platform.m_calls.size(), 2u);
   EXPECT_EQ(m_platform.m_calls[0], "open file: flightplans.txt");
   EXPECT_EQ(m_platform.m_calls[1], "enter dialog: UUDD");
+}
+
+TEST_F(NewTimetable, LoadOfANameThatCannotBeOpenedIsReported) {
+  // The file dialog takes any name; one typed next to the name it shows (wine's dialog shows that
+  // name unselected) names no file. The grid stays empty, and the user hears why.
+  FillGrid(2);
+  WriteFileBytes("flightplans.txt", kPlanLine);
+  const std::string typed = m_dir / "flightplans.txtflightplans.txt";
+  m_platform.m_openFileAnswers.push_back(typed);
+  m_platform.m_enterAnswers.push_back(Values("UUEE", 10, true));
+  try {
+    m_view.OnLoadTimetable();
+    ADD_FAILURE() << "the load ended as if the file had been read";
+  } catch (const CFileError& error) {
+    EXPECT_EQ(error.Op(), FileOp::Open);
+    EXPECT_EQ(error.Path(), typed);
+    EXPECT_EQ(error.Reason(), std::strerror(ENOENT));
+  }
+  EXPECT_EQ(m_grid.GetItemCount(), 0);
+  EXPECT_FALSE(m_view.IsModified());
+  EXPECT_GT(g_AircraftCatalogue.TypeCount(), 0u);
 }
 
 TEST_F(NewTimetable, LoadThatFailsWhileReadingLeavesAnEmptyGrid) {
