@@ -50,9 +50,10 @@ for locale in ru_RU en_US; do
 done
 
 # Wine without a display: console programs and Qt's offscreen platform need none. Gecko and Mono
-# are not needed and would ask to be downloaded.
+# are not needed and would ask to be downloaded. Without its debugger a program that crashes just
+# ends (and its test fails); winedbg would keep the prefix's wineserver, and so the run, waiting.
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
 export WINEARCH=win64
 unset WINEPREFIX
 
@@ -88,6 +89,6 @@ in_wine_codepage() {
   shift
   locale=$(wine_locale "$codepage") || return 2
   WINEPREFIX="$cache/wine-$codepage" LC_ALL="$locale" LANG="$locale" \
-    flock "$cache/wine-$codepage.lock" env -u DISPLAY bash -c '"$@"; status=$?; wineserver -w; exit $status' \
-    in_wine "$@"
+    flock -o "$cache/wine-$codepage.lock" env -u DISPLAY \
+    bash -c '"$@"; status=$?; timeout 120 wineserver -w || wineserver -k; exit $status' in_wine "$@"
 }
