@@ -39,10 +39,13 @@ inline std::string ShellQuote(const std::string& text) {
 // Runs orlenta-cli with the arguments in the current working folder, with no standard input.
 inline CliResult RunCli(const std::vector<std::string>& args) {
   namespace fs = std::filesystem;
+  // A name of its own for every run: under wine a program that has ended may still hold its
+  // redirected output for a moment, and the next run's redirection would find it in use.
+  static int runs = 0;
 #ifdef _WIN32
-  const std::string tag = std::to_string(::_getpid());
+  const std::string tag = std::to_string(::_getpid()) + "-" + std::to_string(++runs);
 #else
-  const std::string tag = std::to_string(::getpid());
+  const std::string tag = std::to_string(::getpid()) + "-" + std::to_string(++runs);
 #endif
   const fs::path outFile = fs::temp_directory_path() / ("orlenta-cli-out-" + tag);
   const fs::path errFile = fs::temp_directory_path() / ("orlenta-cli-err-" + tag);
