@@ -79,6 +79,11 @@ if [ ! -f "$prefix/.built" ] || [ "$(cat "$prefix/.built")" != "$version" ]; the
   rm -rf "$build"
 fi
 
+# Qt's own Russian texts (the buttons of the questions, the file dialogs): a .qm file does not depend
+# on the platform, so the one of Debian's qt6-translations-l10n, of the same Qt, serves Windows too.
+mkdir -p "$prefix/translations"
+cp -u /usr/share/qt6/translations/qtbase_ru.qm "$prefix/translations/"
+
 # Qt SVG, for the week view's picture: Debian's qt6-svg source, the version of the host's.
 svg_version=$(dpkg-query -W -f='${Version}' qt6-svg-dev 2>/dev/null || apt-cache policy qt6-svg-dev |
   sed -n 's/^ *Candidate: *//p')

@@ -78,6 +78,15 @@ for codepage in 1251 1252; do
     WINEPREFIX="$prefix" wineserver -w
     touch "$prefix/.ready"
   fi
+  # Wine's own Tahoma, the font behind Windows' dialog font ("MS Shell Dlg"): wine as packaged does
+  # not find the fonts of fonts-wine, so without it every window would be drawn in a serif fallback
+  # of the host. Copied into the prefix's Fonts folder, where wine looks.
+  for font in /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf; do
+    if [ -f "$font" ] && ! cmp -s "$font" "$prefix/drive_c/windows/Fonts/${font##*/}"; then
+      mkdir -p "$prefix/drive_c/windows/Fonts"
+      cp "$font" "$prefix/drive_c/windows/Fonts/"
+    fi
+  done
 done
 flock -u 9
 exec 9>&-
