@@ -3,8 +3,8 @@
 #   1. installs what is missing (mingw-w64, wine, nsis, ...);
 #   2. builds Qt for Windows from Debian's qt6-base source, once (scripts/build-windows-qt.sh);
 #   3. builds the window program, orlenta-cli and every test into build-windows/;
-#   4. runs every test under wine (Qt's offscreen platform; the Russian code page 1251), and
-#      starts orlenta.exe under wine on a copy of the demo data as a smoke test;
+#   4. runs every test under wine (the widget tests on Qt's Windows platform on Xvfb; the Russian
+#      code page 1251), and starts orlenta.exe under wine on a copy of the demo data as a smoke test;
 #   5. makes the package: a zip and an installer in build-windows/package/ (scripts/package-windows.sh).
 # ORLENTA_BUILD_DIR names another build folder, ORLENTA_WINDOWS_CACHE another cache folder
 # (~/.cache/orlenta-windows), ORLENTA_JOBS the parallel jobs (at most 8).
@@ -28,10 +28,8 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAK
 winepath=""
 for dir in "$qt_prefix/bin" ${mingw_runtime//;/ }; do winepath+="${winepath:+;}Z:${dir//\//\\}"; done
 export WINEPATH=$winepath
-export QT_QPA_PLATFORM=offscreen
-# Qt's offscreen platform on Windows takes its fonts from one folder (on Linux it asks fontconfig);
-# the same DejaVu fonts as the Linux tests see.
-export QT_QPA_FONTDIR='Z:\usr\share\fonts\truetype\dejavu'
+# Wine hands no QT_ variable to a Windows program: the programs and tests run on Qt's Windows
+# platform, with the fonts of the prefix (wine's Tahoma, see windows-env.sh) and the host's.
 
 # Test discovery at build time starts each test program under wine.
 in_wine_codepage 1251 cmake --build "$build" -j"$jobs"

@@ -26,6 +26,18 @@ void ShowActive(QWidget& dialog) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
 }
 
+// Another window takes the activation and goes, and the dialog is active again. The other window
+// is modal too: on Windows a modal dialog disables every other window of the program, which then
+// cannot be activated.
+void ActivateAnotherWindowAndComeBack(QWidget& dialog) {
+  QWidget other;
+  other.setWindowModality(Qt::ApplicationModal);
+  ShowActive(other);
+  ASSERT_FALSE(dialog.isActiveWindow());
+  other.hide();
+  ShowActive(dialog);
+}
+
 // Replaces the edit's text by typing it.
 void TypeInto(QLineEdit* edit, const QString& text) {
   edit->selectAll();
@@ -86,9 +98,7 @@ TEST_F(GmtTimeDialogTest, OpensWithTheOffsetSelected) {
 TEST_F(GmtTimeDialogTest, ReactivationBringsTheFocusBackToTheOffset) {
   ShowActive(m_dialog);
   m_dialog.CancelButton()->setFocus();
-  QWidget other;
-  ShowActive(other);
-  ShowActive(m_dialog);
+  ActivateAnotherWindowAndComeBack(m_dialog);
   EXPECT_TRUE(FocusedWithAllSelected(m_dialog.OffsetEdit()));
 }
 
@@ -197,9 +207,7 @@ TEST_F(EnterDialogTest, OpensWithoutAMessageAndTheCodeSelected) {
 TEST_F(EnterDialogTest, ReactivationBringsTheFocusBackToTheCode) {
   ShowActive(m_dialog);
   m_dialog.PercentEdit()->setFocus();
-  QWidget other;
-  ShowActive(other);
-  ShowActive(m_dialog);
+  ActivateAnotherWindowAndComeBack(m_dialog);
   EXPECT_TRUE(FocusedWithAllSelected(m_dialog.CodeEdit()));
 }
 
@@ -281,7 +289,16 @@ TEST_F(EnterDialogTest, CancelClosesAtOnce) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Off screen unless told otherwise, also when the test list is read at build time, outside
+  // CTest's environment. Not on Windows: Qt's offscreen platform there has no fonts and never
+  // activates a window, so the tests take the desktop (wine hands no QT_ variable to a program).
+#ifndef _WIN32
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#else
+  // Windows' own file dialog is no widget a test can answer: the tests get Qt's, with the same
+  // options the program sets (the program itself keeps the native one).
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+#endif
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

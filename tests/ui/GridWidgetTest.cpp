@@ -1462,8 +1462,12 @@ TEST_F(GridTest, AClippedNameShowsWholeInATipAndADoubleClickOnTheDividerFitsTheC
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Also when the test list is read at build time, outside CTest's environment.
+  // Off screen unless told otherwise, also when the test list is read at build time, outside
+  // CTest's environment. Not on Windows: Qt's offscreen platform there has no fonts and never
+  // activates a window, so the tests take the desktop (wine hands no QT_ variable to a program).
+#ifndef _WIN32
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
