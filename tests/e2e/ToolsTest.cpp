@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QSettings>
@@ -18,6 +19,7 @@
 #include "core/refdata/ReferenceTables.h"
 #include "core/timetable/TimeCodes.h"
 #include "core/view/OrlentaView.h"
+#include "tests/cli/CliRunner.h"
 #include "tests/e2e/ShellFixture.h"
 #include "ui/grid/EditListCtrl.h"
 #include "ui/shell/MainFrame.h"
@@ -271,6 +273,13 @@ TEST_F(ToolsTest, WeekViewFollowsTheGridAndSavesItsPicture) {
   ASSERT_TRUE(week->SavePicture(QStringLiteral("week.png"), QStringLiteral("png"), problem))
       << problem.toStdString();
   EXPECT_EQ(ReadFileBytes("week.png").substr(0, 4), "\x89PNG");
+  // orlenta-cli draws the same picture, text and all, with this system's fonts.
+  const CliResult cli = RunCli({"week", "--airport", "UUEE", "flightplans.txt", "--png", "cli-week.png"});
+  ASSERT_EQ(cli.status, 0) << cli.err;
+  const QImage cliPicture(QStringLiteral("cli-week.png"));
+  const QImage windowPicture(QStringLiteral("week.png"));
+  ASSERT_EQ(cliPicture.size(), windowPicture.size());
+  EXPECT_TRUE(cliPicture == windowPicture);
 #ifdef ORLENTA_WITH_SVG
   ASSERT_EQ(menu->actions().size(), 2);
   EXPECT_EQ(menu->actions()[0]->text().toStdString(), "Сохранить как PNG...");

@@ -16,13 +16,18 @@ bool WeekPictureAvailable() {
 
 bool WriteWeekPicturePng(const WeekCounts& counts, const std::string& title, const std::string& path,
                          std::string& problem) {
-  // The command line has no window system: fonts and images come from Qt's offscreen platform,
-  // for as long as the picture is being drawn.
+  // The command line may have no window system: fonts and images come from Qt's offscreen
+  // platform, for as long as the picture is being drawn. On Windows the desktop's own platform
+  // draws without showing anything; the offscreen one has no fonts there.
   std::unique_ptr<QGuiApplication> application;
   int argc = 3;
   char name[] = "orlenta-cli";
   char option[] = "-platform";
+#ifdef _WIN32
+  char platform[] = "windows";
+#else
   char platform[] = "offscreen";
+#endif
   char* argv[] = {name, option, platform, nullptr};
   if (!QGuiApplication::instance()) application = std::make_unique<QGuiApplication>(argc, argv);
   QImage image(WeekPictureSize(counts), QImage::Format_RGB32);
