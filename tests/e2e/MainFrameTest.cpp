@@ -199,10 +199,19 @@ TEST_F(MainFrameTest, GridStaysTenPixelsInsideItsPanelOnResize) {
     frame.showNormal();
     frame.resize(size);
     QApplication::processEvents();
+    // The window takes the size, also when it is narrower than the grid's columns and the legend.
+    ASSERT_EQ(frame.size(), size);
     const QRect client = frame.GridPanel()->Form()->rect();
     EXPECT_EQ(frame.GridPanel()->GridWidget()->geometry(), client.adjusted(10, 10, -10, -10)) << size.width();
-    // Every column is in view without scrolling sideways.
-    EXPECT_EQ(frame.GridPanel()->Grid().horizontalScrollBar()->maximum(), 0) << size.width();
+    const int room = size.width() - frame.Legend()->minimumWidth() - 40;
+    if (room >= frame.GridPanel()->PreferredWidth()) {
+      // Every column is in view without scrolling sideways.
+      EXPECT_EQ(frame.GridPanel()->Grid().horizontalScrollBar()->maximum(), 0) << size.width();
+    } else {
+      // The panel takes what the legend leaves, and the grid scrolls sideways.
+      EXPECT_GE(frame.GridPanel()->width(), room) << size.width();
+      EXPECT_GT(frame.GridPanel()->Grid().horizontalScrollBar()->maximum(), 0) << size.width();
+    }
     // The legend fills what the panel leaves.
     EXPECT_GE(frame.Legend()->geometry().left(), frame.GridPanel()->geometry().right());
   }

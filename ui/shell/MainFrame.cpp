@@ -419,12 +419,14 @@ void CMainFrame::resizeEvent(QResizeEvent* event) {
 }
 
 void CMainFrame::FitGridPanel() {
-  // The room beside the legend, less the dock's separator and frame.
+  // The room beside the legend, less the dock's separator and frame. The panel is given its width
+  // rather than a minimum: a minimum taken from a wide window would keep the window from being
+  // made narrower than the grid's columns and the legend together.
   constexpr int kDockExtras = 12;
   const int room = width() - m_pLegend->minimumWidth() - kDockExtras;
-  m_pGridPanel->Form()->setMinimumWidth(
-      qBound(CViewDialogBar::MINIMUM_WIDTH, room,
-             qMax(CViewDialogBar::MINIMUM_WIDTH, m_pGridPanel->PreferredWidth())));
+  const int wanted = qBound(CViewDialogBar::MINIMUM_WIDTH, room,
+                            qMax(CViewDialogBar::MINIMUM_WIDTH, m_pGridPanel->PreferredWidth()));
+  resizeDocks({m_pGridPanel}, {wanted}, Qt::Horizontal);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
