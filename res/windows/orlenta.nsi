@@ -14,6 +14,9 @@ InstallDirRegKey HKCU "Software\Orlenta" "InstallDir"
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
 
+; The installer and the uninstaller carry the program's icon.
+!define MUI_ICON "${__FILEDIR__}\orlenta.ico"
+!define MUI_UNICON "${__FILEDIR__}\orlenta.ico"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Orlenta"
 
 !insertmacro MUI_PAGE_DIRECTORY
@@ -35,7 +38,7 @@ Section "Orlenta"
 
   SetOutPath "$DOCUMENTS\Orlenta"
   CreateDirectory "$SMPROGRAMS\Orlenta"
-  CreateShortcut "$SMPROGRAMS\Orlenta\Orlenta.lnk" "$INSTDIR\orlenta.exe"
+  CreateShortcut "$SMPROGRAMS\Orlenta\Orlenta.lnk" "$INSTDIR\orlenta.exe" "" "$INSTDIR\orlenta.exe" 0
   CreateShortcut "$SMPROGRAMS\Orlenta\Uninstall Orlenta.lnk" "$INSTDIR\uninstall.exe"
 
   WriteRegStr HKCU "Software\Orlenta" "InstallDir" "$INSTDIR"
