@@ -195,7 +195,12 @@ TEST_F(MainFrameTest, GridStaysTenPixelsInsideItsPanelOnResize) {
   CMainFrame& frame = Frame();
   EXPECT_EQ(frame.dockWidgetArea(frame.GridPanel()), Qt::LeftDockWidgetArea);
   EXPECT_EQ(frame.centralWidget(), frame.Legend());
-  for (const QSize size : {QSize(1400, 900), QSize(1100, 500), QSize(1600, 1000)}) {
+  // Widths where the columns just fit beside the legend, and where they are a little short of it,
+  // whatever the fonts; then some fixed sizes.
+  const int fits =
+      frame.GridPanel()->PreferredWidth() + frame.Legend()->minimumWidth() + CMainFrame::DOCK_EXTRAS;
+  for (const QSize size :
+       {QSize(fits, 800), QSize(fits - 30, 800), QSize(1400, 900), QSize(1100, 500), QSize(1600, 1000)}) {
     frame.showNormal();
     frame.resize(size);
     QApplication::processEvents();
@@ -203,13 +208,13 @@ TEST_F(MainFrameTest, GridStaysTenPixelsInsideItsPanelOnResize) {
     ASSERT_EQ(frame.size(), size);
     const QRect client = frame.GridPanel()->Form()->rect();
     EXPECT_EQ(frame.GridPanel()->GridWidget()->geometry(), client.adjusted(10, 10, -10, -10)) << size.width();
-    const int room = size.width() - frame.Legend()->minimumWidth() - 40;
-    if (room >= frame.GridPanel()->PreferredWidth()) {
+    const int wanted = frame.GridPanelWidthAt(size.width());
+    EXPECT_EQ(frame.GridPanel()->width(), wanted) << size.width();
+    if (wanted >= frame.GridPanel()->PreferredWidth()) {
       // Every column is in view without scrolling sideways.
       EXPECT_EQ(frame.GridPanel()->Grid().horizontalScrollBar()->maximum(), 0) << size.width();
     } else {
       // The panel takes what the legend leaves, and the grid scrolls sideways.
-      EXPECT_GE(frame.GridPanel()->width(), room) << size.width();
       EXPECT_GT(frame.GridPanel()->Grid().horizontalScrollBar()->maximum(), 0) << size.width();
     }
     // The legend fills what the panel leaves.

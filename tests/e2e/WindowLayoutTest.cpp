@@ -57,8 +57,7 @@ TEST_P(WindowLayoutTest, GridScrollBarsAndLegendStayInsideTheWindow) {
   EXPECT_TRUE(window.contains(InWindow(legend, &frame)));
   EXPECT_GE(legend->viewport()->width(), legend->Item(IDC_LEGEND_AIRPORT)->width());
   // The grid takes what the legend leaves: its columns, as far as the window has room for them.
-  const int room = size.width() - legend->minimumWidth() - 40;
-  EXPECT_GE(frame.GridPanel()->width(), qMin(frame.GridPanel()->PreferredWidth(), room));
+  EXPECT_EQ(frame.GridPanel()->width(), frame.GridPanelWidthAt(size.width()));
 
   const QByteArray shots = qgetenv("ORLENTA_SHOTS_DIR");
   if (!shots.isEmpty()) {

@@ -418,15 +418,16 @@ void CMainFrame::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
 }
 
+int CMainFrame::GridPanelWidthAt(int windowWidth) const {
+  const int room = windowWidth - m_pLegend->minimumWidth() - DOCK_EXTRAS;
+  return qBound(CViewDialogBar::MINIMUM_WIDTH, room,
+                qMax(CViewDialogBar::MINIMUM_WIDTH, m_pGridPanel->PreferredWidth()));
+}
+
 void CMainFrame::FitGridPanel() {
-  // The room beside the legend, less the dock's separator and frame. The panel is given its width
-  // rather than a minimum: a minimum taken from a wide window would keep the window from being
-  // made narrower than the grid's columns and the legend together.
-  constexpr int kDockExtras = 12;
-  const int room = width() - m_pLegend->minimumWidth() - kDockExtras;
-  const int wanted = qBound(CViewDialogBar::MINIMUM_WIDTH, room,
-                            qMax(CViewDialogBar::MINIMUM_WIDTH, m_pGridPanel->PreferredWidth()));
-  resizeDocks({m_pGridPanel}, {wanted}, Qt::Horizontal);
+  // The panel is given its width rather than a minimum: a minimum taken from a wide window would
+  // keep the window from being made narrower than the grid's columns and the legend together.
+  resizeDocks({m_pGridPanel}, {GridPanelWidthAt(width())}, Qt::Horizontal);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

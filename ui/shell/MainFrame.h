@@ -56,6 +56,11 @@ class CMainFrame : public QMainWindow {
   CLegendView* Legend() const { return m_pLegend; }
   // The grid panel.
   CViewDialogBar* GridPanel() const { return m_pGridPanel; }
+  // The grid panel's width in a window of this width: its columns where the window has room for
+  // them beside the legend, else what the legend leaves, down to the panel's least width.
+  int GridPanelWidthAt(int windowWidth) const;
+  // What the dock's separator and frame take of the window's width beside the panel and the legend.
+  static constexpr int DOCK_EXTRAS = 12;
   // The toolbar.
   QToolBar* ToolBar() const { return m_pToolBar; }
   // The status bar's message pane as shown while no prompt is up.
@@ -103,8 +108,7 @@ class CMainFrame : public QMainWindow {
   void SetIndicator(int id, bool on);
   // Ties the grid's undo stack to the Undo and Redo commands and to the view's change mark.
   void ConnectUndo();
-  // Sets how narrow the grid panel may get at the window's width: no narrower than its columns
-  // where the window has room, down to its least width on a small screen.
+  // Gives the grid panel its width at the window's width (GridPanelWidthAt).
   void FitGridPanel();
   // The window title: the document name, a "*" while there are unsaved changes, the program.
   void UpdateTitle();
