@@ -22,7 +22,7 @@ mkdir -p "$stage/plugins/platforms" "$stage/plugins/styles" "$stage/translations
 cp "$build/ui/shell/orlenta.exe" "$build/cli/orlenta-cli.exe" "$stage/"
 cp "$qt_prefix/plugins/platforms/qwindows.dll" "$stage/plugins/platforms/"
 cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$stage/plugins/styles/"
-cp /usr/share/qt6/translations/qtbase_ru.qm "$stage/translations/"
+cp "$qt_prefix/translations/qtbase_ru.qm" "$stage/translations/"
 # Qt looks for its plugins and texts beside the program, not where it was built.
 printf '[Paths]\r\nPrefix = .\r\nPlugins = plugins\r\nTranslations = translations\r\n' >"$stage/qt.conf"
 cp -R "$root/help" "$stage/help"

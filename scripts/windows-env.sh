@@ -49,7 +49,8 @@ for locale in ru_RU en_US; do
   fi
 done
 
-# Wine without a display: console programs and Qt's offscreen platform need none. Gecko and Mono
+# Wine without a display: console programs need none (the widget tests and the smoke test get a
+# display of their own from Xvfb; orlenta-cli's week picture draws without one). Gecko and Mono
 # are not needed and would ask to be downloaded. Without its debugger a program that crashes just
 # ends (and its test fails); winedbg would keep the prefix's wineserver, and so the run, waiting.
 export WINEDEBUG=-all

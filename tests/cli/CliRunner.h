@@ -43,10 +43,11 @@ inline CliResult RunCli(const std::vector<std::string>& args) {
   // redirected output for a moment, and the next run's redirection would find it in use.
   static int runs = 0;
 #ifdef _WIN32
-  const std::string tag = std::to_string(::_getpid()) + "-" + std::to_string(++runs);
+  const int pid = ::_getpid();
 #else
-  const std::string tag = std::to_string(::getpid()) + "-" + std::to_string(++runs);
+  const int pid = static_cast<int>(::getpid());
 #endif
+  const std::string tag = std::to_string(pid) + "-" + std::to_string(++runs);
   const fs::path outFile = fs::temp_directory_path() / ("orlenta-cli-out-" + tag);
   const fs::path errFile = fs::temp_directory_path() / ("orlenta-cli-err-" + tag);
   std::string command = ShellQuote(ORLENTA_CLI_PATH);
@@ -66,7 +67,9 @@ inline CliResult RunCli(const std::vector<std::string>& args) {
 #endif
   result.out = ReadFileBytes(outFile.string());
   result.err = ReadFileBytes(errFile.string());
-  fs::remove(outFile);
-  fs::remove(errFile);
+  // Left behind when still held: the names are not used again.
+  std::error_code ignored;
+  fs::remove(outFile, ignored);
+  fs::remove(errFile, ignored);
   return result;
 }

@@ -276,10 +276,15 @@ TEST_F(ToolsTest, WeekViewFollowsTheGridAndSavesItsPicture) {
   // orlenta-cli draws the same picture, text and all, with this system's fonts.
   const CliResult cli = RunCli({"week", "--airport", "UUEE", "flightplans.txt", "--png", "cli-week.png"});
   ASSERT_EQ(cli.status, 0) << cli.err;
-  const QImage cliPicture(QStringLiteral("cli-week.png"));
-  const QImage windowPicture(QStringLiteral("week.png"));
+  const QImage cliPicture = QImage(QStringLiteral("cli-week.png")).convertToFormat(QImage::Format_ARGB32);
+  const QImage windowPicture = QImage(QStringLiteral("week.png")).convertToFormat(QImage::Format_ARGB32);
+  ASSERT_FALSE(windowPicture.isNull());
   ASSERT_EQ(cliPicture.size(), windowPicture.size());
-  EXPECT_TRUE(cliPicture == windowPicture);
+  int differing = 0;
+  for (int y = 0; y < windowPicture.height(); ++y)
+    for (int x = 0; x < windowPicture.width(); ++x)
+      differing += cliPicture.pixel(x, y) != windowPicture.pixel(x, y);
+  EXPECT_EQ(differing, 0) << "pixels that differ, of " << windowPicture.width() * windowPicture.height();
 #ifdef ORLENTA_WITH_SVG
   ASSERT_EQ(menu->actions().size(), 2);
   EXPECT_EQ(menu->actions()[0]->text().toStdString(), "Сохранить как PNG...");

@@ -1,5 +1,6 @@
-// The time-zone prompt and the airport settings dialog, driven with key and mouse events on Qt's
-// offscreen platform. Messages over the dialogs are captured instead of shown.
+// The time-zone prompt and the airport settings dialog, driven with key and mouse events (on Qt's
+// offscreen platform; on Windows on the desktop). Messages over the dialogs are captured instead of
+// shown.
 
 #include <gtest/gtest.h>
 
@@ -98,7 +99,7 @@ TEST_F(GmtTimeDialogTest, OpensWithTheOffsetSelected) {
 TEST_F(GmtTimeDialogTest, ReactivationBringsTheFocusBackToTheOffset) {
   ShowActive(m_dialog);
   m_dialog.CancelButton()->setFocus();
-  ActivateAnotherWindowAndComeBack(m_dialog);
+  ASSERT_NO_FATAL_FAILURE(ActivateAnotherWindowAndComeBack(m_dialog));
   EXPECT_TRUE(FocusedWithAllSelected(m_dialog.OffsetEdit()));
 }
 
@@ -207,7 +208,7 @@ TEST_F(EnterDialogTest, OpensWithoutAMessageAndTheCodeSelected) {
 TEST_F(EnterDialogTest, ReactivationBringsTheFocusBackToTheCode) {
   ShowActive(m_dialog);
   m_dialog.PercentEdit()->setFocus();
-  ActivateAnotherWindowAndComeBack(m_dialog);
+  ASSERT_NO_FATAL_FAILURE(ActivateAnotherWindowAndComeBack(m_dialog));
   EXPECT_TRUE(FocusedWithAllSelected(m_dialog.CodeEdit()));
 }
 

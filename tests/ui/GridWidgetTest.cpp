@@ -1,5 +1,5 @@
-// The timetable grid, its header and its in-place editors, driven with key and mouse events on
-// Qt's offscreen platform, as a user drives them.
+// The timetable grid, its header and its in-place editors, driven with key and mouse events, as a
+// user drives them (on Qt's offscreen platform; on Windows on the desktop).
 
 #include <gtest/gtest.h>
 
