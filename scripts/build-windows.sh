@@ -38,11 +38,11 @@ status=0
 echo "build-windows: the core and command-line tests under wine, code page 1251"
 (cd "$build" && in_wine_codepage 1251 ctest --output-on-failure -j"$jobs" --timeout 120 --repeat until-pass:2 \
   --label-exclude widget) || status=1
-# The widget tests run on Qt's Windows platform on a virtual display, one at a time: windows of two
-# tests on one display would take the activation from each other.
+# The widget tests run on Qt's Windows platform on a virtual display, one at a time (see
+# windows-widget-tests.sh).
 echo "build-windows: the widget tests under wine on Xvfb, code page 1251"
 (cd "$build" && in_wine_codepage 1251 xvfb-run -a -s "-screen 0 1680x1050x24" \
-  ctest --output-on-failure --timeout 120 --repeat until-pass:2 --label-regex widget) || status=1
+  "$root/scripts/windows-widget-tests.sh") || status=1
 
 echo "build-windows: orlenta.exe under wine on a copy of the demo data"
 "$root/scripts/windows-smoke-test.sh" "$build" || status=1
