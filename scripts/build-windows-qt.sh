@@ -57,8 +57,8 @@ if [ ! -f "$prefix/.built" ] || [ "$(cat "$prefix/.built")" != "$version" ]; the
   rm -rf "$build" "$prefix"
   # Only what Orlenta uses: Widgets and the test library over Gui and Core, the Windows platform
   # plugin (it needs OpenGL, so that stays) and the offscreen one (`-platform offscreen`; it has no
-  # fonts on Windows, so no test uses it). Debian's source
-  # leaves out the tablet driver's headers (wintab), hence no tablet events.
+  # fonts on Windows, so no test uses it). Debian's source leaves out the tablet driver's headers
+  # (wintab), hence no tablet events.
   cmake -S "$tree" -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release \

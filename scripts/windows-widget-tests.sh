@@ -11,8 +11,12 @@
 set -uo pipefail
 
 wineserver -p
-for exe in test_dialogs test_grid_widgets orlenta_shell_tests; do
-  wine reg add "HKCU\\Software\\Wine\\AppDefaults\\$exe.exe\\Explorer" /v Desktop /d OrlentaTests /f
+# The test programs, as CTest starts them (wine PROGRAM ARGUMENTS...).
+programs=$(ctest -N --label-regex widget --show-only=json-v1 | python3 -c '
+import json, os, sys
+print("\n".join(sorted({os.path.basename(test["command"][1]) for test in json.load(sys.stdin)["tests"]})))')
+for exe in $programs; do
+  wine reg add "HKCU\\Software\\Wine\\AppDefaults\\$exe\\Explorer" /v Desktop /d OrlentaTests /f
 done </dev/null >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v OrlentaTests /d 1680x1050 /f </dev/null >/dev/null 2>&1
 status=0
