@@ -3,6 +3,7 @@
 #include "core/check/ArrivalTimes.h"
 
 #include <cmath>
+#include <optional>
 
 #include "core/base/Cp1251.h"
 #include "core/timetable/TimeCodes.h"
@@ -12,7 +13,7 @@ namespace {
 std::string Arrival(int departure, int fromOffset, int toOffset, double flightMinutes) {
   const double gmt = departure - fromOffset + flightMinutes;
   const long steps = std::lround((gmt + toOffset) / ARRIVAL_ROUNDING_MINUTES);
-  return FormatGridTime(static_cast<int>(steps * ARRIVAL_ROUNDING_MINUTES % MINUTES_PER_DAY));
+  return FormatGridTime(DayMinute::Of(static_cast<int>(steps * ARRIVAL_ROUNDING_MINUTES % MINUTES_PER_DAY)));
 }
 }  // namespace
 
@@ -32,9 +33,9 @@ ArrivalTimes ComputeArrivalTimes(const TimetableRow& row, const TimetableFacts& 
     result.m_strMissing = row.GetCellText(COL_TYPE);
     return result;
   }
-  int depOut = 0, depRet = 0;
-  if (!ParseGridTime(row.GetCellText(COL_DEP_OUT), depOut) ||
-      !ParseGridTime(row.GetCellText(COL_DEP_RET), depRet)) {
+  const std::optional<DayMinute> depOut = ParseGridTime(row.GetCellText(COL_DEP_OUT));
+  const std::optional<DayMinute> depRet = ParseGridTime(row.GetCellText(COL_DEP_RET));
+  if (!depOut || !depRet) {
     result.m_status = ArrivalTimes::NO_TIME;
     return result;
   }
@@ -42,8 +43,8 @@ ArrivalTimes ComputeArrivalTimes(const TimetableRow& row, const TimetableFacts& 
   const double minutes = ExpectedFlightMinutes(km, speed, allowanceMinutes);
   const int home = facts.OffsetMinutes(facts.m_strHome);
   const int away = facts.OffsetMinutes(destination);
-  result.m_strArrOut = Arrival(depOut, home, away, minutes);
-  result.m_strArrRet = Arrival(depRet, away, home, minutes);
+  result.m_strArrOut = Arrival(depOut->m_nValue, home, away, minutes);
+  result.m_strArrRet = Arrival(depRet->m_nValue, away, home, minutes);
   return result;
 }
 

@@ -153,7 +153,8 @@ class CRowCheck {
       const int next = legs.m_retDepartures[outboundFirst ? i : (i + 1) % n];
       const int ground = Modulo(next - arrival, MINUTES_PER_WEEK);
       if (ground >= minimum) continue;
-      const int localDay = GridDayOfWeekMinute(next + m_facts.OffsetMinutes(m_row.GetCellText(COL_AIRPORT)));
+      const int localDay =
+          WeekMinute::Of(next + m_facts.OffsetMinutes(m_row.GetCellText(COL_AIRPORT))).GridDay();
       Add(COL_DEP_RET, FindingKind::Turnaround, TooShort(flight, where, ground, minimum, localDay));
       return;  // one finding per row is enough to send the user there
     }

@@ -6,8 +6,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "core/base/TextUtil.h"
+#include "core/time/DayTexts.h"
+#include "core/time/TimeTexts.h"
 #include "core/timetable/TimeCodes.h"
 #include "core/view/OrlentaView.h"
 
@@ -21,13 +24,9 @@ double Radians(double degrees) {
 }
 }  // namespace
 
-int TimetableFacts::OffsetMinutes(const std::string& code) const {
-  if (m_bGmtTime || !m_pAirports) return 0;
-  const auto& entries = m_pAirports->Entries();
-  auto it = entries.find(code);
-  if (it == entries.end()) it = entries.find(ToUpperAscii(code));
-  if (it == entries.end() || it->second == NO_TIME_ZONE) return 0;
-  return it->second * 60;
+ZoneOffset TimetableFacts::ZoneOf(const std::string& code) const {
+  if (m_bGmtTime || !m_pAirports) return {};
+  return m_pAirports->ZoneOffsetOf(ToUpperAscii(code));
 }
 
 const AirportPosition* TimetableFacts::Position(const std::string& code) const {
@@ -55,34 +54,6 @@ TimetableFacts FactsOfView(const COrlentaView& view) {
   return facts;
 }
 
-bool ParseGridTime(const std::string& text, int& minutes) {
-  const auto digit = [&text](size_t i) { return text[i] >= '0' && text[i] <= '9'; };
-  if (text.size() < 5 || !digit(0) || !digit(1) || text[2] != ':' || !digit(3) || !digit(4)) return false;
-  const int hours = (text[0] - '0') * 10 + (text[1] - '0');
-  const int mins = (text[3] - '0') * 10 + (text[4] - '0');
-  if (hours > 23 || mins > 59) return false;
-  minutes = hours * 60 + mins;
-  return true;
-}
-
-int Modulo(int value, int m) {
-  const int r = value % m;
-  return r < 0 ? r + m : r;
-}
-
-std::string FormatGridTime(int minutes) {
-  const int m = Modulo(minutes, MINUTES_PER_DAY);
-  const int hours = m / 60;
-  const int mins = m % 60;
-  std::string text;
-  text += static_cast<char>('0' + hours / 10);
-  text += static_cast<char>('0' + hours % 10);
-  text += ':';
-  text += static_cast<char>('0' + mins / 10);
-  text += static_cast<char>('0' + mins % 10);
-  return text;
-}
-
 std::string FormatDuration(int minutes) {
   const char* sign = minutes < 0 ? "-" : "";
   const int m = std::abs(minutes);
@@ -107,42 +78,13 @@ double ExpectedFlightMinutes(double km, int knots, int allowanceMinutes) {
   return km / KM_PER_NAUTICAL_MILE / knots * 60.0 + allowanceMinutes;
 }
 
-bool IsDayList(const std::string& days) {
-  if (days.empty()) return false;
-  for (char c : days) {
-    if (c < '1' || c > '7') return false;
-  }
-  return true;
-}
-
 namespace {
-// True when the day text makes the row a plan with a period, as the writer decides it.
-bool IsPeriodText(const std::string& days) {
-  if (days == EVERY_DAY) return true;
-  for (const char* code : PERIOD_CODES) {
-    if (days == code) return true;
-  }
-  return false;
-}
-
-// The period in minutes of column 1's text; a day list (the writer's period field then holds it)
-// counts as a day.
-int PeriodMinutes(const std::string& days) {
-  for (const char* code : PERIOD_CODES) {
-    if (days == code) return std::atoi(code) * 60;
-  }
-  return MINUTES_PER_DAY;
-}
-
-// The GMT minutes of the week (from Sunday 00:00) of a departure at GMT minute of the day on each
+// The GMT minutes of the week (from Sunday 00:00) of a departure at a local time of the zone on each
 // grid day of the list, ascending.
-std::vector<int> WeekDepartures(const std::string& days, int gmtMinuteOfDay) {
+std::vector<int> WeekDepartures(const std::string& days, DayMinute local, ZoneOffset zone) {
   std::vector<int> minutes;
-  for (char c : days) {
-    if (c < '1' || c > '7') continue;
-    const int fileDay = c == '7' ? 0 : c - '0';
-    minutes.push_back(Modulo(fileDay * MINUTES_PER_DAY + gmtMinuteOfDay, MINUTES_PER_WEEK));
-  }
+  for (const int fileDay : FileDaysOfDayList(days))
+    minutes.push_back(LocalToGmtWeek(fileDay, local, zone).m_nValue);
   std::sort(minutes.begin(), minutes.end());
   return minutes;
 }
@@ -152,33 +94,27 @@ RowLegs ReadRowLegs(const TimetableRow& row, const TimetableFacts& facts) {
   RowLegs legs;
   const std::string& daysOut = row.GetCellText(COL_DAYS_OUT);
   const std::string& daysRet = row.GetCellText(COL_DAYS_RET);
-  legs.m_bPeriod = IsPeriodText(daysOut) || IsPeriodText(daysRet);
-  legs.m_nPeriod = PeriodMinutes(daysOut);
-  int depOut = 0, arrOut = 0, depRet = 0, arrRet = 0;
-  legs.m_bTimesRead = ParseGridTime(row.GetCellText(COL_DEP_OUT), depOut) &&
-                      ParseGridTime(row.GetCellText(COL_ARR_OUT), arrOut) &&
-                      ParseGridTime(row.GetCellText(COL_DEP_RET), depRet) &&
-                      ParseGridTime(row.GetCellText(COL_ARR_RET), arrRet);
+  legs.m_bPeriod = IsPeriodDayText(daysOut) || IsPeriodDayText(daysRet);
+  legs.m_nPeriod = PeriodMinutesOf(daysOut);
+  const std::optional<DayMinute> depOut = ParseGridTime(row.GetCellText(COL_DEP_OUT));
+  const std::optional<DayMinute> arrOut = ParseGridTime(row.GetCellText(COL_ARR_OUT));
+  const std::optional<DayMinute> depRet = ParseGridTime(row.GetCellText(COL_DEP_RET));
+  const std::optional<DayMinute> arrRet = ParseGridTime(row.GetCellText(COL_ARR_RET));
+  legs.m_bTimesRead = depOut && arrOut && depRet && arrRet;
   if (!legs.m_bTimesRead) return legs;
   // The outbound leaves home and lands at the destination; the return the other way round.
-  const std::string& destination = row.GetCellText(COL_AIRPORT);
-  const int home = facts.OffsetMinutes(facts.m_strHome);
-  const int away = facts.OffsetMinutes(destination);
-  legs.m_nDepOut = Modulo(depOut - home, MINUTES_PER_DAY);
-  legs.m_nArrOut = Modulo(arrOut - away, MINUTES_PER_DAY);
-  legs.m_nDepRet = Modulo(depRet - away, MINUTES_PER_DAY);
-  legs.m_nArrRet = Modulo(arrRet - home, MINUTES_PER_DAY);
+  const ZoneOffset home = facts.ZoneOf(facts.m_strHome);
+  const ZoneOffset away = facts.ZoneOf(row.GetCellText(COL_AIRPORT));
+  legs.m_nDepOut = LocalToGmtTime(*depOut, home).m_time.m_nValue;
+  legs.m_nArrOut = LocalToGmtTime(*arrOut, away).m_time.m_nValue;
+  legs.m_nDepRet = LocalToGmtTime(*depRet, away).m_time.m_nValue;
+  legs.m_nArrRet = LocalToGmtTime(*arrRet, home).m_time.m_nValue;
   legs.m_nFlightOut = Modulo(legs.m_nArrOut - legs.m_nDepOut, MINUTES_PER_DAY);
   legs.m_nFlightRet = Modulo(legs.m_nArrRet - legs.m_nDepRet, MINUTES_PER_DAY);
   if (!legs.m_bPeriod) {
-    legs.m_outDepartures = WeekDepartures(daysOut, depOut - home);
-    legs.m_retDepartures = WeekDepartures(daysRet, depRet - away);
+    legs.m_outDepartures = WeekDepartures(daysOut, *depOut, home);
+    legs.m_retDepartures = WeekDepartures(daysRet, *depRet, away);
     legs.m_nPairs = std::min(legs.m_outDepartures.size(), legs.m_retDepartures.size());
   }
   return legs;
-}
-
-int GridDayOfWeekMinute(int minuteFromSunday) {
-  const int fileDay = Modulo(minuteFromSunday, MINUTES_PER_WEEK) / MINUTES_PER_DAY;
-  return fileDay == 0 ? 7 : fileDay;
 }

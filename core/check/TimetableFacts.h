@@ -8,12 +8,9 @@
 
 #include "core/refdata/ReferenceTables.h"
 #include "core/rows/TimetableRow.h"
+#include "core/time/WeekTime.h"
 
 class COrlentaView;
-
-// Minutes of a day and of a week.
-inline constexpr int MINUTES_PER_DAY = 24 * 60;
-inline constexpr int MINUTES_PER_WEEK = 7 * MINUTES_PER_DAY;
 
 // Minutes added to the time at cruise speed for taxiing, climb and descent.
 inline constexpr int FLIGHT_ALLOWANCE_MINUTES = 20;
@@ -25,9 +22,11 @@ struct TimetableFacts {
   const AirportTable* m_pAirports = nullptr;        // zones and positions
   const AircraftCatalogue* m_pCatalogue = nullptr;  // cruise speeds by type
 
-  // The zone offset in minutes the grid's times of the airport carry: 0 in GMT mode, for an
-  // airport without zone and for an unknown code.
-  int OffsetMinutes(const std::string& code) const;
+  // The zone the grid's times of the airport carry, as the writer converts them (the code in upper
+  // case): none in GMT mode, for an airport without zone and for an unknown code.
+  ZoneOffset ZoneOf(const std::string& code) const;
+  // ZoneOf in minutes.
+  int OffsetMinutes(const std::string& code) const { return ZoneOf(code).Minutes(); }
   // The airport's position (the code as the cell holds it, or in upper case), or null.
   const AirportPosition* Position(const std::string& code) const;
   // The cruise speed in knots of the row's aircraft type, 0 when it is not known.
@@ -39,14 +38,8 @@ struct TimetableFacts {
 // The facts of the view's timetable over the process-wide tables.
 TimetableFacts FactsOfView(const COrlentaView& view);
 
-// Reads a grid time HH:MM into minutes of the day; false when the text is not one.
-bool ParseGridTime(const std::string& text, int& minutes);
-// The grid time HH:MM of minutes, taken modulo a day.
-std::string FormatGridTime(int minutes);
 // A duration as the messages write it: "1 ч 05 мин", "45 мин".
 std::string FormatDuration(int minutes);
-// The value modulo m in 0..m-1, also for negative values.
-int Modulo(int value, int m);
 
 // The great-circle distance in kilometres between two positions (mean earth radius).
 double GreatCircleKm(const AirportPosition& from, const AirportPosition& to);
@@ -68,9 +61,5 @@ struct RowLegs {
   size_t m_nPairs = 0;               // weekly: the leg pairs written (the shorter day list)
 };
 
-// True when the day text is a day list of digits 1..7 (not a period code).
-bool IsDayList(const std::string& days);
 // Works out the row's legs; m_bTimesRead false when a time cell does not hold a grid time.
 RowLegs ReadRowLegs(const TimetableRow& row, const TimetableFacts& facts);
-// The grid day 1 (Monday) .. 7 (Sunday) of a minute of the week counted from Sunday 00:00.
-int GridDayOfWeekMinute(int minuteFromSunday);

@@ -18,9 +18,9 @@ class CWeekCounter {
 
   // One movement at a minute of the week counted from Sunday 00:00, in the home airport's time.
   void Add(int minuteFromSunday, const std::string& type) {
-    const int minute = Modulo(minuteFromSunday, MINUTES_PER_WEEK);
-    const int day = (GridDayOfWeekMinute(minute) + 6) % 7;  // Monday first
-    const int hour = minute % MINUTES_PER_DAY / 60;
+    const WeekMinute minute = WeekMinute::Of(minuteFromSunday);
+    const int day = minute.GridDay() - 1;  // Monday first
+    const int hour = minute.TimeOfDay().Hour();
     ++m_counts.m_cells[day][hour];
     ++m_counts.m_dayTotals[day];
     ++m_counts.m_hourTotals[hour];

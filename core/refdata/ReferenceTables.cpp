@@ -11,6 +11,12 @@ int* AirportTable::Find(const std::string& code) {
   return it == m_entries.end() ? nullptr : &it->second;
 }
 
+ZoneOffset AirportTable::ZoneOffsetOf(const std::string& code) const {
+  const auto it = m_entries.find(code);
+  if (it == m_entries.end() || it->second == NO_TIME_ZONE) return {};
+  return {it->second};
+}
+
 const AirportPosition* AirportTable::FindPosition(const std::string& code) const {
   const auto it = m_positions.find(code);
   return it == m_positions.end() ? nullptr : &it->second;

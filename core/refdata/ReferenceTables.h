@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/time/WeekTime.h"
+
 // The offset of an airport whose time zone is not set.
 constexpr int NO_TIME_ZONE = -25;
 
@@ -24,6 +26,10 @@ class AirportTable {
   bool Insert(const std::string& code) { return m_entries.emplace(code, NO_TIME_ZONE).second; }
   // The offset entry of the code (exact, case-sensitive), or null.
   int* Find(const std::string& code);
+  // The offset every time conversion uses for the code (exact, case-sensitive): the entry's offset,
+  // none for NO_TIME_ZONE or an unknown code. Asks nobody: a caller that wants a missing zone
+  // asked for does so before it converts.
+  ZoneOffset ZoneOffsetOf(const std::string& code) const;
   // Number of airports.
   size_t Size() const { return m_entries.size(); }
   // Number of airports whose offset is set.

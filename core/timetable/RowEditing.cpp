@@ -1,5 +1,6 @@
 #include "core/timetable/RowEditing.h"
 
+#include <optional>
 #include <string_view>
 
 #include "core/base/TextUtil.h"
@@ -40,20 +41,9 @@ bool ValidateDays(CellEditInfo& info) {
 
 // A time column takes HH:MM or HHMM (anything after the minutes is ignored) and stores HH:MM.
 bool ValidateTime(CellEditInfo& info) {
-  const std::string& in = info.m_strIn;
-  auto at = [&in](size_t i) -> int { return i < in.size() ? static_cast<unsigned char>(in[i]) : -1; };
-  const int h1 = at(0);
-  if (h1 < '0' || h1 > '2') return false;
-  const int h2 = at(1);
-  if (h2 < '0' || h2 > (h1 == '2' ? '3' : '9')) return false;
-  size_t pos = 2;
-  if (at(pos) == ':') ++pos;
-  const int m1 = at(pos);
-  if (m1 < '0' || m1 > '5') return false;
-  const int m2 = at(pos + 1);
-  if (m2 < '0' || m2 > '9') return false;
-  info.m_strOut = {static_cast<char>(h1), static_cast<char>(h2), ':', static_cast<char>(m1),
-                   static_cast<char>(m2)};
+  const std::optional<DayMinute> time = ParseTypedTime(info.m_strIn);
+  if (!time) return false;
+  info.m_strOut = FormatGridTime(*time);
   return true;
 }
 

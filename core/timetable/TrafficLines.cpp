@@ -12,8 +12,6 @@ namespace {
 constexpr size_t kHeadFields = 5;
 // Fields of one leg: departure, arrival, altitude, flag, flight number, arrival airport.
 constexpr size_t kLegFields = 6;
-// The days of the traffic format's week, 0 (Sunday) to 6.
-constexpr int kWeekDays = 7;
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
@@ -33,17 +31,9 @@ bool AllDigits(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
 }
 
-// Two digits at the text's start whose value is below the limit.
-bool TwoDigitsBelow(std::string_view text, int limit) {
-  return text.size() >= 2 && IsDigit(text[0]) && IsDigit(text[1]) &&
-         (text[0] - '0') * 10 + (text[1] - '0') < limit;
-}
-
 // A clock time HH:MM or HH:MM:00 into HH:MM. Seconds other than 00 cannot be kept by the grid.
 bool ReadClock(std::string_view text, std::string& clock) {
-  if (text.size() != 5 && text.size() != 8) return false;
-  if (!TwoDigitsBelow(text, 24) || text[2] != ':' || !TwoDigitsBelow(text.substr(3), 60)) return false;
-  if (text.size() == 8 && text.substr(5) != ":00") return false;
+  if (!ParseFileClock(text)) return false;
   clock.assign(text.substr(0, 5));
   return true;
 }
@@ -64,7 +54,7 @@ bool ReadPlanTime(std::string_view field, bool weekly, int& day, std::string& cl
     const std::string_view dayText = text.substr(0, slash);
     if (!AllDigits(dayText)) return false;
     day = AtoI(dayText);
-    if (day >= kWeekDays) return false;
+    if (day >= DAYS_PER_WEEK) return false;
     text.remove_prefix(slash + 1);
     if (!text.empty() && text.front() == '@' && at == AtMark::None) {
       at = AtMark::AfterDay;
@@ -120,7 +110,7 @@ size_t DistinctAirports(const TrafficPlan& plan) {
 // day than the departure.
 bool ArrivalDayAsWritten(const PlanLeg& leg) {
   const int next = leg.m_strArrTime < leg.m_strDepTime ? 1 : 0;
-  return leg.m_nArrDay == (leg.m_nDepDay + next) % kWeekDays;
+  return leg.m_nArrDay == (leg.m_nDepDay + next) % DAYS_PER_WEEK;
 }
 
 // True when the text holds the code anywhere, letter case ignored: a line without it cannot be a
@@ -169,16 +159,6 @@ const PlanLeg& SourceLegFor(const TrafficPlan& source, const PlanLeg& written, s
   return source.m_legs[std::min(index, source.m_legs.size() - 1)];
 }
 }  // namespace
-
-std::string PeriodDayText(std::string_view period) {
-  const std::string_view text = Trim(period);
-  if (EqualsNoCase(text, "WEEK")) return "WEEK";
-  if (EqualsNoCase(text, "24Hr")) return EVERY_DAY;
-  for (const char* code : PERIOD_CODES) {
-    if (EqualsNoCase(text, code)) return code;
-  }
-  return {};
-}
 
 bool ParsePlanLine(std::string_view line, TrafficPlan& plan, bool readTimes) {
   plan.m_fields.clear();

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/time/DayTexts.h"
+
 class AircraftCatalogue;
 
 // What a line is for the home airport.
@@ -46,10 +48,6 @@ struct TrafficPlan {
 // Splits a line into its plan fields and legs (reading the times too when asked); false when the plan
 // part is not a head of five fields followed by whole legs of six fields. Nothing else is checked.
 bool ParsePlanLine(std::string_view line, TrafficPlan& plan, bool readTimes = true);
-
-// The period as the grid's day columns show it: "1234567" for 24Hr, else the period's code in the
-// writer's spelling ("12Hr"), or "WEEK"; empty when it is none of these.
-std::string PeriodDayText(std::string_view period);
 
 // The rules of one home airport and one catalogue.
 class CTrafficLineRules {

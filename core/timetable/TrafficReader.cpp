@@ -15,21 +15,18 @@
 #include "core/view/OrlentaView.h"
 
 namespace {
-// Moves the day codes by the day a departure time moved to in the conversion.
-void ShiftByDayChange(std::string& days, DayChange change) {
-  if (change != 0) ShiftDayCodes(days, change > 0 ? 1 : -1, true);
-}
-
 // Converts the line's times to grid times and its day numbers to day codes; in local-time mode
-// the airport codes come back in upper case.
+// the airport codes come back in upper case, and an airport without a zone is asked for first.
 void ConvertTimes(TrafficPlanFields& f, bool weekly) {
+  PrepareZone(f.m_strDest2);
+  PrepareZone(f.m_strDest1);
   if (weekly) {
     ShiftDayCodes(f.m_strDays1, 0, true);
     ShiftDayCodes(f.m_strDays2, 0, true);
     // Leg 1 starts where leg 2 ends, and leg 2 where leg 1 ends.
-    ShiftByDayChange(f.m_strDays1, GmtToLocal(f.m_strDep1, f.m_strDest2));
+    ShiftByDayChange(f.m_strDays1, GmtToLocal(f.m_strDep1, f.m_strDest2), DayNumbering::Grid);
     GmtToLocal(f.m_strArr1, f.m_strDest1);
-    ShiftByDayChange(f.m_strDays2, GmtToLocal(f.m_strDep2, f.m_strDest1));
+    ShiftByDayChange(f.m_strDays2, GmtToLocal(f.m_strDep2, f.m_strDest1), DayNumbering::Grid);
     GmtToLocal(f.m_strArr2, f.m_strDest2);
     return;
   }
@@ -176,16 +173,6 @@ std::string HiddenPlansMessage(const TrafficLoadReport& report, const std::strin
   }
   text += "\nПри сохранении эти строки останутся в файле без изменений.";
   return text;
-}
-
-void ShiftDayCodes(std::string& days, int shift, bool sort) {
-  for (char& c : days) {
-    int value = (c >= '0' && c <= '9' ? c - '0' : 0) + shift;
-    if (value < 1) value = 7;
-    if (value > 7) value = 1;
-    c = static_cast<char>('0' + value);
-  }
-  if (sort) std::sort(days.begin(), days.end());
 }
 
 TrafficLoadReport ReadTrafficPlan(COrlentaView& view, CFile& file) {

@@ -34,10 +34,6 @@ struct TrafficPlanFields {
 // Takes the fields of a plan that the rules made a row: the first leg pair, and the day of every pair.
 void TakePlanFields(const TrafficPlan& plan, TrafficPlanFields& fields);
 
-// Rewrites file day numbers as grid day codes shifted by whole days (values wrap 1..7), sorted if
-// asked: file day 0 becomes 7.
-void ShiftDayCodes(std::string& days, int shift, bool sort);
-
 // The plans of the home airport a load did not show: how many for each reason, and the first line
 // numbers of each.
 struct TrafficLoadReport {

@@ -21,13 +21,6 @@
 namespace {
 const char* const kLineEnd = "\r\n";
 
-// A day text that makes the row a plan with a period (letter case counts).
-bool IsPeriodDayText(const std::string& days) {
-  if (days == EVERY_DAY) return true;
-  return std::find_if(PERIOD_CODES.begin(), PERIOD_CODES.end(),
-                      [&days](const char* code) { return days == code; }) != PERIOD_CODES.end();
-}
-
 // The six fields of one leg: departure, arrival, altitude, F, flight number, arrival airport.
 void AppendLeg(std::string& line, const std::string& dep, const std::string& arr, const std::string& alt,
                const std::string& flight, const std::string& airport) {
@@ -51,11 +44,6 @@ void AppendHead(std::string& line, int number, const std::string& traffic, const
   line += "%,";
   line += period;
   line += ",IFR";
-}
-
-// Moves the departure days by the day the departure time moved to in the conversion.
-void ShiftByDayChange(std::string& days, DayChange change) {
-  if (change != 0) ShiftWeekDays(days, change > 0 ? 1 : -1, true);
 }
 
 // The texts a plan line is built from, copied out of the row so that the conversions leave the
@@ -107,12 +95,12 @@ void AppendWeeklyPlan(std::string& line, PlanTexts& t, int number) {
   std::string d9 = t.days9;
   ShiftWeekDays(d1, 0, true);
   ShiftWeekDays(d9, 0, true);
-  ShiftByDayChange(d1, LocalToGmt(t.dep1, t.home));
+  ShiftByDayChange(d1, LocalToGmt(t.dep1, t.home), DayNumbering::File);
   // An arrival earlier in the day than its departure lands on the next day, position by position.
   std::string d3 = d1;
   LocalToGmt(t.arr1, t.airport);
   if (t.dep1 > t.arr1) ShiftWeekDays(d3, 1, false);
-  ShiftByDayChange(d9, LocalToGmt(t.dep9, t.airport));
+  ShiftByDayChange(d9, LocalToGmt(t.dep9, t.airport), DayNumbering::File);
   std::string d11 = d9;
   LocalToGmt(t.arr9, t.home);
   if (t.dep9 > t.arr9) ShiftWeekDays(d11, 1, false);

@@ -152,7 +152,18 @@ TEST_F(TimeCodesTest, LocalToGmtNeverPromptsForAMissingZone) {
   EXPECT_EQ(*g_AirportTable.Find("UUDD"), NO_TIME_ZONE);
 }
 
-TEST_F(TimeCodesTest, GmtToLocalAsksForAMissingZoneAndUsesTheAnswerAtOnce) {
+TEST_F(TimeCodesTest, GmtToLocalNeverPromptsForAMissingZone) {
+  SetZone("UUDD", NO_TIME_ZONE);
+  m_platform.m_zoneAnswers.push_back(5);
+  std::string time = "07:00:00";
+  std::string airport = "uudd";
+  EXPECT_EQ(GmtToLocal(time, airport), 0);
+  EXPECT_EQ(time, "07:00");
+  EXPECT_EQ(airport, "UUDD");
+  EXPECT_TRUE(m_platform.CallsOf("zone").empty());
+}
+
+TEST_F(TimeCodesTest, PrepareZoneAsksForAMissingZoneAndTheConversionUsesTheAnswer) {
   struct Case {
     std::optional<int> answer;
     std::string out;
@@ -168,60 +179,11 @@ TEST_F(TimeCodesTest, GmtToLocalAsksForAMissingZoneAndUsesTheAnswerAtOnce) {
     m_view.m_zonePromptsCancelled.clear();
     std::string time = "07:00:00";
     std::string airport = "uudd";
+    PrepareZone(airport);
     EXPECT_EQ(GmtToLocal(time, airport), c.change);
     EXPECT_EQ(time, c.out);
     EXPECT_EQ(m_platform.CallsOf("zone"), std::vector<std::string>{"UUDD"});
     EXPECT_EQ(*g_AirportTable.Find("UUDD"), c.answer.value_or(NO_TIME_ZONE));
-  }
-}
-
-TEST_F(TimeCodesTest, ShiftWeekDaysTurnsGridDaysIntoFileDays) {
-  struct Case {
-    std::string in;
-    int shift;
-    bool sort;
-    std::string out;
-  };
-  const Case cases[] = {
-      {"1357", 0, true, "0135"},
-      {"0135", -1, true, "0246"},
-      {"0135", +1, false, "1246"},
-      {"113", 0, true, "113"},
-      {"1234567", 0, false, "1234560"},
-      {"1234567", 0, true, "0123456"},
-      {"6", +1, true, "0"},
-      {"0", -1, true, "6"},
-      {"7a", 0, false, "00"},
-      {"", +1, true, ""},
-      {"3122", 0, true, "1223"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.in + " shift " + std::to_string(c.shift));
-    std::string days = c.in;
-    ShiftWeekDays(days, c.shift, c.sort);
-    EXPECT_EQ(days, c.out);
-  }
-}
-
-TEST_F(TimeCodesTest, FormatWeekTimeBuildsTheWeeklyForm) {
-  struct Case {
-    std::string time;
-    std::string days;
-    int position;
-    std::string out;
-  };
-  const Case cases[] = {
-      {"04:00:00", "0135", 1, "01/04:00"},
-      {"23:59:00", "6", 0, "06/23:59"},
-      // Positions and characters a short text lacks are left out, never read past its end.
-      {"04:00:00", "0135", 4, "0/04:00"},
-      {"04:00:00", "0135", -1, "0/04:00"},
-      {"04", "1", 0, "01/04:"},
-      {"", "", 0, "0/:"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.time + " " + c.days + " " + std::to_string(c.position));
-    EXPECT_EQ(FormatWeekTime(c.time, c.days, c.position), c.out);
   }
 }
 

@@ -14,24 +14,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-TEST(ShiftDayCodes, RenumbersWrapsAndSorts) {
-  struct Case {
-    std::string in;
-    int shift;
-    bool sort;
-    std::string out;
-  };
-  const Case cases[] = {
-      {"0135", 0, true, "1357"}, {"30", 0, true, "37"},   {"1357", 1, false, "2461"}, {"7", 1, true, "1"},
-      {"1", -1, true, "7"},      {"113", 0, true, "113"}, {"a8", 0, false, "71"},     {"", 1, true, ""},
-  };
-  for (const Case& c : cases) {
-    std::string days = c.in;
-    ShiftDayCodes(days, c.shift, c.sort);
-    EXPECT_EQ(c.out, days) << c.in << " shift " << c.shift;
-  }
-}
-
 struct LoadCase {
   const char* name;
   bool gmt;
