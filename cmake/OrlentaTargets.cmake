@@ -11,6 +11,11 @@ function(orlenta_set_warnings target)
   endif()
 endfunction()
 
+# A target that includes Qt: moc and rcc run for it (and for no Qt-free target).
+function(orlenta_use_qt target)
+  set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON)
+endfunction()
+
 function(orlenta_set_sanitizers target)
   if(ORLENTA_SANITIZE AND NOT MSVC)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer

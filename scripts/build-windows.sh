@@ -36,7 +36,7 @@ in_wine_codepage 1251 cmake --build "$build" -j"$jobs"
 
 status=0
 echo "build-windows: the core and command-line tests under wine, code page 1251"
-(cd "$build" && in_wine_codepage 1251 ctest --output-on-failure -j"$jobs" --timeout 120 --repeat until-pass:2 \
+(cd "$build" && in_wine_codepage 1251 ctest --output-on-failure -j"$jobs" --timeout 120 \
   --label-exclude widget) || status=1
 # The widget tests run on Qt's Windows platform on a virtual display, one at a time (see
 # windows-widget-tests.sh).

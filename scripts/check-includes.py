@@ -27,9 +27,12 @@ LAYERS = {
     "ui/views": 12,
     "ui/shell": 13,
     "cli": 10,
+    "cli/qt": 14,
 }
-# Folders whose files are built without Qt.
+# Folders whose files are built without Qt, and the one folder among them that draws with Qt (the
+# command line's picture, built only when the window program is).
 NO_QT = ("core/", "cli/", "fuzz/", "bench/", "tests/core/", "tests/cli/", "tests/support/")
+QT_INSIDE_NO_QT = ("cli/qt/",)
 # Folders that drive the product from outside it: they may include any product folder, but the
 # Qt-free ones none of ui/.
 OUTSIDE = ("tests/", "fuzz/", "bench/")
@@ -49,7 +52,7 @@ def check(root: pathlib.Path) -> list:
     problems = []
     for path in files:
         own = folder_of(path)
-        no_qt = path.startswith(NO_QT)
+        no_qt = path.startswith(NO_QT) and not path.startswith(QT_INSIDE_NO_QT)
         outside = path.startswith(OUTSIDE)
         if not outside and own not in LAYERS:
             problems.append(f"{path}: folder {own}/ is not in the layer table of scripts/check-includes.py")

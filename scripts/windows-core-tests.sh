@@ -18,10 +18,8 @@ in_wine_codepage 1252 cmake --build "$build" -j"$jobs"
 status=0
 for codepage in 1252 1251; do
   echo "windows-core-tests: the tests under wine, code page $codepage"
-  # A test that fails is run once more before it counts: now and then a program started under a
-  # loaded wine fails to start at all (status without output).
-  if ! (cd "$build" && in_wine_codepage "$codepage" ctest --output-on-failure -j"$jobs" --timeout 120 \
-    --repeat until-pass:2); then
+  # A failing test counts at once: no test is run a second time.
+  if ! (cd "$build" && in_wine_codepage "$codepage" ctest --output-on-failure -j"$jobs" --timeout 120); then
     status=1
   fi
 done

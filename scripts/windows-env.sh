@@ -93,12 +93,14 @@ flock -u 9
 exec 9>&-
 
 # in_wine_codepage 1251|1252 COMMAND...: runs the command with wine's system code page set, in that
-# code page's prefix, and waits until every program it started under wine has ended.
+# code page's prefix, and waits until every program it started under wine has ended. The wineserver
+# is up before the command's first program and stays while programs follow each other (-p5): many
+# programs started at once against a server still starting up now and then failed to start.
 in_wine_codepage() {
   local codepage=$1 locale
   shift
   locale=$(wine_locale "$codepage") || return 2
   WINEPREFIX="$cache/wine-$codepage" LC_ALL="$locale" LANG="$locale" \
     flock -o "$cache/wine-$codepage.lock" env -u DISPLAY \
-    bash -c '"$@"; status=$?; timeout 120 wineserver -w || wineserver -k; exit $status' in_wine "$@"
+    bash -c 'wineserver -p5; "$@"; status=$?; timeout 120 wineserver -w || wineserver -k; exit $status' in_wine "$@"
 }

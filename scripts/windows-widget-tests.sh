@@ -20,6 +20,6 @@ for exe in $programs; do
 done </dev/null >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v OrlentaTests /d 1680x1050 /f </dev/null >/dev/null 2>&1
 status=0
-ctest --output-on-failure --timeout 120 --repeat until-pass:2 --label-regex widget || status=1
+ctest --output-on-failure --timeout 120 --label-regex widget || status=1
 wineserver -k
 exit $status

@@ -49,11 +49,14 @@ std::string WindowsErrorText(DWORD err) {
 }
 #endif
 
-// The folder a file lies in, as a path that names it ("." for a bare file name).
+#ifndef _WIN32
+// The folder a file lies in, as a path that names it ("." for a bare file name). Windows asks
+// nothing of the folder itself.
 fs::path FolderOf(const std::string& path) {
   const fs::path folder = NativePath(path).parent_path();
   return folder.empty() ? fs::path(".") : folder;
 }
+#endif
 
 // True when the permission bits give the owner no right to write: such a file or folder is left
 // alone also by a program that runs as root and could write it anyway.

@@ -59,3 +59,9 @@ const AircraftVariant* AircraftCatalogue::VariantAt(int typeIndex, int variantIn
     return nullptr;
   return &type->second.m_variants[static_cast<size_t>(variantIndex)];
 }
+
+void ResetReferenceTables() {
+  g_AirportTable.Clear();
+  g_AircraftList.Clear();
+  g_AircraftCatalogue.Clear();
+}

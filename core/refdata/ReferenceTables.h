@@ -117,3 +117,7 @@ extern AirportTable g_AirportTable;
 extern AircraftList g_AircraftList;
 // Aircraft installed in the simulator.
 extern AircraftCatalogue g_AircraftCatalogue;
+
+// Empties the three process-wide tables (airports with their zones and positions, the aircraft
+// list, the catalogue), as they are before start-up reads them.
+void ResetReferenceTables();

@@ -297,7 +297,7 @@ TEST_F(ExportImportTest, NamesBeyondAsciiReachTheExistingFilesAndFolders) {
   };
   const int filesBefore = countFiles();
   int tried = 0;
-  for (const fs::path name : {fs::path(u8"План 2"), fs::path(u8"Flygplän 2")}) {
+  for (const fs::path& name : {fs::path(u8"План 2"), fs::path(u8"Flygplän 2")}) {
     std::string narrow;
     if (!NarrowPath(name, narrow)) continue;
     SCOPED_TRACE(narrow);

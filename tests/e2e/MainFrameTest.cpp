@@ -148,7 +148,9 @@ TEST_F(MainFrameTest, ToolbarHasItsButtonsInOrderWithTheirPrompts) {
   EXPECT_EQ(order, expected);
   EXPECT_EQ(Frame().ToolBar()->iconSize(), QSize(16, 15));
   for (QAction* action : Frame().ToolBar()->actions()) {
-    if (!action->isSeparator()) EXPECT_FALSE(action->icon().isNull()) << action->data().toInt();
+    if (!action->isSeparator()) {
+      EXPECT_FALSE(action->icon().isNull()) << action->data().toInt();
+    }
   }
   // Status-bar prompt before the line feed, tool tip after it.
   const std::vector<std::tuple<int, std::string, std::string>> prompts = {

@@ -47,17 +47,9 @@ void CShellPlatform::ProgressSetPos(unsigned long long pos) {
   if (m_pBar) m_pBar->setValue(static_cast<int>(std::min<unsigned long long>(pos, INT_MAX)));
 }
 
-void ShellTest::SetUp() {
-  g_AirportTable.Clear();
-  g_AircraftList.Clear();
-  g_AircraftCatalogue.Clear();
-  CFileFaults::Reset();
-}
-
 void ShellTest::TearDown() {
   m_platform.Detach();
   m_pApp.reset();
-  CFileFaults::Reset();
 }
 
 bool ShellTest::Start(const std::vector<std::string>& arguments) {

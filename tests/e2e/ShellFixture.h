@@ -43,8 +43,6 @@ class CShellPlatform : public CScriptedPlatform {
 // A temporary working folder, the scripted platform and the application object.
 class ShellTest : public ::testing::Test {
  protected:
-  // Empties the process-wide tables, which a run in the same process would otherwise share.
-  void SetUp() override;
   // Ends the program before the platform and the folder go.
   void TearDown() override;
   // Creates the application with the arguments after the program name and runs its start-up;

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include "core/refdata/ReferenceTables.h"
+#include "tests/support/CleanState.h"
 #include "ui/dialogs/EnterDialog.h"
 #include "ui/dialogs/GmtTimeDialog.h"
 
@@ -158,12 +159,10 @@ TEST_F(GmtTimeDialogTest, CancelClosesWithoutChecking) {
 class EnterDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_AirportTable.Clear();
     g_AirportTable.Insert("UUDD");
     g_AirportTable.Insert("UUEE");
     m_dialog.SetMessageHook([this](QWidget*, const QString& text) { m_messages << text; });
   }
-  void TearDown() override { g_AirportTable.Clear(); }
 
   // Types the code and the percent, then presses OK.
   void Confirm(const QString& code, const QString& percent) {
@@ -302,5 +301,6 @@ int main(int argc, char** argv) {
 #endif
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  InstallCleanState();
   return RUN_ALL_TESTS();
 }

@@ -25,6 +25,7 @@
 #include "core/rows/GridRegistry.h"
 #include "core/timetable/RowEditing.h"
 #include "core/view/OrlentaView.h"
+#include "tests/support/CleanState.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "ui/grid/EditListCtrl.h"
 #include "ui/grid/GridMessages.h"
@@ -434,7 +435,6 @@ class GridCatalogueTest : public GridTest {
  protected:
   void SetUp() override {
     GridTest::SetUp();
-    g_AircraftCatalogue.Clear();
     AircraftType airbus;
     airbus.m_variants = {{"A320 SU", Cp1251("Аэрофлот"), 1}, {"A320 FV", Cp1251("Россия"), 2}};
     AircraftType boeing;
@@ -453,7 +453,6 @@ class GridCatalogueTest : public GridTest {
   }
   void TearDown() override {
     m_view.reset();
-    g_AircraftCatalogue.Clear();
     GridTest::TearDown();
   }
 
@@ -1396,14 +1395,18 @@ TEST_F(GridTest, UndoAndRedoTakeBackEveryEditInsertDeleteAndSortInTurn) {
   for (size_t i = 0; i < steps.size(); ++i) {
     stack.undo();
     EXPECT_EQ(flights(), steps[i]) << "undo " << i;
-    if (i == 3) EXPECT_EQ(Row(1).m_cells[7].m_nIndex, 0);
+    if (i == 3) {
+      EXPECT_EQ(Row(1).m_cells[7].m_nIndex, 0);
+    }
   }
   EXPECT_FALSE(stack.canUndo());
   EXPECT_TRUE(stack.isClean());
   for (size_t i = steps.size(); i-- > 1;) {
     stack.redo();
     EXPECT_EQ(flights(), steps[i - 1]) << "redo " << i;
-    if (i == 3) EXPECT_EQ(Row(1).m_cells[7].m_nIndex, 1);
+    if (i == 3) {
+      EXPECT_EQ(Row(1).m_cells[7].m_nIndex, 1);
+    }
   }
   stack.redo();
   EXPECT_EQ(flights(), after);
@@ -1470,5 +1473,6 @@ int main(int argc, char** argv) {
 #endif
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  InstallCleanState();
   return RUN_ALL_TESTS();
 }

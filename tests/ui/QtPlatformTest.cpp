@@ -207,7 +207,6 @@ TEST(QtPlatformCursor, WaitCursorIsBalanced) {
 // ------------------------------------------------------------------ dialogs through the platform
 
 TEST(QtPlatformDialogs, EnterDialogReturnsTheCheckedValues) {
-  g_AirportTable.Clear();
   g_AirportTable.Insert("UUEE");
   CQtPlatform platform;
   EnterDialogValues values;
@@ -229,7 +228,6 @@ TEST(QtPlatformDialogs, EnterDialogReturnsTheCheckedValues) {
   });
   EXPECT_FALSE(platform.RunEnterDialog(cancelled));
   EXPECT_EQ(cancelled.m_strCode, "UUDD");
-  g_AirportTable.Clear();
 }
 
 TEST(QtPlatformDialogs, ZonePromptReturnsTheOffset) {

@@ -33,7 +33,6 @@ Folder FolderContents() {
 
 class FileReplaceTest : public ::testing::Test {
  protected:
-  void TearDown() override { CFileFaults::Reset(); }
   CTempDir m_dir;
 };
 

@@ -13,7 +13,6 @@ namespace {
 
 class FileTest : public ::testing::Test {
  protected:
-  void TearDown() override { CFileFaults::Reset(); }
   CTempDir m_dir;
 };
 

@@ -28,7 +28,9 @@ TEST_P(TokenReaderCases, GivesTheTokensInOrder) {
     const std::string token = c.plain ? ReadPlainToken(file, c.sets[i]) : ReadToken(file, c.sets[i]);
     EXPECT_EQ(token, c.expected[i]) << "call " << i;
   }
-  if (c.endsAtLength) EXPECT_EQ(file.GetPosition(), file.GetLength());
+  if (c.endsAtLength) {
+    EXPECT_EQ(file.GetPosition(), file.GetLength());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

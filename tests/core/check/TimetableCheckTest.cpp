@@ -140,9 +140,6 @@ class DemoCheckTest : public ::testing::Test {
     namespace fs = std::filesystem;
     if (!fs::exists(fs::path(ORLENTA_DEMO_DIR) / "timetable.ini")) return false;
     fs::copy(ORLENTA_DEMO_DIR, m_dir.Path(), fs::copy_options::recursive);
-    g_AirportTable.Clear();
-    g_AircraftList.Clear();
-    g_AircraftCatalogue.Clear();
     m_registry.Register(TIMETABLE_GRID_KEY, &m_grid);
     m_view.SetFrameRegistry(&m_registry);
     EXPECT_TRUE(m_view.OnCreate()) << m_view.m_strStartupError;
@@ -151,11 +148,6 @@ class DemoCheckTest : public ::testing::Test {
     m_view.RebuildAircraftCatalogue();
     EXPECT_TRUE(m_view.LoadTrafficPlan("flightplans.txt"));
     return true;
-  }
-  void TearDown() override {
-    g_AirportTable.Clear();
-    g_AircraftList.Clear();
-    g_AircraftCatalogue.Clear();
   }
 
   CTempDir m_dir;

@@ -104,7 +104,7 @@ TEST_F(AppendNewAircraftTest, NewNumbersNeverCollideWithNumbersInTheFile) {
       {"AC#-5,1,\"A\"\r\nAC#,1,\"B\"\r\nAC#0,1,\"C\"\r\n", 4},    // the entry count counts
   };
   for (const Case& c : cases) {
-    ResetReferenceTables();
+    ResetProcessState();
     m_view.m_nNextAircraftNumber = 0;
     m_view.m_appendedAircraft.clear();
     Load(c.file);
@@ -161,7 +161,7 @@ TEST_F(AppendNewAircraftTest, UnfinishedLastLineIsEndedBeforeTheFirstNewLine) {
   ASSERT_TRUE(m_view.AppendNewAircraft());
   EXPECT_TRUE(
       BytesEqual("AC#1,1,\"A\"\r\nAC#2,1,\"B\"\r\nAC#3,100,\"C\"\r\n", ReadFileBytes("aircraft.txt")));
-  ResetReferenceTables();
+  ResetProcessState();
   ASSERT_TRUE(m_view.LoadAircraftList());
   EXPECT_EQ(g_AircraftList.Entries(), (std::map<std::string, int>{{"A", 1}, {"B", 2}, {"C", 3}}));
 }

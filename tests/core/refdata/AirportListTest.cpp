@@ -143,7 +143,7 @@ class CDecompilingPlatform : public CScriptedPlatform {
 };
 
 TEST(LoadReferenceDataDecompiler, AirportListMadeByTheDecompilerIsLoaded) {
-  ResetReferenceTables();
+  ResetProcessState();
   CTempDir dir;
   WriteFileBytes("gmttime.dat", "UUWW,3\r\n");
   WriteFileBytes("aircraft.txt", "AC#1,250,\"Jet A\"\r\n");
@@ -158,7 +158,7 @@ TEST(LoadReferenceDataDecompiler, AirportListMadeByTheDecompilerIsLoaded) {
 
 TEST_F(LoadReferenceDataTest, MissingTimeZonesOrAircraftFailSilentlyNamingTheFile) {
   for (const std::string missing : {"gmttime.dat", "aircraft.txt"}) {
-    ResetReferenceTables();
+    ResetProcessState();
     m_platform.m_calls.clear();
     m_view.m_strStartupError.clear();
     WriteAll();

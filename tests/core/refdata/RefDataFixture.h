@@ -1,5 +1,5 @@
 #pragma once
-// What the reference-data tests share: fresh global tables, a view on a scripted platform inside
+// What the reference-data tests share: a view on a scripted platform inside
 // a temporary working folder, and a readable dump of the catalogue.
 
 #include <gtest/gtest.h>
@@ -8,17 +8,10 @@
 
 #include "core/refdata/ReferenceTables.h"
 #include "core/view/OrlentaView.h"
+#include "tests/support/CleanState.h"
 #include "tests/support/FileFaults.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/TestFiles.h"
-
-// Empties the process-wide tables and disarms the file faults.
-inline void ResetReferenceTables() {
-  g_AirportTable.Clear();
-  g_AircraftList.Clear();
-  g_AircraftCatalogue.Clear();
-  CFileFaults::Reset();
-}
 
 // The catalogue as one line: "type(speed): title/variation/number, ...; " per type.
 inline std::string DumpCatalogue(const AircraftCatalogue& catalogue) {
@@ -36,9 +29,6 @@ inline std::string DumpCatalogue(const AircraftCatalogue& catalogue) {
 // A view with default paths working in its own temporary folder.
 class RefDataFileTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetReferenceTables(); }
-  void TearDown() override { CFileFaults::Reset(); }
-
   CTempDir m_dir;
   CScriptedPlatform m_platform;
   COrlentaView m_view{m_platform};

@@ -146,7 +146,7 @@ TEST_F(EnsureTimeZoneTest, RecordIsNeverJoinedToAnUnfinishedLastLine) {
   m_view.EnsureTimeZone("UUDD");
   EXPECT_TRUE(BytesEqual("UUEE,3\r\nUUDD,-5\r\n", ReadFileBytes("gmttime.dat")));
   // Read back at the next start, both airports have their zone.
-  ResetReferenceTables();
+  ResetProcessState();
   g_AirportTable.Insert("UUDD");
   g_AirportTable.Insert("UUEE");
   ASSERT_TRUE(m_view.LoadTimeZones());

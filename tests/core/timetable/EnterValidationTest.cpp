@@ -10,11 +10,9 @@ namespace {
 class EnterValidation : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_AirportTable.Clear();
     g_AirportTable.Insert("UUDD");
     g_AirportTable.Insert("UUEE");
   }
-  void TearDown() override { g_AirportTable.Clear(); }
 };
 
 struct EnterCase {

@@ -60,10 +60,6 @@ EnterDialogValues Values(const std::string& code, unsigned percent, bool gmt) {
 class NewTimetable : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_AirportTable.Clear();
-    g_AircraftList.Clear();
-    g_AircraftCatalogue.Clear();
-    CFileFaults::Reset();
     g_AirportTable.Insert("UUDD");
     g_AirportTable.Insert("UUEE");
     *g_AirportTable.Find("UUEE") = 3;
@@ -76,12 +72,6 @@ class NewTimetable : public ::testing::Test {
     m_registry.Register(TIMETABLE_GRID_KEY, &m_grid);
     m_view.SetFrameRegistry(&m_registry);
   }
-  void TearDown() override {
-    g_AirportTable.Clear();
-    g_AircraftList.Clear();
-    g_AircraftCatalogue.Clear();
-  }
-
   // Puts rows into the grid as if they had been added, so the view reaches the grid.
   void FillGrid(int rows) {
     ASSERT_TRUE(m_view.AttachGridRegistry());

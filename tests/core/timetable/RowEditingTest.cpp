@@ -27,8 +27,6 @@ AircraftType MakeType(const Strings& variations) {
 class RowEditingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_AirportTable.Clear();
-    g_AircraftCatalogue.Clear();
     WriteFileBytes("gmttime.dat", "");
     for (const char* code : {"UUDD", "UUEE", "URSS"}) g_AirportTable.Insert(code);
     *g_AirportTable.Find("UUDD") = 3;
@@ -41,11 +39,6 @@ class RowEditingTest : public ::testing::Test {
     m_view.SetFrameRegistry(&m_registry);
     m_view.m_nDefaultTraffic = 75;
   }
-  void TearDown() override {
-    g_AirportTable.Clear();
-    g_AircraftCatalogue.Clear();
-  }
-
   // Runs the row's callback as the grid does when a text edit of the column ends.
   bool Commit(TimetableRow& row, int col, const std::string& text, std::string* out = nullptr) {
     CellEditInfo info;
@@ -173,7 +166,9 @@ TEST_F(RowEditingTest, ValidateCellAcceptsAndNormalisesEachColumnsForms) {
       SCOPED_TRACE("column " + std::to_string(col) + " '" + c.in + "'");
       std::string out;
       EXPECT_EQ(Commit(*row, col, c.in, &out), c.accepted);
-      if (c.accepted) EXPECT_EQ(out, c.out);
+      if (c.accepted) {
+        EXPECT_EQ(out, c.out);
+      }
     }
   }
   EXPECT_TRUE(m_platform.CallsOf("zone").empty());

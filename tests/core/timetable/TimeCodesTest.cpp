@@ -15,12 +15,9 @@ namespace {
 class TimeCodesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_AirportTable.Clear();
-    g_AircraftCatalogue.Clear();
     // The zone prompt is shown only when its answer can be appended to the zone file.
     WriteFileBytes("gmttime.dat", "");
   }
-  void TearDown() override { g_AirportTable.Clear(); }
 
   // Enters the airport with the offset.
   static void SetZone(const std::string& code, int offset) {
@@ -82,7 +79,6 @@ TEST_F(TimeCodesTest, ConversionsMoveTheHourByTheZoneAndReportTheDay) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c));
-    g_AirportTable.Clear();
     SetZone("UUEE", c.offset);
     m_view.m_bGmtTime = c.gmtMode;
     std::string time = c.in;
@@ -172,7 +168,6 @@ TEST_F(TimeCodesTest, PrepareZoneAsksForAMissingZoneAndTheConversionUsesTheAnswe
   const Case cases[] = {{3, "10:00", 0}, {std::nullopt, "07:00", 0}, {-8, "23:00", -1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.out);
-    g_AirportTable.Clear();
     SetZone("UUDD", NO_TIME_ZONE);
     m_platform.m_calls.clear();
     m_platform.m_zoneAnswers = {c.answer};

@@ -35,8 +35,6 @@ inline RowTexts Example(const std::string& days1, const std::string& dep1, const
 class TrafficTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_AirportTable.Clear();
-    g_AircraftCatalogue.Clear();
     WriteFileBytes("gmttime.dat", "");
     for (const char* code : {"UUEE", "UUDD", "KJFK", "EGLL", "UUWW"}) g_AirportTable.Insert(code);
     *g_AirportTable.Find("UUEE") = 3;
@@ -52,11 +50,6 @@ class TrafficTest : public ::testing::Test {
     m_view.m_strAirport = "UUEE";
     m_view.m_nDefaultTraffic = 50;
   }
-  void TearDown() override {
-    g_AirportTable.Clear();
-    g_AircraftCatalogue.Clear();
-  }
-
   static AircraftType MakeType(const std::vector<std::pair<std::string, int>>& variants) {
     AircraftType type;
     for (const auto& [variation, number] : variants)

@@ -43,7 +43,9 @@ TEST_P(SettingsReadTest, ReadsAsTheProgramExpects) {
   CFile file = CFile::FromMemory(c.bytes);
   DataPaths paths;
   EXPECT_EQ(ReadSettingsFrom(file, paths), c.accepted);
-  if (c.accepted) EXPECT_EQ(Describe(paths), Describe(c.expected));
+  if (c.accepted) {
+    EXPECT_EQ(Describe(paths), Describe(c.expected));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -24,12 +24,6 @@ class CDecompilingPlatform : public CScriptedPlatform {
 
 class StartupTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    g_AirportTable.Clear();
-    g_AircraftList.Clear();
-    g_AircraftCatalogue.Clear();
-  }
-  void TearDown() override { CFileFaults::Reset(); }
   CTempDir m_dir;
 };
 

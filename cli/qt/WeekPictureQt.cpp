@@ -1,4 +1,5 @@
-// The command line's week picture: the week view's painter on an offscreen image.
+// The command line's week picture: the week view's painter on an offscreen image. Built only with
+// the window program, whose painter it draws with.
 
 #include <QGuiApplication>
 #include <QImage>
