@@ -19,6 +19,7 @@ qt_prefix=$("$root/scripts/build-windows-qt.sh" | tail -n 1)
 mingw_runtime="/usr/lib/gcc/x86_64-w64-mingw32/12-posix;/usr/x86_64-w64-mingw32/lib"
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DORLENTA_WERROR="${ORLENTA_WERROR:-OFF}" \
   -DCMAKE_PREFIX_PATH="$qt_prefix;$gtest_prefix" -DQT_HOST_PATH=/usr \
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DORLENTA_GUI=ON -DORLENTA_TESTS=ON -DORLENTA_WIDGET_TESTS=ON

@@ -11,6 +11,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/windows-env.sh"
 build=${ORLENTA_BUILD_DIR:-$root/build-windows-core}
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DORLENTA_WERROR="${ORLENTA_WERROR:-OFF}" \
   -DCMAKE_PREFIX_PATH="$gtest_prefix" -DORLENTA_GUI=OFF -DORLENTA_TESTS=ON
 # Test discovery starts each test program under wine, with the code page of the first run.
 in_wine_codepage 1252 cmake --build "$build" -j"$jobs"

@@ -25,8 +25,6 @@ bool COrlentaView::IsCommandEnabled(int id) const {
       return m_bCanAddRow;
     case ID_DELETE_ROW:
       return m_bCanDeleteRow;
-    case ID_FILL_BASE:
-      return m_bCanFillBase;
     default:
       return true;
   }
@@ -35,7 +33,6 @@ bool COrlentaView::IsCommandEnabled(int id) const {
 void COrlentaView::SetEditingEnabled(bool enabled) {
   m_bCanAddRow = enabled;
   m_bCanDeleteRow = enabled;
-  m_bCanFillBase = enabled;
 }
 
 bool COrlentaView::AttachGridRegistry() {

@@ -35,7 +35,6 @@ enum : int {
   ID_COMPILE = 32783,
   ID_ADD_ROW = 32777,
   ID_DELETE_ROW = 32776,
-  ID_FILL_BASE = 32779,
   ID_HELP_WHY = 33140,
   ID_APP_ABOUT = 57664,
   ID_APP_EXIT = 57665,
@@ -84,9 +83,9 @@ class COrlentaView {
   void RebuildAircraftCatalogue();
 
   // --- the timetable
-  // New timetable (command 32773).
+  // New timetable.
   void OnNewTimetable();
-  // Load timetable (command 57601).
+  // Load timetable.
   void OnLoadTimetable();
   // The flow that begins a timetable: folder, settings dialog, legend, zone, grid, catalogue.
   bool BeginNewTimetable();
@@ -94,21 +93,21 @@ class COrlentaView {
   void EmptyTimetableGrid();
   // Reads the plans of the home airport from a traffic file into the grid.
   bool LoadTrafficPlan(const std::string& path);
-  // Save timetable (command 57603).
+  // Save timetable.
   void OnSaveTimetable();
-  // Append timetable to... (command 32787).
+  // Append timetable to another file.
   void OnAppendTimetable();
   // Writes the timetable into the file (replacing the home airport's lines, or appending).
   bool WriteTrafficPlan(const std::string& path, bool append);
-  // Add row (command 32777).
+  // Add row.
   void OnAddRow();
-  // Delete row (command 32776).
+  // Delete row.
   void OnDeleteRow();
-  // Decompile BGL (command 32782).
+  // Decompile BGL.
   void RunDecompiler();
-  // Compile BGL (command 32783).
+  // Compile BGL.
   void RunCompiler();
-  // Help (command 33140).
+  // Help ("Зачем это нужно?").
   void OnHelp();
 
   // --- changes since the last Load, Save or New
@@ -124,7 +123,7 @@ class COrlentaView {
 
   // True when the command is enabled now.
   bool IsCommandEnabled(int id) const;
-  // Sets the three enable flags together.
+  // Sets the enable flags of add row and delete row together.
   void SetEditingEnabled(bool enabled);
 
   // The frame's registry, set by the frame once it exists; taken into m_pGridRegistry the first
@@ -142,7 +141,6 @@ class COrlentaView {
   uint32_t m_nDefaultTraffic = 0;                   // traffic percent of a new row
   bool m_bCanAddRow = false;                        // enable state of add row
   bool m_bCanDeleteRow = false;                     // enable state of delete row
-  bool m_bCanFillBase = false;                      // enable state of command 32779
   bool m_bCatalogueBuilt = false;                   // the catalogue stands for fullpath
   GridRegistry* m_pGridRegistry = nullptr;          // the frame's registry once reached
   std::string m_strStartupError;                    // why start-up failed (file and reason)

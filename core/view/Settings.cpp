@@ -26,6 +26,15 @@ std::array<std::pair<const char*, std::string DataPaths::*>, 6> Keys() {
            {"gmttime", &DataPaths::gmttime}}};
 }
 
+// True when the last byte the reader consumed is a line end.
+bool EndedByLineEnd(CFile& file) {
+  const uint64_t position = file.GetPosition();
+  if (position == 0) return false;
+  file.SeekBack(position - 1);
+  unsigned char last = 0;
+  return file.ReadByte(last) && (last == '\r' || last == '\n');
+}
+
 }  // namespace
 
 bool ReadSettingsFrom(CFile& file, DataPaths& paths) {
@@ -40,9 +49,10 @@ bool ReadSettingsFrom(CFile& file, DataPaths& paths) {
       }
     }
     // "[end]" ends the file when a line end follows it, whichever: CR LF, LF (a file saved by a
-    // Linux editor) or CR. Without one its last byte is lost and the key reads "[end", so a file cut
-    // short is still refused.
-    if (EqualsNoCase(key, "[end]")) return true;
+    // Linux editor) or CR. Without one the file was cut short: "[end]" as its very last bytes loses
+    // its last byte and reads "[end"; "[end]" followed by '=' or, at the very end, by one other byte
+    // is no end line either.
+    if (EqualsNoCase(key, "[end]") && EndedByLineEnd(file)) return true;
     // A round that consumed nothing means the file ended early (it shrank while being read).
     if (file.GetPosition() >= length || file.GetPosition() == start) return false;
   }

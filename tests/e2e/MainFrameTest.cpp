@@ -114,7 +114,6 @@ TEST_F(MainFrameTest, MenusHoldTheItemsKeysAndSeparators) {
       {ID_COMPILE, QKeySequence(Qt::CTRL | Qt::Key_K)},
       {ID_ADD_ROW, QKeySequence(Qt::Key_Insert)},
       {ID_DELETE_ROW, QKeySequence(Qt::Key_Delete)},
-      {ID_FILL_BASE, QKeySequence(Qt::CTRL | Qt::Key_P)},
       {ID_EDIT_UNDO, QKeySequence(Qt::CTRL | Qt::Key_Z)},
       {ID_EDIT_REDO, QKeySequence(Qt::CTRL | Qt::Key_Y)},
       {ID_APPEND_TIMETABLE, QKeySequence()},
@@ -158,7 +157,6 @@ TEST_F(MainFrameTest, ToolbarHasItsButtonsInOrderWithTheirPrompts) {
       {ID_CHANGE_DIRECTORY, "Смена директории Aircraft", "Смена директории Aircraft"},
       {ID_ADD_ROW, "Добавить строку", "Добавить строку"},
       {ID_DECOMPILE, "Декомпилировать", "Декомпилировать"},
-      {ID_FILL_BASE, "Заполнить базу FS", "Заполнить базу FS"},
   };
   for (const auto& [id, status, tip] : prompts) {
     EXPECT_EQ(Frame().Action(id)->statusTip().toStdString(), status);
@@ -269,7 +267,7 @@ TEST_F(MainFrameTest, EditingCommandsFollowTheViewsEnableFlags) {
   WriteStartupFiles();
   ASSERT_TRUE(Start());
   CMainFrame& frame = Frame();
-  for (int id : {ID_ADD_ROW, ID_DELETE_ROW, ID_FILL_BASE}) EXPECT_FALSE(frame.Action(id)->isEnabled()) << id;
+  for (int id : {ID_ADD_ROW, ID_DELETE_ROW}) EXPECT_FALSE(frame.Action(id)->isEnabled()) << id;
   for (int id : {ID_NEW_TIMETABLE, ID_FILE_OPEN, ID_FILE_SAVE, ID_APPEND_TIMETABLE, ID_CHANGE_DIRECTORY,
                  ID_DECOMPILE, ID_COMPILE, ID_HELP_WHY, ID_APP_ABOUT, ID_APP_EXIT})
     EXPECT_TRUE(frame.Action(id)->isEnabled()) << id;
@@ -282,10 +280,7 @@ TEST_F(MainFrameTest, EditingCommandsFollowTheViewsEnableFlags) {
   // The states are asked for again when a menu opens.
   m_pApp->View()->SetEditingEnabled(true);
   emit frame.Menus()[1]->aboutToShow();
-  for (int id : {ID_ADD_ROW, ID_DELETE_ROW, ID_FILL_BASE}) EXPECT_TRUE(frame.Action(id)->isEnabled()) << id;
-  // Ctrl+P has nothing to do, enabled or not.
-  frame.RunCommand(ID_FILL_BASE);
-  EXPECT_TRUE(m_platform.m_calls.empty());
+  for (int id : {ID_ADD_ROW, ID_DELETE_ROW}) EXPECT_TRUE(frame.Action(id)->isEnabled()) << id;
 }
 
 TEST_F(MainFrameTest, NewTimetableThroughTheFrameRewritesTheLegendAndEnablesEditing) {

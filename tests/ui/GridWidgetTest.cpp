@@ -1042,7 +1042,7 @@ TEST_F(InPlaceEditTest, LosingTheFocusReportsOnceAndHides) {
   EXPECT_FALSE(m_edit.isVisible());
 }
 
-TEST_F(InPlaceEditTest, SetDataShowsEachFormAllSelectedWithTheFocus) {
+TEST_F(InPlaceEditTest, SetDataShowsTheTextAllSelectedWithTheFocus) {
   const std::string cyrillic = Cp1251("Внуково");
   const struct {
     const char* name;
@@ -1051,9 +1051,7 @@ TEST_F(InPlaceEditTest, SetDataShowsEachFormAllSelectedWithTheFocus) {
     const void* data;
   } cases[] = {
       {"text", [&] { m_edit.SetData(cyrillic.c_str()); }, QString::fromUtf8("Внуково"), cyrillic.c_str()},
-      {"pointer", [&] { m_edit.SetData(static_cast<const void*>(cyrillic.c_str())); },
-       QString::fromUtf8("Внуково"), cyrillic.c_str()},
-      {"float", [&] { m_edit.SetData(12.5f); }, "12.500000", nullptr},
+      {"none", [&] { m_edit.SetData(nullptr); }, QString(), nullptr},
   };
   for (const auto& c : cases) {
     m_pOther->setFocus();

@@ -1,5 +1,5 @@
 #pragma once
-// The airport settings dialog (dialog 134): home airport, default traffic percent and time mode
+// The airport settings dialog: home airport, default traffic percent and time mode
 // of a new timetable.
 
 #include "core/platform/Platform.h"
@@ -21,17 +21,15 @@ class CEnterDialog : public CModalForm {
   // The values as far as OK has taken them; complete after the dialog was accepted.
   const EnterDialogValues& Values() const { return m_values; }
 
-  // Edit box 1003 with the airport code.
+  // The airport code.
   QLineEdit* CodeEdit() const { return m_pCode; }
-  // Edit box 1004 with the percent.
+  // The default traffic percent.
   QLineEdit* PercentEdit() const { return m_pPercent; }
-  // Radio button 1005 (local time).
+  // The local-time choice.
   QRadioButton* LocalButton() const { return m_pLocal; }
-  // Radio button 1006 (GMT).
+  // The GMT choice.
   QRadioButton* GmtButton() const { return m_pGmt; }
-  // Push button 1 (OK).
   QPushButton* OkButton() const { return m_pOk; }
-  // Push button 2 (Cancel).
   QPushButton* CancelButton() const { return m_pCancel; }
 
  public slots:
@@ -42,11 +40,11 @@ class CEnterDialog : public CModalForm {
   // Builds the controls at their places in dialog units.
   void CreateControls(const CDialogUnits& units);
 
-  EnterDialogValues m_values;        // code, percent and time mode
-  QLineEdit* m_pCode = nullptr;      // edit box 1003
-  QLineEdit* m_pPercent = nullptr;   // edit box 1004
-  QRadioButton* m_pLocal = nullptr;  // radio button 1005
-  QRadioButton* m_pGmt = nullptr;    // radio button 1006
-  QPushButton* m_pOk = nullptr;      // push button 1
-  QPushButton* m_pCancel = nullptr;  // push button 2
+  EnterDialogValues m_values;  // code, percent and time mode
+  QLineEdit* m_pCode = nullptr;
+  QLineEdit* m_pPercent = nullptr;
+  QRadioButton* m_pLocal = nullptr;
+  QRadioButton* m_pGmt = nullptr;
+  QPushButton* m_pOk = nullptr;
+  QPushButton* m_pCancel = nullptr;
 };

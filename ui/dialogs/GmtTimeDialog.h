@@ -1,5 +1,5 @@
 #pragma once
-// The time-zone prompt (dialog 135): asks for the GMT offset of an airport that has none.
+// The time-zone prompt: asks for the GMT offset of an airport that has none.
 
 #include <string>
 
@@ -20,13 +20,11 @@ class CGmtTimeDialog : public CModalForm {
   // The offset confirmed by OK (0 until then).
   int Offset() const { return m_nOffset; }
 
-  // Static text 1020 with the prompt.
+  // The prompt naming the airport.
   QLabel* PromptLabel() const { return m_pPrompt; }
-  // Edit box 1018 with the offset.
+  // The offset typed.
   QLineEdit* OffsetEdit() const { return m_pEdit; }
-  // Push button 1 (OK).
   QPushButton* OkButton() const { return m_pOk; }
-  // Push button 2 (Cancel).
   QPushButton* CancelButton() const { return m_pCancel; }
 
  public slots:
@@ -34,13 +32,13 @@ class CGmtTimeDialog : public CModalForm {
   void accept() override;
 
  private:
-  // Fills static text 1020 with the prompt for the airport.
+  // Writes the prompt for the airport.
   void SetPromptText();
 
-  std::string m_strCode;             // upper-case airport code, Windows-1251 bytes
-  int m_nOffset = 0;                 // the offset exchanged with edit box 1018
-  QLabel* m_pPrompt = nullptr;       // static text 1020
-  QLineEdit* m_pEdit = nullptr;      // edit box 1018
-  QPushButton* m_pOk = nullptr;      // push button 1
-  QPushButton* m_pCancel = nullptr;  // push button 2
+  std::string m_strCode;  // upper-case airport code, Windows-1251 bytes
+  int m_nOffset = 0;      // the offset confirmed
+  QLabel* m_pPrompt = nullptr;
+  QLineEdit* m_pEdit = nullptr;
+  QPushButton* m_pOk = nullptr;
+  QPushButton* m_pCancel = nullptr;
 };

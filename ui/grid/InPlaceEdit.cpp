@@ -77,19 +77,7 @@ int CInPlaceEdit::OnCreate() {
 
 void CInPlaceEdit::SetData(const char* pszText) {
   m_pData = pszText;
-  setText(CellTextToQString(pszText ? pszText : ""));
-  FocusAndSelectAll();
-}
-
-void CInPlaceEdit::SetData(const void* pData) {
-  m_pData = pData;
   InitText();
-  FocusAndSelectAll();
-}
-
-void CInPlaceEdit::SetData(float fValue) {
-  m_pData = nullptr;
-  setText(QString::asprintf("%f", static_cast<double>(fValue)));
   FocusAndSelectAll();
 }
 

@@ -25,18 +25,15 @@ class Q_DECL_EXPORT CInPlaceEdit : public QLineEdit {
   // True once Create has run.
   bool IsCreated() const { return m_bCreated; }
 
-  // Shows the zero-terminated Windows-1251 text, takes the focus and selects all of it.
+  // Keeps the zero-terminated Windows-1251 text and lets InitText show it, then takes the focus and
+  // selects all of it.
   void SetData(const char* pszText);
-  // Keeps the pointer and lets InitText fill the field, then takes the focus and selects all.
-  void SetData(const void* pData);
-  // Shows the value in the "%f" form (12.5 shows 12.500000), takes the focus and selects all.
-  void SetData(float fValue);
   // Sets the background colour, replacing the earlier brush.
   void SetBackColor(const QColor& crBack);
   // Ends the edit as a focus loss does: reports GM_EDIT_CLOSED, then hides the field.
   void EndEdit();
 
-  const void* m_pData = nullptr;     // what the last SetData was given (none after the float form)
+  const void* m_pData = nullptr;     // the text the last SetData was given
   std::unique_ptr<QBrush> m_brBack;  // background brush; none until SetBackColor
   QColor m_crBack;                   // colour given to SetBackColor
 

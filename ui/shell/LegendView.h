@@ -1,5 +1,5 @@
 #pragma once
-// The legend to the right of the grid (form 103): the home airport, the key to the day digits,
+// The legend to the right of the grid: the home airport, the key to the day digits,
 // the time mode and two notes on the traffic. It takes no input; a new timetable rewrites three
 // of its texts by control id.
 

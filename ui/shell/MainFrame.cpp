@@ -65,7 +65,6 @@ const CommandEntry kCommands[] = {
     {ID_ARRIVAL_TIMES, "&Рассчитать время прилета",
      "Рассчитать время прилета по расстоянию и крейсерской скорости\nРассчитать время прилета", kNoKey,
      nullptr},
-    {ID_FILL_BASE, nullptr, "Заполнить базу FS\nЗаполнить базу FS", Qt::CTRL | Qt::Key_P, nullptr},
     {ID_VIEW_TOOLBAR, "&Тоолбар", "Показать или скрыть панель инструментов\nПанель инструментов", kNoKey,
      nullptr},
     {ID_VIEW_STATUS_BAR, "Ст&рока состояния", "Показать или скрыть строку состояния\nСтрока состояния",
@@ -110,7 +109,7 @@ const int kToolbarButtons[] = {ID_NEW_TIMETABLE,
                                ID_APP_ABOUT};
 
 // The commands whose enable state the view decides.
-const int kViewEnabledCommands[] = {ID_ADD_ROW, ID_DELETE_ROW, ID_FILL_BASE};
+const int kViewEnabledCommands[] = {ID_ADD_ROW, ID_DELETE_ROW};
 
 // The status bar's lock-key panes: id and text.
 const std::pair<int, const char*> kIndicators[] = {
@@ -348,8 +347,6 @@ void CMainFrame::RunCommand(int id) {
       case ID_DELETE_ROW:
         m_view.OnDeleteRow();
         break;
-      case ID_FILL_BASE:
-        break;  // only its enable state exists
       case ID_CHECK_TIMETABLE:
         m_pTools->OnCheckTimetable();
         break;

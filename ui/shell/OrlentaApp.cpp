@@ -12,7 +12,6 @@
 #include "core/view/OrlentaView.h"
 #include "ui/dialogs/DialogUnits.h"
 #include "ui/shell/MainFrame.h"
-#include "ui/shell/OrlentaDoc.h"
 
 // The images of the toolbar and the program's icon; outside any namespace, as Qt requires.
 static void InitShellResources() {
@@ -37,7 +36,6 @@ COrlentaApp::COrlentaApp(int& argc, char** argv) : QApplication(argc, argv) {
 COrlentaApp::~COrlentaApp() {
   m_pFrame.reset();
   m_pView.reset();
-  m_pDoc.reset();
 }
 
 std::string COrlentaApp::DocumentArgument() const {
@@ -52,6 +50,12 @@ std::string COrlentaApp::DocumentArgument() const {
   return std::string();
 }
 
+std::string COrlentaApp::DocumentTitle(const std::string& argument) {
+  const auto slash = argument.find_last_of("/\\");
+  const std::string name = slash == std::string::npos ? argument : argument.substr(slash + 1);
+  return name.empty() ? std::string("Airport") : name;
+}
+
 std::string COrlentaApp::StartupFailureText(const std::string& reason) {
   return "Программа не может начать работу:\n" +
          (reason.empty() ? std::string("неизвестная ошибка") : reason);
@@ -59,7 +63,6 @@ std::string COrlentaApp::StartupFailureText(const std::string& reason) {
 
 bool COrlentaApp::InitInstance(CPlatform& platform) {
   m_pPlatform = &platform;
-  m_pDoc = std::make_unique<COrlentaDoc>();
   // The view and its start-up come first: the main window exists only once they succeeded.
   m_pView = std::make_unique<COrlentaView>(platform);
   // A file that fails while it is read or written here ends the start-up like one that cannot be
@@ -73,14 +76,10 @@ bool COrlentaApp::InitInstance(CPlatform& platform) {
   if (!started) {
     platform.ShowMessage(StartupFailureText(m_pView->m_strStartupError));
     m_pView.reset();
-    m_pDoc.reset();
     return false;
   }
-  // A file named on the command line is opened as the document, after the same start-up.
-  const std::string document = DocumentArgument();
-  if (!document.empty()) m_pDoc->OnOpenDocument(document);
-
-  m_pFrame = std::make_unique<CMainFrame>(*m_pView, m_pDoc->GetTitle());
+  // A file named on the command line only names the window, after the same start-up.
+  m_pFrame = std::make_unique<CMainFrame>(*m_pView, DocumentTitle(DocumentArgument()));
   connect(m_pFrame.get(), &CMainFrame::AboutRequested, this, &COrlentaApp::OnAppAbout);
   if (m_fnFrameCreated) m_fnFrameCreated(*m_pFrame);
   // The screen's work area first: without a window manager a request to maximise goes unanswered.

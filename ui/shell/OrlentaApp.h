@@ -1,5 +1,5 @@
 #pragma once
-// The application object: sets up Qt, creates the one document and the one view, runs the view's
+// The application object: sets up Qt, creates the one view, runs the view's
 // start-up before any window exists, and only then builds and shows the main window.
 
 #include <QApplication>
@@ -12,7 +12,6 @@
 #include "core/platform/Platform.h"
 
 class CMainFrame;
-class COrlentaDoc;
 class COrlentaView;
 
 // The exit status of a run whose start-up failed.
@@ -25,10 +24,10 @@ class COrlentaApp : public QApplication {
  public:
   // Sets up the toolkit with the process's arguments (argc must outlive the object).
   COrlentaApp(int& argc, char** argv);
-  // Closes the window before the view, the view before the document.
+  // Closes the window before the view.
   ~COrlentaApp() override;
 
-  // Start-up with the platform given for the run: document, view, the view's start-up sequence,
+  // Start-up with the platform given for the run: the view, its start-up sequence,
   // then the main window, shown maximised. On failure one message names the file and the reason,
   // no window is created, and the result is false.
   bool InitInstance(CPlatform& platform);
@@ -49,8 +48,9 @@ class COrlentaApp : public QApplication {
   CMainFrame* MainFrame() const { return m_pFrame.get(); }
   // The view, or null before start-up.
   COrlentaView* View() const { return m_pView.get(); }
-  // The document, or null before start-up.
-  COrlentaDoc* Document() const { return m_pDoc.get(); }
+  // The first half of the main window's title: the name, without its folders, of a file named on
+  // the command line (nothing is read from it), else "Airport".
+  static std::string DocumentTitle(const std::string& argument);
   // The text of the message shown when start-up failed, naming the file and the reason.
   static std::string StartupFailureText(const std::string& reason);
 
@@ -59,14 +59,13 @@ class COrlentaApp : public QApplication {
   std::string DocumentArgument() const;
 
   CPlatform* m_pPlatform = nullptr;                   // the platform of the run, once started
-  std::unique_ptr<COrlentaDoc> m_pDoc;                // the empty document
   std::unique_ptr<COrlentaView> m_pView;              // the one view
   std::unique_ptr<CMainFrame> m_pFrame;               // the main window
   std::function<void(CMainFrame&)> m_fnFrameCreated;  // the platform's hook-up
   QTranslator m_qtTexts;                              // Qt's own dialog and button texts in Russian
 };
 
-// The About box (form 100).
+// The About box.
 class CAboutDlg : public QDialog {
   Q_OBJECT
 

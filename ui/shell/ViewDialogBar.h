@@ -1,5 +1,5 @@
 #pragma once
-// The grid panel (form 132): a bar docked at the left of the main window that holds the timetable
+// The grid panel: a bar docked at the left of the main window that holds the timetable
 // grid, kept 10 pixels inside the panel on every side.
 
 #include <QDockWidget>
@@ -41,7 +41,7 @@ class CViewDialogBar : public QDockWidget {
   // Moves the grid to the form's client rectangle less the margin.
   void PlaceGrid();
 
-  QWidget* m_pForm;                  // form 132
-  CEditListCtrl* m_pGrid = nullptr;  // the grid control (id 1001), a child of the form
+  QWidget* m_pForm;                  // the panel's page, parent of the grid
+  CEditListCtrl* m_pGrid = nullptr;  // the grid control
   int m_nPreferredWidth = 0;         // see PreferredWidth
 };

@@ -163,7 +163,7 @@ TEST_F(NewTimetable, CancelledDialogChangesNothing) {
   EXPECT_EQ(m_view.m_strAirport, "UUEE");
   EXPECT_EQ(m_view.m_nDefaultTraffic, 50u);
   EXPECT_TRUE(m_view.m_bGmtTime);
-  EXPECT_TRUE(m_view.m_bCanAddRow && m_view.m_bCanDeleteRow && m_view.m_bCanFillBase);
+  EXPECT_TRUE(m_view.m_bCanAddRow && m_view.m_bCanDeleteRow);
   EXPECT_TRUE(m_platform.m_formTexts.empty());
   EXPECT_EQ(m_grid.GetItemCount(), 2);
   EXPECT_FALSE(m_view.m_bCatalogueBuilt);
@@ -297,7 +297,7 @@ TEST_F(NewTimetable, NewEnablesEditingWhenTheCatalogueHoldsATypeAndBuildsItOnce)
   m_platform.m_enterAnswers.push_back(Values("UUEE", 10, true));
   m_view.OnNewTimetable();
   EXPECT_EQ(g_AircraftCatalogue.TypeCount(), 1);
-  EXPECT_TRUE(m_view.m_bCanAddRow && m_view.m_bCanDeleteRow && m_view.m_bCanFillBase);
+  EXPECT_TRUE(m_view.m_bCanAddRow && m_view.m_bCanDeleteRow);
   const auto progressAfterFirst = m_platform.m_progress;
   EXPECT_FALSE(progressAfterFirst.empty());
 
@@ -314,7 +314,7 @@ TEST_F(NewTimetable, NewWithAnEmptyCatalogueDisablesEditing) {
   m_platform.m_enterAnswers.push_back(Values("UUEE", 10, true));
   m_view.OnNewTimetable();
   EXPECT_EQ(g_AircraftCatalogue.TypeCount(), 0);
-  EXPECT_FALSE(m_view.m_bCanAddRow || m_view.m_bCanDeleteRow || m_view.m_bCanFillBase);
+  EXPECT_FALSE(m_view.m_bCanAddRow || m_view.m_bCanDeleteRow);
   EXPECT_EQ(m_platform.CallsOf("message"), std::vector<std::string>{kEmptyCatalogue});
 }
 
@@ -347,7 +347,7 @@ TEST_F(NewTimetable, LoadWithAnEmptyCatalogueClearsTheGridAndReadsNothing) {
   m_platform.m_enterAnswers.push_back(Values("UUEE", 10, true));
   m_view.OnLoadTimetable();
   EXPECT_EQ(m_grid.GetItemCount(), 0);
-  EXPECT_FALSE(m_view.m_bCanAddRow || m_view.m_bCanDeleteRow || m_view.m_bCanFillBase);
+  EXPECT_FALSE(m_view.m_bCanAddRow || m_view.m_bCanDeleteRow);
   EXPECT_EQ(m_platform.m_formTexts.size(), 3u);
 }
 
@@ -356,7 +356,7 @@ TEST_F(NewTimetable, LoadWithACatalogueEnablesEditingAndReadsThePlans) {
   m_platform.m_openFileAnswers.push_back(m_dir / "flightplans.txt");
   m_platform.m_enterAnswers.push_back(Values("UUEE", 10, true));
   m_view.OnLoadTimetable();
-  EXPECT_TRUE(m_view.m_bCanAddRow && m_view.m_bCanDeleteRow && m_view.m_bCanFillBase);
+  EXPECT_TRUE(m_view.m_bCanAddRow && m_view.m_bCanDeleteRow);
   EXPECT_EQ(m_grid.GetItemCount(), 1);
   // The file dialog comes before the settings dialog.
   ASSERT_GE(m_platform.m_calls.size(), 2u);

@@ -78,6 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"EightBitBytesKept", "fullpath=C:\\\xC8\xE3\xF0\xFB\0x\r\n"s + kEnd, true,
                  With(&DataPaths::fullpath, "C:\\\xC8\xE3\xF0\xFB\0x"s)},
         ReadCase{"EndWithoutLineEnd", "fullpath=x\r\n[end]", false, {}},
+        // A file cut short right after "[end]" by a byte that is no line end is refused too.
+        ReadCase{"EndAndABlankWithoutLineEnd", "fullpath=x\r\n[end] ", false, {}},
+        ReadCase{"EndAndALetterWithoutLineEnd", "fullpath=x\r\n[end]x", false, {}},
+        ReadCase{"EndAndAnEqualsSign", "fullpath=x\r\n[end]=", false, {}},
         ReadCase{"EndWithCarriageReturnOnly", "fullpath=x\r\n[end]\r", true, With(&DataPaths::fullpath, "x")},
         ReadCase{"LineFeedOnlyFile", "fullpath=x\n[end]\n", true, With(&DataPaths::fullpath, "x")},
         ReadCase{"AllKeysWithoutEnd",
