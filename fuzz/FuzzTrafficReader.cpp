@@ -19,6 +19,7 @@
 #include "core/base/TextUtil.h"
 #include "core/refdata/ReferenceTables.h"
 #include "core/rows/GridRegistry.h"
+#include "core/timetable/HomePlans.h"
 #include "core/timetable/RowEditing.h"
 #include "core/timetable/TimeCodes.h"
 #include "core/timetable/TrafficReader.h"
@@ -114,6 +115,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::ifstream in(fixture.plans, std::ios::binary);
   const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   Check(traffic_round_trip::RoundTripProblem(bytes, saved, rowLines).empty());
+
+  // Every plan of the home airport: the rows among them, every span inside its line, every time
+  // a time of the day and every day a day of the week.
+  CFile again = CFile::FromMemory(bytes);
+  const CTrafficLineRules rules(fixture.view.m_strAirport, g_AircraftCatalogue);
+  int unreadable = 0;
+  std::vector<int> unreadableLines;
+  const std::vector<HomePlan> plans = ReadHomePlans(again, rules, unreadable, unreadableLines);
+  size_t rowPlans = 0;
+  for (const HomePlan& plan : plans) {
+    rowPlans += plan.m_bRow ? 1 : 0;
+    Check(plan.m_head.size() == 5 && !plan.m_legs.empty() && plan.m_bRow != plan.m_hidden.has_value());
+    for (const FieldSpan& span : plan.m_head) Check(span.m_nBegin + span.m_nLength <= plan.m_nPlanEnd);
+    for (const HomePlanLeg& leg : plan.m_legs) {
+      Check(leg.m_dest.m_nBegin + leg.m_dest.m_nLength <= plan.m_nPlanEnd);
+      Check(plan.m_nPlanEnd <= plan.m_strSource.size());
+      Check(leg.m_depTime.m_nValue < MINUTES_PER_DAY && leg.m_arrTime.m_nValue < MINUTES_PER_DAY);
+      Check(plan.m_bWeekly ? leg.m_nDepDay >= 0 && leg.m_nDepDay < DAYS_PER_WEEK : leg.m_nDepDay == -1);
+    }
+  }
+  Check(rowPlans == static_cast<size_t>(fixture.grid.GetItemCount()));
 
   fixture.grid.FreeAllRows();
   fixture.grid.DeleteAllItems();
