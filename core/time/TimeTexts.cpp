@@ -63,6 +63,13 @@ std::string FormatGridTime(DayMinute time) {
 }
 
 std::optional<DayMinute> ParseFileClock(std::string_view text) {
+  // Authors write hours of one digit too (6:40:00); the compiler reads them.
+  std::string twoDigits;
+  if (text.size() >= 2 && IsDigit(text[0]) && text[1] == ':') {
+    twoDigits = "0";
+    twoDigits.append(text);
+    text = twoDigits;
+  }
   if (text.size() != 5 && text.size() != 8) return std::nullopt;
   if (text.size() == 8 && text.substr(5) != ":00") return std::nullopt;
   return ParseGridTime(text);

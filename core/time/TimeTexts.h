@@ -15,7 +15,8 @@ std::optional<DayMinute> ParseGridTime(std::string_view text);
 std::optional<DayMinute> ParseTypedTime(std::string_view text);
 // The grid time HH:MM.
 std::string FormatGridTime(DayMinute time);
-// The time of a traffic file's clock text: exactly HH:MM or HH:MM:00 (other seconds cannot be kept).
+// The time of a traffic file's clock text: exactly HH:MM or HH:MM:00, the hour also of one digit
+// (other seconds cannot be kept).
 std::optional<DayMinute> ParseFileClock(std::string_view text);
 
 // Moves a time text by the zone, local to GMT: the hour is its first two characters read like atoi,

@@ -27,6 +27,11 @@ HomePlan MakePlan(int number, std::string_view line, const TrafficPlan& plan) {
   home.m_nPlanEnd = plan.m_nPlanEnd;
   home.m_bWeekly = plan.m_bWeekly;
   for (size_t i = 0; i < 5; ++i) home.m_head.push_back(SpanOf(line, plan.m_fields[i]));
+  // A byte-order mark before the first field is no part of it.
+  if (line.substr(0, 3) == "\xEF\xBB\xBF") {
+    home.m_head[0].m_nBegin += 3;
+    home.m_head[0].m_nLength -= 3;
+  }
   for (size_t i = 0; i < plan.m_legs.size(); ++i) {
     const PlanLeg& leg = plan.m_legs[i];
     HomePlanLeg out;

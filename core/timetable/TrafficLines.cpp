@@ -1,6 +1,7 @@
 #include "core/timetable/TrafficLines.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "core/base/TextUtil.h"
@@ -31,10 +32,11 @@ bool AllDigits(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
 }
 
-// A clock time HH:MM or HH:MM:00 into HH:MM. Seconds other than 00 cannot be kept by the grid.
+// A clock time [H]H:MM or [H]H:MM:00 into HH:MM. Seconds other than 00 cannot be kept by the grid.
 bool ReadClock(std::string_view text, std::string& clock) {
-  if (!ParseFileClock(text)) return false;
-  clock.assign(text.substr(0, 5));
+  const std::optional<DayMinute> time = ParseFileClock(text);
+  if (!time) return false;
+  clock = FormatGridTime(*time);
   return true;
 }
 
@@ -72,8 +74,13 @@ void ReadLegTimes(TrafficPlan& plan) {
   }
 }
 
-// The aircraft field: "AC#" (any letter case) and the number.
+// The UTF-8 byte-order mark an editor may put before the first field of a file.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The aircraft field: "AC#" (any letter case) and the number; a byte-order mark before it is read
+// as a blank.
 bool SplitAircraftField(std::string_view field, std::string_view& number) {
+  if (field.substr(0, kByteOrderMark.size()) == kByteOrderMark) field.remove_prefix(kByteOrderMark.size());
   const std::string_view text = Trim(field);
   const size_t hash = text.find('#');
   if (hash == std::string_view::npos || !EqualsNoCase(Trim(text.substr(0, hash)), "AC")) return false;
@@ -174,6 +181,13 @@ bool ParsePlanLine(std::string_view line, TrafficPlan& plan, bool readTimes) {
     plan.m_fields.push_back(part.substr(0, comma));
     if (comma == std::string_view::npos) break;
     part.remove_prefix(comma + 1);
+  }
+  // One empty field after the last leg (a comma at the end) belongs to the line's end, as a comment
+  // does.
+  if (plan.m_fields.size() > kHeadFields + kLegFields &&
+      (plan.m_fields.size() - kHeadFields) % kLegFields == 1 && Trim(plan.m_fields.back()).empty()) {
+    plan.m_nPlanEnd = static_cast<size_t>(plan.m_fields.back().data() - line.data()) - 1;
+    plan.m_fields.pop_back();
   }
   const size_t count = plan.m_fields.size();
   if (count < kHeadFields + kLegFields || (count - kHeadFields) % kLegFields != 0) return false;
@@ -283,6 +297,7 @@ std::string KeepSourceDetails(std::string_view written, std::string_view source,
   if (!ParsePlanLine(source, from) || !ParsePlanLine(body, plan)) return std::string(written);
   std::string line;
   line.reserve(written.size() + 32);
+  if (from.m_fields[0].substr(0, kByteOrderMark.size()) == kByteOrderMark) line += kByteOrderMark;
   line += plan.m_fields[0];
   line += ',';
   line += from.m_fields[1];  // tail number

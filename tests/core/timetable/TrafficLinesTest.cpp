@@ -76,6 +76,28 @@ const LineCase kLines[] = {
      "ac#12, RA-85008 ,50%, 24hr ,IFR , 04:00:00,06:00:00,310,F,81,UUDD,07:00:00,09:00:00,310,F,82, UUEE ",
      Is::Row,
      "AC#12, RA-85008 ,50%,24Hr,IFR ,04:00:00,06:00:00,310,F,777,UUDD,07:00:00,09:00:00,310,F,82,UUEE "},
+    // What hand-merged files hold: a UTF-8 byte-order mark before the first plan, hours of one
+    // digit, a comma after the last field, the period in lower case.
+    {"ByteOrderMarkBeforeTheFirstField",
+     "\xEF\xBB\xBF"
+     "AC#12,RA-85030,50%,24Hr,IFR,04:00:00,06:00:00,310,F,31,UUDD,07:00:00,09:00:00,310,F,32,UUEE",
+     Is::Row,
+     "\xEF\xBB\xBF"
+     "AC#12,RA-85030,50%,24Hr,IFR,04:00:00,06:00:00,310,F,777,UUDD,07:00:00,09:00:00,310,F,32,UUEE"},
+    {"HoursOfOneDigit",
+     "AC#12,RA-85031,50%,24Hr,IFR,4:00:00,6:00:00,310,F,33,UUDD,7:00:00,9:00:00,310,F,34,UUEE", Is::Row,
+     "AC#12,RA-85031,50%,24Hr,IFR,04:00:00,06:00:00,310,F,777,UUDD,07:00:00,09:00:00,310,F,34,UUEE"},
+    {"CommaAfterTheLastField",
+     "AC#12,RA-85032,50%,24Hr,IFR,04:00:00,06:00:00,310,F,35,UUDD,07:00:00,09:00:00,310,F,36,UUEE, // daily",
+     Is::Row,
+     "AC#12,RA-85032,50%,24Hr,IFR,04:00:00,06:00:00,310,F,777,UUDD,07:00:00,09:00:00,310,F,36,UUEE, // "
+     "daily"},
+    {"WeeklyInLowerCaseWithHoursOfOneDigit",
+     "AC#30,N86000,75%,week,IFR,01/4:00,01/6:00,310,F,37,UUDD,01/7:00,01/9:00,310,F,38,UUEE", Is::Row,
+     "AC#30,N86000,75%,WEEK,IFR,01/04:00,01/06:00,310,F,777,UUDD,01/07:00,01/09:00,310,F,38,UUEE"},
+    {"TwoCommasAfterTheLastField",
+     "AC#12,RA-85033,50%,24Hr,IFR,04:00:00,06:00:00,310,F,35,UUDD,07:00:00,09:00:00,310,F,36,UUEE,,",
+     Is::Unreadable, ""},
     {"CommentLine", "// UUEE Sheremetyevo, summer 2026", Is::Other, ""},
     {"BlankLine", "", Is::Other, ""},
     {"BlanksOnly", "   \t", Is::Other, ""},
