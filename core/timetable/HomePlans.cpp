@@ -69,6 +69,15 @@ std::string_view HomePlan::DepartureAirport(size_t leg) const {
   return Field(m_legs[before].m_dest);
 }
 
+std::optional<HomePlan> PlanOfLine(std::string_view line, int number) {
+  TrafficPlan plan;
+  if (!ParsePlanLine(line, plan)) return std::nullopt;
+  for (const PlanLeg& leg : plan.m_legs) {
+    if (!leg.m_bTimesRead) return std::nullopt;
+  }
+  return MakePlan(number, line, plan);
+}
+
 std::vector<HomePlan> ReadHomePlans(CFile& file, const CTrafficLineRules& rules, int& unreadable,
                                     std::vector<int>& unreadableLines) {
   std::vector<HomePlan> plans;

@@ -53,6 +53,10 @@ struct HomePlan {
   std::string_view DepartureAirport(size_t leg) const;
 };
 
+// One line read as a plan whatever airport it serves (every leg's times read); none when its fields
+// do not come out as a plan.
+std::optional<HomePlan> PlanOfLine(std::string_view line, int number);
+
 // The plans of the home airport in the rest of the open file, read by the rules. Lines of the home
 // airport that do not read as a plan are counted in unreadable (with the first few line numbers).
 std::vector<HomePlan> ReadHomePlans(CFile& file, const CTrafficLineRules& rules, int& unreadable,

@@ -136,35 +136,6 @@ bool ContainsNoCase(std::string_view text, std::string_view code) {
   return false;
 }
 
-// A time field with the source's "@" put back.
-std::string Marked(std::string_view field, AtMark at) {
-  std::string text;
-  text.reserve(field.size() + 1);
-  const size_t slash = field.find('/');
-  const size_t mark = at == AtMark::None                                          ? std::string_view::npos
-                      : at == AtMark::AfterDay && slash != std::string_view::npos ? slash + 1
-                                                                                  : 0;
-  if (mark == std::string_view::npos) return text.append(field);
-  text.append(field.substr(0, mark));
-  text += '@';
-  text.append(field.substr(mark));
-  return text;
-}
-
-// The leg of the source that a written leg stands for: the one with the same role (ending at home
-// or not) on the same departure day, else the first with the same role, else the one in its place.
-const PlanLeg& SourceLegFor(const TrafficPlan& source, const PlanLeg& written, size_t index,
-                            std::string_view home) {
-  const bool toHome = EqualsNoCase(written.m_dest, home);
-  const PlanLeg* sameRole = nullptr;
-  for (const PlanLeg& leg : source.m_legs) {
-    if (EqualsNoCase(leg.m_dest, home) != toHome) continue;
-    if (leg.m_nDepDay == written.m_nDepDay) return leg;
-    if (!sameRole) sameRole = &leg;
-  }
-  if (sameRole) return *sameRole;
-  return source.m_legs[std::min(index, source.m_legs.size() - 1)];
-}
 }  // namespace
 
 bool ParsePlanLine(std::string_view line, TrafficPlan& plan, bool readTimes) {
@@ -287,43 +258,4 @@ bool CTrafficLineRules::FitsTheGrid(const TrafficPlan& plan, HiddenReason& reaso
     return false;
   }
   return true;
-}
-
-std::string KeepSourceDetails(std::string_view written, std::string_view source, std::string_view home) {
-  std::string_view body = written;
-  if (body.size() >= 2 && body.substr(body.size() - 2) == "\r\n") body.remove_suffix(2);
-  TrafficPlan from;
-  TrafficPlan plan;
-  if (!ParsePlanLine(source, from) || !ParsePlanLine(body, plan)) return std::string(written);
-  std::string line;
-  line.reserve(written.size() + 32);
-  if (from.m_fields[0].substr(0, kByteOrderMark.size()) == kByteOrderMark) line += kByteOrderMark;
-  line += plan.m_fields[0];
-  line += ',';
-  line += from.m_fields[1];  // tail number
-  line += ',';
-  line += plan.m_fields[2];
-  line += ',';
-  line += plan.m_fields[3];
-  line += ',';
-  line += from.m_fields[4];  // flight rules
-  for (size_t i = 0; i < plan.m_legs.size(); ++i) {
-    const PlanLeg& leg = plan.m_legs[i];
-    const PlanLeg& was = SourceLegFor(from, leg, i, home);
-    line += ',';
-    line += Marked(leg.m_dep, was.m_depAt);
-    line += ',';
-    line += Marked(leg.m_arr, was.m_arrAt);
-    line += ',';
-    line += leg.m_alt;
-    line += ',';
-    line += was.m_flag;
-    line += ',';
-    line += leg.m_flight;
-    line += ',';
-    line += leg.m_dest;
-  }
-  line += source.substr(from.m_nPlanEnd);  // the comment, with the blanks before it
-  line += "\r\n";
-  return line;
 }

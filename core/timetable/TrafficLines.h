@@ -67,8 +67,3 @@ class CTrafficLineRules {
   std::string m_strHome;
   std::set<int> m_numbers;  // the numbers of the installed aircraft
 };
-
-// The line of an edited row (as the writer wrote it, CR LF included) with what the grid does not
-// show taken back from the row's source line: the tail number, the flight rules, each leg's flag,
-// the "@" before its times, and the comment at the end.
-std::string KeepSourceDetails(std::string_view written, std::string_view source, std::string_view home);

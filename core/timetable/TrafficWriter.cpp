@@ -13,6 +13,7 @@
 #include "core/refdata/ReferenceTables.h"
 #include "core/rows/GridRegistry.h"
 #include "core/rows/TimetableRow.h"
+#include "core/timetable/PlanEdit.h"
 #include "core/timetable/TimeCodes.h"
 #include "core/timetable/TrafficLines.h"
 #include "core/timetable/WriteChecks.h"
@@ -186,11 +187,16 @@ void WriteReplacedPlanFile(COrlentaView& view, const std::string& old, CFile& ou
 }
 }  // namespace
 
-std::string FormatPlanLine(const TimetableRow& row, int aircraftNumber, const std::string& homeAirport) {
+namespace {
+// The plan line of the row; a row whose day lists fly every day becomes a 24Hr plan unless it is to
+// stay a weekly one.
+std::string FormatRowPlan(const TimetableRow& row, int aircraftNumber, const std::string& homeAirport,
+                          bool stayWeekly) {
   PlanTexts texts(row, homeAirport);
   std::string line;
   line.reserve(256);
-  if (IsPeriodDayText(texts.days1) || IsPeriodDayText(texts.days9)) {
+  const bool dayLists = IsDayList(texts.days1) && IsDayList(texts.days9);
+  if ((IsPeriodDayText(texts.days1) || IsPeriodDayText(texts.days9)) && !(stayWeekly && dayLists)) {
     AppendPeriodPlan(line, texts, aircraftNumber);
   } else {
     AppendWeeklyPlan(line, texts, aircraftNumber);
@@ -199,11 +205,24 @@ std::string FormatPlanLine(const TimetableRow& row, int aircraftNumber, const st
   return line;
 }
 
+// True when the line's period field is WEEK.
+bool IsWeeklyLine(std::string_view line) {
+  TrafficPlan plan;
+  return ParsePlanLine(line, plan, false) && plan.m_bWeekly;
+}
+}  // namespace
+
+std::string FormatPlanLine(const TimetableRow& row, int aircraftNumber, const std::string& homeAirport) {
+  return FormatRowPlan(row, aircraftNumber, homeAirport, false);
+}
+
 std::string FormatRowForSave(const TimetableRow& row, int aircraftNumber, const std::string& homeAirport) {
   if (row.IsUnedited()) return row.m_strSourceLine + kLineEnd;
-  std::string line = FormatPlanLine(row, aircraftNumber, homeAirport);
-  if (!row.m_bLoaded) return line;
-  return KeepSourceDetails(line, row.m_strSourceLine, homeAirport);
+  if (!row.m_bLoaded) return FormatPlanLine(row, aircraftNumber, homeAirport);
+  // A weekly plan that flies every day stays weekly: its author wrote each day's legs.
+  const std::string line = FormatRowPlan(row, aircraftNumber, homeAirport, IsWeeklyLine(row.m_strSourceLine));
+  const std::string_view written(line.data(), line.size() - 2);  // the writer's CR LF left out
+  return EditRowLine(row.m_strSourceLine, written, homeAirport) + kLineEnd;
 }
 
 bool CopyOtherAirportPlans(COrlentaView& view, const std::string& source, CFile& output) {

@@ -13,8 +13,8 @@ struct TimetableRow;
 std::string FormatPlanLine(const TimetableRow& row, int aircraftNumber, const std::string& homeAirport);
 
 // The line a Save writes for a row: a loaded row that is not edited gives its source line as it was;
-// an edited one the plan line with the source's tail number, flight rules, flags, "@" marks and
-// comment; a row added in the grid the plan line alone. CR LF included.
+// an edited one its source line with the fields the edit changed (EditRowLine); a row added in the
+// grid the plan line alone. CR LF included.
 std::string FormatRowForSave(const TimetableRow& row, int aircraftNumber, const std::string& homeAirport);
 
 // Copies every line of the source that a Load would not make a row of for the view's home airport

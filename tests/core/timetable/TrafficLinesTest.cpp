@@ -23,7 +23,8 @@ struct LineCase {
   const char* name;
   std::string line;    // without its line end
   Is kind;             // what it is for UUEE
-  std::string edited;  // rows: the line a Save writes after the outbound flight number became 777
+  std::string edited;  // rows: the line a Save writes after the outbound flight number became 777 (the
+                       // line with that field changed, every other byte as the author wrote it)
   friend void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -34,7 +35,24 @@ const std::string kAnchor =
 const std::string kAnchorEdited =
     "AC#13,RA-00001,50%,24Hr,IFR,04:00:00,06:00:00,310,F,777,UUDD,07:00:00,09:00:00,310,F,901,UUEE";
 
+// A weekly plan of a round trip flown every day, day by day, with the outbound flight number given.
+std::string WeeklyEveryDay(const std::string& flight) {
+  std::string line = "AC#12,RA-85041,50%,WEEK,IFR";
+  for (int day = 0; day < 7; ++day) {
+    const std::string d = "0" + std::to_string(day) + "/";
+    line += "," + d + "04:00," + d + "06:00,310,F," + flight + ",UUDD," + d + "07:00," + d +
+            "09:00,310,F,92,UUEE";
+  }
+  return line;
+}
+
 const LineCase kLines[] = {
+    // Edited, the plan stays weekly (not 24Hr) and keeps its legs' order (the writer would put the
+    // return first).
+    {"WeeklyEveryDayStaysWeekly", WeeklyEveryDay("91"), Is::Row, WeeklyEveryDay("777")},
+    {"DailyWhoseLegsTheWriterWouldSwap",
+     "AC#12,RA-85040,50%,24Hr,IFR,20:00:00,21:30:00,310,F,61,UUDD,02:00:00,03:30:00,310,F,62,UUEE", Is::Row,
+     "AC#12,RA-85040,50%,24Hr,IFR,20:00:00,21:30:00,310,F,777,UUDD,02:00:00,03:30:00,310,F,62,UUEE"},
     {"AsOrlentaWritesIt",
      "AC#12,N86000,50%,24Hr,IFR,04:00:00,06:00:00,310,F,3831,UUDD,07:00:00,09:00:00,310,F,3832,UUEE", Is::Row,
      "AC#12,N86000,50%,24Hr,IFR,04:00:00,06:00:00,310,F,777,UUDD,07:00:00,09:00:00,310,F,3832,UUEE"},
@@ -46,7 +64,7 @@ const LineCase kLines[] = {
     {"PercentWithoutSign",
      "AC#12,RA-64010,50,24Hr,IFR,06:00:00,07:30:00,250,F,SU1402,UUDD,08:30:00,10:00:00,250,F,SU1403,UUEE",
      Is::Row,
-     "AC#12,RA-64010,50%,24Hr,IFR,06:00:00,07:30:00,250,F,777,UUDD,08:30:00,10:00:00,250,F,SU1403,UUEE"},
+     "AC#12,RA-64010,50,24Hr,IFR,06:00:00,07:30:00,250,F,777,UUDD,08:30:00,10:00:00,250,F,SU1403,UUEE"},
     {"TailHoldsTheHomeCode",
      "AC#13,UUEE01,100%,24Hr,IFR,05:00:00,06:10:00,270,F,7101,UUDD,07:00:00,08:10:00,270,F,7102,UUEE",
      Is::Row,
@@ -75,7 +93,7 @@ const LineCase kLines[] = {
     {"LowerCasePrefixAndBlanks",
      "ac#12, RA-85008 ,50%, 24hr ,IFR , 04:00:00,06:00:00,310,F,81,UUDD,07:00:00,09:00:00,310,F,82, UUEE ",
      Is::Row,
-     "AC#12, RA-85008 ,50%,24Hr,IFR ,04:00:00,06:00:00,310,F,777,UUDD,07:00:00,09:00:00,310,F,82,UUEE "},
+     "ac#12, RA-85008 ,50%, 24hr ,IFR , 04:00:00,06:00:00,310,F,777,UUDD,07:00:00,09:00:00,310,F,82, UUEE "},
     // What hand-merged files hold: a UTF-8 byte-order mark before the first plan, hours of one
     // digit, a comma after the last field, the period in lower case.
     {"ByteOrderMarkBeforeTheFirstField",
@@ -86,7 +104,7 @@ const LineCase kLines[] = {
      "AC#12,RA-85030,50%,24Hr,IFR,04:00:00,06:00:00,310,F,777,UUDD,07:00:00,09:00:00,310,F,32,UUEE"},
     {"HoursOfOneDigit",
      "AC#12,RA-85031,50%,24Hr,IFR,4:00:00,6:00:00,310,F,33,UUDD,7:00:00,9:00:00,310,F,34,UUEE", Is::Row,
-     "AC#12,RA-85031,50%,24Hr,IFR,04:00:00,06:00:00,310,F,777,UUDD,07:00:00,09:00:00,310,F,34,UUEE"},
+     "AC#12,RA-85031,50%,24Hr,IFR,4:00:00,6:00:00,310,F,777,UUDD,7:00:00,9:00:00,310,F,34,UUEE"},
     {"CommaAfterTheLastField",
      "AC#12,RA-85032,50%,24Hr,IFR,04:00:00,06:00:00,310,F,35,UUDD,07:00:00,09:00:00,310,F,36,UUEE, // daily",
      Is::Row,
@@ -94,7 +112,7 @@ const LineCase kLines[] = {
      "daily"},
     {"WeeklyInLowerCaseWithHoursOfOneDigit",
      "AC#30,N86000,75%,week,IFR,01/4:00,01/6:00,310,F,37,UUDD,01/7:00,01/9:00,310,F,38,UUEE", Is::Row,
-     "AC#30,N86000,75%,WEEK,IFR,01/04:00,01/06:00,310,F,777,UUDD,01/07:00,01/09:00,310,F,38,UUEE"},
+     "AC#30,N86000,75%,week,IFR,01/4:00,01/6:00,310,F,777,UUDD,01/7:00,01/9:00,310,F,38,UUEE"},
     {"TwoCommasAfterTheLastField",
      "AC#12,RA-85033,50%,24Hr,IFR,04:00:00,06:00:00,310,F,35,UUDD,07:00:00,09:00:00,310,F,36,UUEE,,",
      Is::Unreadable, ""},
@@ -126,8 +144,9 @@ const LineCase kLines[] = {
      "@15:00:00,350,F,SU201,UUEE,"
      "4/10:00:00,4/@12:00:00,350,F,SU200,UUDD,4/13:00:00,4/@15:00:00,350,F,SU201,UUEE",
      Is::Row,
-     "AC#20,VP-BWA,40%,WEEK,IFR,01/10:00,01/@12:00,350,F,777,UUDD,01/13:00,01/@15:00,350,F,SU201,UUEE,"
-     "04/10:00,04/@12:00,350,F,777,UUDD,04/13:00,04/@15:00,350,F,SU201,UUEE"},
+     "AC#20,VP-BWA,40%,WEEK,IFR,1/10:00:00,1/@12:00:00,350,F,777,UUDD,1/13:00:00,1/"
+     "@15:00:00,350,F,SU201,UUEE,"
+     "4/10:00:00,4/@12:00:00,350,F,777,UUDD,4/13:00:00,4/@15:00:00,350,F,SU201,UUEE"},
     // Local time moves these departures to the next day; the days come back as they were.
     {"WeeklyAcrossMidnight",
      "AC#12,RA-85014,60%,WEEK,IFR,02/22:30,02/23:30,310,F,41,UUDD,03/01:00,03/02:00,310,F,42,UUEE,"
@@ -145,8 +164,8 @@ const LineCase kLines[] = {
      "AC#12,RA-85016,50%,WEEK,IFR,03/22:00,03/23:30,310,F,71,UUDD,04/01:00,04/02:30,310,F,72,UUEE,"
      "06/22:00,06/23:30,310,F,71,UUDD,00/01:00,00/02:30,310,F,72,UUEE",
      Is::Row,
-     "AC#12,RA-85016,50%,WEEK,IFR,00/01:00,00/02:30,310,F,72,UUEE,03/22:00,03/23:30,310,F,777,UUDD,"
-     "04/01:00,04/02:30,310,F,72,UUEE,06/22:00,06/23:30,310,F,777,UUDD"},
+     "AC#12,RA-85016,50%,WEEK,IFR,03/22:00,03/23:30,310,F,777,UUDD,04/01:00,04/02:30,310,F,72,UUEE,"
+     "06/22:00,06/23:30,310,F,777,UUDD,00/01:00,00/02:30,310,F,72,UUEE"},
     // An arrival on a day the writer would not give it.
     {"WeeklyArrivalOnAnotherDay",
      "AC#12,RA-85024,50%,WEEK,IFR,01/10:00,02/11:30,310,F,51,UUDD,01/13:00,01/14:30,310,F,52,UUEE",
