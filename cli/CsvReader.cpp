@@ -79,3 +79,38 @@ bool CCsvReader::ReadRecord(CsvRecord& record, std::string& problem) {
     return true;
   }
 }
+
+bool IsBlankRecord(const CsvRecord& record) {
+  return record.m_fields.size() == 1 && record.m_fields[0].find_first_not_of(" \t") == std::string::npos;
+}
+
+bool IsControlByte(unsigned char c) {
+  return (c < 0x20 && c != '\t') || c == 0x7F;
+}
+
+std::string ShownText(const std::string& text) {
+  constexpr size_t kShownCharacters = 60;
+  std::string shown;
+  size_t characters = 0;
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    // Characters are counted where a UTF-8 sequence begins.
+    if ((c & 0xC0) != 0x80 && characters++ == kShownCharacters) {
+      shown += "...";
+      break;
+    }
+    if (c == '\r') {
+      shown += "\\r";
+    } else if (c == '\n') {
+      shown += "\\n";
+    } else if (IsControlByte(c)) {
+      static const char kHex[] = "0123456789ABCDEF";
+      shown += "\\x";
+      shown += kHex[c >> 4];
+      shown += kHex[c & 15];
+    } else {
+      shown += ch;
+    }
+  }
+  return shown;
+}

@@ -33,3 +33,13 @@ class CCsvReader {
   int m_nLine = 1;
   bool m_bStarted = false;
 };
+
+// A record of a line with nothing on it but blanks.
+bool IsBlankRecord(const CsvRecord& record);
+
+// A byte no cell can hold: a control character other than tab (line breaks are named apart).
+bool IsControlByte(unsigned char c);
+
+// The text as a problem line quotes it: at most its first 60 characters, and its line breaks and
+// other control characters written as \r, \n or \xNN, so that the line stays one and short.
+std::string ShownText(const std::string& text);

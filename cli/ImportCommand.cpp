@@ -15,45 +15,6 @@
 #include "core/timetable/TimeCodes.h"
 
 namespace {
-// A line with nothing on it but blanks.
-bool IsBlank(const CsvRecord& record) {
-  return record.m_fields.size() == 1 && record.m_fields[0].find_first_not_of(" \t") == std::string::npos;
-}
-
-// A byte no cell can hold: a control character other than tab (line breaks are named apart).
-bool IsControl(unsigned char c) {
-  return (c < 0x20 && c != '\t') || c == 0x7F;
-}
-
-// The text as a problem line quotes it: at most its first 60 characters, and its line breaks and
-// other control characters written as \r, \n or \xNN, so that the line stays one and short.
-std::string ShownText(const std::string& text) {
-  constexpr size_t kShownCharacters = 60;
-  std::string shown;
-  size_t characters = 0;
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    // Characters are counted where a UTF-8 sequence begins.
-    if ((c & 0xC0) != 0x80 && characters++ == kShownCharacters) {
-      shown += "...";
-      break;
-    }
-    if (c == '\r') {
-      shown += "\\r";
-    } else if (c == '\n') {
-      shown += "\\n";
-    } else if (IsControl(c)) {
-      static const char kHex[] = "0123456789ABCDEF";
-      shown += "\\x";
-      shown += kHex[c >> 4];
-      shown += kHex[c & 15];
-    } else {
-      shown += ch;
-    }
-  }
-  return shown;
-}
-
 // The problems of one import, printed on standard error as they are found, one line each, naming
 // the CSV line, the column and the text; only their number is kept.
 class CProblems {
@@ -98,7 +59,7 @@ void EnterRecord(COrlentaView& view, CGridRowList& grid, const CsvRecord& record
     }
     // A NUL or another control character would cut the cell or the plan line the same way.
     if (std::any_of(utf8.begin(), utf8.end(),
-                    [](char c) { return IsControl(static_cast<unsigned char>(c)); })) {
+                    [](char c) { return IsControlByte(static_cast<unsigned char>(c)); })) {
       problems.Add(record.m_nLine, col, utf8, "holds a control character, which no cell can hold");
       typeChosen = typeChosen && col != COL_TYPE;
       continue;
@@ -152,7 +113,7 @@ bool ReadDataRecords(const std::string& path, CProblems& problems, OnRecord onRe
   CsvRecord record;
   std::string problem;
   bool more = reader.ReadRecord(record, problem);
-  while (more && IsBlank(record)) more = reader.ReadRecord(record, problem);
+  while (more && IsBlankRecord(record)) more = reader.ReadRecord(record, problem);
   const std::vector<std::string> header(TIMETABLE_COLUMN_TITLES.begin(), TIMETABLE_COLUMN_TITLES.end());
   if (!problem.empty()) {
     problems.Add(problem);
@@ -168,7 +129,7 @@ bool ReadDataRecords(const std::string& path, CProblems& problems, OnRecord onRe
     return false;
   }
   while (reader.ReadRecord(record, problem)) {
-    if (IsBlank(record)) continue;
+    if (IsBlankRecord(record)) continue;
     if (record.m_fields.size() != TIMETABLE_COLUMN_TITLES.size()) {
       problems.Add("line " + std::to_string(record.m_nLine) + ": " + std::to_string(record.m_fields.size()) +
                    " fields, 15 expected");

@@ -23,6 +23,7 @@ extern const CliCommand g_InfoCommand;       // InfoCommand.cpp
 extern const CliCommand g_CatalogueCommand;  // CatalogueCommand.cpp
 extern const CliCommand g_ExportCommand;     // ExportCommand.cpp
 extern const CliCommand g_PlansCommand;      // PlansCommand.cpp
+extern const CliCommand g_UpdateCommand;     // UpdateCommand.cpp
 extern const CliCommand g_ImportCommand;     // ImportCommand.cpp
 extern const CliCommand g_CheckCommand;      // CheckCommand.cpp
 extern const CliCommand g_WeekCommand;       // WeekCommand.cpp
@@ -31,7 +32,7 @@ extern const CliCommand g_ResaveCommand;     // ResaveCommand.cpp
 namespace {
 // The subcommands, in the order --help lists them.
 const CliCommand* const kCommands[] = {
-    &g_InfoCommand,   &g_CatalogueCommand, &g_ExportCommand, &g_PlansCommand,
+    &g_InfoCommand,   &g_CatalogueCommand, &g_ExportCommand, &g_PlansCommand,  &g_UpdateCommand,
     &g_ImportCommand, &g_CheckCommand,     &g_WeekCommand,   &g_ResaveCommand,
 };
 

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "tests/cli/CliRunner.h"
 #include "tests/support/TestFiles.h"
@@ -74,6 +77,167 @@ TEST_F(PlansTest, LocalTimesAreThoseOfTheAirportWhereEachEventHappensWithTheDayC
       << result.out;
   EXPECT_NE(result.out.find("7,AC#1,N4,100,24Hr,IFR,2,,20:30,,21:50,300,F,845,ULLI\n"), std::string::npos)
       << result.out;
+}
+
+// The CSV lines plans printed, each with one change made by the function (given the fields).
+std::string Edited(const std::string& csv, const std::function<void(std::vector<std::string>&)>& change) {
+  std::string out;
+  size_t start = 0;
+  while (start < csv.size()) {
+    const size_t end = csv.find('\n', start);
+    std::vector<std::string> fields;
+    std::string field;
+    for (const char c : csv.substr(start, end - start)) {
+      if (c == ',') {
+        fields.push_back(field);
+        field.clear();
+      } else {
+        field += c;
+      }
+    }
+    fields.push_back(field);
+    change(fields);
+    for (size_t i = 0; i < fields.size(); ++i) out += (i ? "," : "") + fields[i];
+    if (!fields.empty()) out += "\n";
+    start = end + 1;
+  }
+  return out;
+}
+
+class UpdateTest : public PlansTest {
+ protected:
+  // The plans of the file in local time, as CSV.
+  std::string Plans() {
+    const CliResult result = RunCli({"plans", "--airport", "UUEE", "plans.txt"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    return result.out;
+  }
+  // Writes the CSV and applies it to the file.
+  CliResult Update(const std::string& csv) {
+    WriteFileBytes("plans.csv", csv);
+    return RunCli({"update", "--airport", "UUEE", "plans.csv", "plans.txt"});
+  }
+  // The line (from 1) of the file, without its line end.
+  static std::string LineOf(const std::string& file, int number) {
+    size_t start = 0;
+    for (int i = 1; i < number; ++i) start = file.find("\r\n", start) + 2;
+    return file.substr(start, file.find("\r\n", start) - start);
+  }
+};
+
+TEST_F(UpdateTest, AnUnchangedCsvLeavesTheFileByteForByte) {
+  WriteFileBytes("plans.txt", kFile);
+  const CliResult result = Update(Plans());
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(BytesEqual(kFile, ReadFileBytes("plans.txt")));
+}
+
+TEST_F(UpdateTest, AChangedFieldChangesThatFieldOnItsOwnLine) {
+  struct Case {
+    const char* name;
+    std::function<void(std::vector<std::string>&)> change;
+    int line;
+    std::string after;
+  };
+  const Case cases[] = {
+      // The tour: its second leg leaves ULLI 11:30 local (08:30 GMT); now 11:45.
+      {"TimeInATour",
+       [](auto& f) {
+         if (f[0] == "2" && f[6] == "2") f[8] = "11:45";
+       },
+       2,
+       "AC#1,RA-85600,50%,WEEK,IFR,01/06:00,01/07:30,310,F,101,ULLI,01/08:45,01/10:00,310,F,102,UWWW,"
+       "01/11:00,01/13:00,320,F,103,UUEE"},
+      // The weekly plan whose legs differ by day: its third leg flies on Thursday instead.
+      {"DayInADayVaryingWeeklyPlan",
+       [](auto& f) {
+         if (f[0] == "5" && f[6] == "3") f[7] = f[9] = "4";
+       },
+       5,
+       "AC#1,N2,60%,WEEK,IFR,00/23:00,01/01:00,300,F,11,ULLI,01/02:00,01/04:00,300,F,12,UUEE,"
+       "04/07:00,04/09:00,300,F,13,ULLI,03/10:00,03/12:00,300,F,14,UUEE"},
+      {"PercentOfAPlanWhoseAircraftIsNotInstalled",
+       [](auto& f) {
+         if (f[0] == "4") f[3] = "45";
+       },
+       4, "AC#999,N1,45%,24Hr,VFR,05:00:00,06:00:00,100,R,7,ULLI,07:00:00,08:00:00,100,R,8,UUEE // club"},
+      {"DestinationAndFlight",
+       [](auto& f) {
+         if (f[0] == "7" && f[6] == "2") {
+           f[14] = "uwww";
+           f[13] = "0845";
+         }
+       },
+       7,
+       // UWWW is GMT+4: the same local times are an hour earlier in GMT, the arrival there and the
+       // first leg's departure from there alike; 0845 is the flight number 845 it was.
+       "AC#1,N4,100%,24Hr,IFR,04:30:00,06:50:00,290,F,846,UUEE,17:30:00,17:50:00,300,F,845,UWWW"},
+      // Without the leg to UWWW the last leg leaves ULLI (GMT+3) at the same local time 15:00.
+      {"ALegRemoved",
+       [](auto& f) {
+         if (f[0] == "2" && f[6] == "2") f = {};
+       },
+       2, "AC#1,RA-85600,50%,WEEK,IFR,01/06:00,01/07:30,310,F,101,ULLI,01/12:00,01/13:00,320,F,103,UUEE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFileBytes("plans.txt", kFile);
+    const std::string before = ReadFileBytes("plans.txt");
+    const CliResult result = Update(Edited(Plans(), c.change));
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string after = ReadFileBytes("plans.txt");
+    EXPECT_EQ(LineOf(after, c.line), c.after);
+    // Every other line as it was.
+    for (int line = 1; line <= 7; ++line) {
+      if (line != c.line) {
+        EXPECT_EQ(LineOf(after, line), LineOf(before, line)) << line;
+      }
+    }
+  }
+}
+
+TEST_F(UpdateTest, NewPlansGoAtTheEndAndDeletedOnesGo) {
+  WriteFileBytes("plans.txt", kFile);
+  const std::string csv = Edited(Plans(),
+                                 [](auto& f) {
+                                   if (f[0] == "4") f[6] = "delete";
+                                 }) +
+                          ",AC#1,RA-1,20,24Hr,IFR,1,,08:00,,09:00,310,F,501,ULLI\n"
+                          ",AC#1,RA-1,20,24Hr,IFR,2,,10:00,,11:00,310,F,502,UUEE\n";
+  const CliResult result = Update(csv);
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::string after = ReadFileBytes("plans.txt");
+  // Line 4 (the plan of AC#999) goes with its line end; the new plan comes after the last line.
+  std::string expected = kFile;
+  const size_t four = expected.find("AC#999");
+  expected.erase(four, expected.find("\r\n", four) + 2 - four);
+  expected += "AC#1,RA-1,20%,24Hr,IFR,05:00:00,06:00:00,310,F,501,ULLI,07:00:00,08:00:00,310,F,502,UUEE\r\n";
+  EXPECT_TRUE(BytesEqual(expected, after));
+}
+
+TEST_F(UpdateTest, ARefusedCellOrAChangedFileWritesNothing) {
+  WriteFileBytes("plans.txt", kFile);
+  const std::string plans = Plans();
+  const CliResult refused = Update(Edited(plans, [](auto& f) {
+    if (f[0] == "2" && f[6] == "1") f[8] = "25:00";
+    if (f[0] == "7" && f[6] == "1") f[14] = "XXXX";
+  }));
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("line 2, column \"dep\": \"25:00\""), std::string::npos) << refused.err;
+  EXPECT_NE(refused.err.find("column \"destination\": \"XXXX\""), std::string::npos) << refused.err;
+  EXPECT_TRUE(BytesEqual(kFile, ReadFileBytes("plans.txt")));
+
+  // Another writer put a line in front: line 7 now holds another plan.
+  const std::string moved =
+      "AC#1,N9,10%,24Hr,IFR,01:00:00,02:00:00,300,F,1,ULLI,03:00:00,04:00:00,300,F,2,UUEE\r\n" +
+      std::string(kFile);
+  WriteFileBytes("plans.txt", moved);
+  const CliResult stale = Update(Edited(plans, [](auto& f) {
+    if (f[0] == "7") f[3] = "90";
+  }));
+  EXPECT_EQ(stale.status, 1);
+  EXPECT_NE(stale.err.find("line 7 of plans.txt no longer holds the plan"), std::string::npos) << stale.err;
+  EXPECT_TRUE(BytesEqual(moved, ReadFileBytes("plans.txt")));
 }
 
 TEST_F(PlansTest, FailsLikeTheOtherCommands) {

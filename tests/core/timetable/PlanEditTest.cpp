@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,115 @@ TEST(PlanEdit, ANewPlanIsWrittenInTheWritersSpelling) {
   values.m_strPeriod = "24Hr";
   for (PlanLegValues& leg : values.m_legs) leg.m_nDepDay = leg.m_nArrDay = -1;
   EXPECT_EQ(FormatNewPlanLine(values).substr(0, 50), "AC#12,RA-85600,50%,24Hr,IFR,06:00:00,07:30:00,310,");
+}
+
+// Plan lines as authors write them: any number of legs, weekly or with a period, each field in one
+// of the spellings the reader takes.
+class CPlanLineGenerator {
+ public:
+  explicit CPlanLineGenerator(unsigned seed) : m_random(seed) {}
+
+  std::string Line() {
+    const bool weekly = Chance(2);
+    const int legs = 2 + Below(5);
+    std::string line = Blanks() + "AC#12" + Blanks() + "," + Blanks() + "RA-" +
+                       std::to_string(10000 + Below(89999)) + "," + std::to_string(1 + Below(100)) +
+                       (Chance(3) ? "" : "%") + "," +
+                       (weekly ? Pick({"WEEK", "week", "Week"}) : Pick({"24Hr", "24hr", "12Hr", "8Hr"})) +
+                       "," + Pick({"IFR", "VFR"});
+    const bool seconds = Chance(2);
+    const bool shortHours = Chance(3);
+    const bool shortDays = Chance(3);
+    for (int leg = 0; leg < legs; ++leg) {
+      const std::string dest = leg == legs - 1 ? "UUEE" : Pick({"UUDD", "ULLI", "UWWW", "URSS", "UUEE"});
+      line += "," + Time(weekly, seconds, shortHours, shortDays) + "," +
+              Time(weekly, seconds, shortHours, shortDays);
+      line += "," + Blanks() + std::to_string(10 + Below(390)) + Blanks() + "," + Pick({"F", "R"}) + "," +
+              std::to_string(1 + Below(9999)) + "," + Blanks() + dest + Blanks();
+    }
+    if (Chance(4)) line += ",";
+    if (Chance(3)) line += " // comment, with a comma";
+    return line;
+  }
+  int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+  bool Chance(int oneIn) { return Below(oneIn) == 0; }
+
+ private:
+  std::string Pick(std::initializer_list<const char*> items) {
+    return *(items.begin() + Below(int(items.size())));
+  }
+  std::string Blanks() { return Chance(5) ? " " : ""; }
+  std::string Time(bool weekly, bool seconds, bool shortHours, bool shortDays) {
+    const int hour = Below(24);
+    const int minute = Below(60);
+    std::string text = Chance(8) ? "@" : "";
+    if (weekly) text += (shortDays ? "" : "0") + std::to_string(Below(7)) + "/";
+    text += (hour < 10 && !shortHours ? "0" : "") + std::to_string(hour) + ":" + (minute < 10 ? "0" : "") +
+            std::to_string(minute) + (seconds ? ":00" : "");
+    return text;
+  }
+  std::mt19937 m_random;
+};
+
+// Every byte outside [begin, begin + oldLength) of the old line is where it was in the new one.
+bool ChangedOnlyWithin(const std::string& was, const std::string& now, const FieldSpan& span) {
+  const size_t after = span.m_nBegin + span.m_nLength;
+  if (now.size() + span.m_nLength < was.size()) return false;
+  const size_t newLength = now.size() + span.m_nLength - was.size();
+  return now.compare(0, span.m_nBegin, was, 0, span.m_nBegin) == 0 &&
+         now.compare(span.m_nBegin + newLength, std::string::npos, was, after, std::string::npos) == 0;
+}
+
+TEST(PlanEdit, OnGeneratedLinesNoChangeKeepsEveryByteAndOneChangeOnlyItsField) {
+  CPlanLineGenerator generator(20261226);
+  for (int round = 0; round < 2000; ++round) {
+    const std::string line = generator.Line();
+    SCOPED_TRACE(line);
+    const HomePlan plan = PlanOf(line);
+    ASSERT_FALSE(plan.m_legs.empty());
+    PlanValues values = ValuesOfPlan(plan);
+    ASSERT_EQ(EditPlanLine(plan, values), line);
+
+    const size_t leg = static_cast<size_t>(generator.Below(static_cast<int>(values.m_legs.size())));
+    PlanLegValues& v = values.m_legs[leg];
+    const HomePlanLeg& spans = plan.m_legs[leg];
+    FieldSpan changed;
+    switch (generator.Below(6)) {
+      case 0:
+        v.m_dep = DayMinute::Of(v.m_dep.m_nValue + 1 + generator.Below(600));
+        changed = spans.m_dep;
+        break;
+      case 1:
+        if (plan.m_bWeekly) v.m_nArrDay = (v.m_nArrDay + 1) % DAYS_PER_WEEK;
+        if (!plan.m_bWeekly) v.m_arr = DayMinute::Of(v.m_arr.m_nValue + 7);
+        changed = spans.m_arr;
+        break;
+      case 2:
+        v.m_strFlight += "7";
+        changed = spans.m_flight;
+        break;
+      case 3:
+        v.m_strDest = v.m_strDest == "UUDD" ? "ULLI" : "UUDD";
+        changed = spans.m_dest;
+        break;
+      case 4:
+        values.m_strPercent = values.m_strPercent == "5" ? "6" : "5";
+        changed = plan.m_head[2];
+        break;
+      default:
+        values.m_strTail = "RA-00001";
+        changed = plan.m_head[1];
+        break;
+    }
+    const std::string edited = EditPlanLine(plan, values);
+    EXPECT_NE(edited, line);
+    EXPECT_TRUE(ChangedOnlyWithin(line, edited, changed)) << edited;
+    // Read again, the line holds the values given (a destination away from home may make it no plan
+    // of UUEE: the last leg always ends there).
+    const std::optional<HomePlan> again = PlanOfLine(edited, 1);
+    ASSERT_TRUE(again.has_value()) << edited;
+    EXPECT_TRUE(ValuesOfPlan(*again) == values) << edited;
+  }
 }
 
 }  // namespace
