@@ -5,7 +5,7 @@
 #include "core/timetable/TimeCodes.h"
 
 const std::array<const char*, PLAN_COLUMNS> PLANS_CSV_HEADER = {
-    "line", "aircraft", "tail", "percent", "period",   "rules", "leg",        "dep_day",
+    "line", "aircraft", "tail", "percent",  "period", "rules",  "leg",        "dep_day",
     "dep",  "arr_day",  "arr",  "altitude", "flag",   "flight", "destination"};
 
 namespace {

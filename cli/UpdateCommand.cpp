@@ -45,8 +45,8 @@ struct CsvPlan {
 class CProblems {
  public:
   void Add(int csvLine, size_t col, const std::string& text, const std::string& what) {
-    Add("line " + std::to_string(csvLine) + ", column \"" + PLANS_CSV_HEADER[col] + "\": \"" + ShownText(text) +
-        "\" " + what);
+    Add("line " + std::to_string(csvLine) + ", column \"" + PLANS_CSV_HEADER[col] + "\": \"" +
+        ShownText(text) + "\" " + what);
   }
   void Add(const std::string& problem) {
     std::cerr << CLI_NAME << " update: " << problem << '\n';
@@ -59,9 +59,8 @@ class CProblems {
 };
 
 bool AllDigits(const std::string& text) {
-  return !text.empty() && text.size() <= 9 && std::all_of(text.begin(), text.end(), [](char c) {
-    return c >= '0' && c <= '9';
-  });
+  return !text.empty() && text.size() <= 9 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool SameHead(const PlanCsvRow& a, const PlanCsvRow& b) {
@@ -109,12 +108,13 @@ bool ReadCsvPlans(const std::string& path, CProblems& problems, std::vector<CsvP
       }
       line = AtoI(lineText);
     }
-    const bool continues =
-        !plans.empty() && plans.back().m_nLine == line &&
-        (line != 0 || (leg.m_cells[PLAN_COL_LEG] != "1" && SameHead(plans.back().m_legs[0].m_cells, leg.m_cells)));
+    const bool continues = !plans.empty() && plans.back().m_nLine == line &&
+                           (line != 0 || (leg.m_cells[PLAN_COL_LEG] != "1" &&
+                                          SameHead(plans.back().m_legs[0].m_cells, leg.m_cells)));
     if (!continues) {
       if (line != 0 && !seen.insert(line).second) {
-        problems.Add(leg.m_nCsvLine, PLAN_COL_LINE, lineText, "names a plan whose lines came earlier already");
+        problems.Add(leg.m_nCsvLine, PLAN_COL_LINE, lineText,
+                     "names a plan whose lines came earlier already");
         continue;
       }
       plans.push_back({line, {}});
@@ -137,7 +137,8 @@ class CCellReader {
   std::optional<std::string> Text(size_t col, const std::string& utf8) {
     std::string text;
     if (utf8.find_first_of("\r\n") != std::string::npos) return Refuse(col, utf8, "holds a line break");
-    if (std::any_of(utf8.begin(), utf8.end(), [](char c) { return IsControlByte(static_cast<unsigned char>(c)); }))
+    if (std::any_of(utf8.begin(), utf8.end(),
+                    [](char c) { return IsControlByte(static_cast<unsigned char>(c)); }))
       return Refuse(col, utf8, "holds a control character");
     if (utf8.find(',') != std::string::npos || utf8.find("//") != std::string::npos)
       return Refuse(col, utf8, "holds a comma or //, which would break the plan line");
@@ -148,7 +149,8 @@ class CCellReader {
     const std::optional<std::string> text = Text(PLAN_COL_AIRCRAFT, utf8);
     if (!text) return text;
     const size_t hash = text->find('#');
-    if (hash == std::string::npos || !EqualsNoCase(text->substr(0, hash), "AC") || !AllDigits(text->substr(hash + 1)))
+    if (hash == std::string::npos || !EqualsNoCase(text->substr(0, hash), "AC") ||
+        !AllDigits(text->substr(hash + 1)))
       return Refuse(PLAN_COL_AIRCRAFT, utf8, "is not an aircraft number such as AC#12");
     return text;
   }
@@ -167,15 +169,18 @@ class CCellReader {
     return IntToText(AtoI(digits));
   }
   std::optional<std::string> Period(const std::string& utf8) {
-    if (PeriodDayText(utf8).empty()) return Refuse(PLAN_COL_PERIOD, utf8, "is not WEEK, 24Hr, 12Hr, 8Hr, 6Hr or 4Hr");
+    if (PeriodDayText(utf8).empty())
+      return Refuse(PLAN_COL_PERIOD, utf8, "is not WEEK, 24Hr, 12Hr, 8Hr, 6Hr or 4Hr");
     return utf8;
   }
   std::optional<std::string> Rules(const std::string& utf8) {
-    if (!EqualsNoCase(utf8, "IFR") && !EqualsNoCase(utf8, "VFR")) return Refuse(PLAN_COL_RULES, utf8, "is not IFR or VFR");
+    if (!EqualsNoCase(utf8, "IFR") && !EqualsNoCase(utf8, "VFR"))
+      return Refuse(PLAN_COL_RULES, utf8, "is not IFR or VFR");
     return utf8;
   }
   std::optional<std::string> Flag(const std::string& utf8) {
-    if (!EqualsNoCase(utf8, "F") && !EqualsNoCase(utf8, "R")) return Refuse(PLAN_COL_FLAG, utf8, "is not F or R");
+    if (!EqualsNoCase(utf8, "F") && !EqualsNoCase(utf8, "R"))
+      return Refuse(PLAN_COL_FLAG, utf8, "is not F or R");
     return ToUpperAscii(utf8);
   }
   std::optional<std::string> Airport(const std::string& utf8) {
@@ -212,7 +217,8 @@ class CCellReader {
 // A cell that holds what plans printed for the line is taken as the file has it; any other is
 // checked.
 template <typename T, typename Check>
-bool TakeCell(const PlanCsvRow* old, const PlanCsvRow& row, size_t col, const T& oldValue, T& value, Check check) {
+bool TakeCell(const PlanCsvRow* old, const PlanCsvRow& row, size_t col, const T& oldValue, T& value,
+              Check check) {
   if (old && (*old)[col] == row[col]) {
     value = oldValue;
     return true;
@@ -241,15 +247,20 @@ bool ReadValues(const CsvPlan& csv, const HomePlan* plan, CProblems& problems, P
   }
   CCellReader cells(problems, csv.m_legs[0].m_nCsvLine);
   ok = TakeCell(oldHead, head, PLAN_COL_AIRCRAFT, was.m_strAircraft, values.m_strAircraft,
-                [&](const std::string& t) { return cells.Aircraft(t); }) && ok;
+                [&](const std::string& t) { return cells.Aircraft(t); }) &&
+       ok;
   ok = TakeCell(oldHead, head, PLAN_COL_TAIL, was.m_strTail, values.m_strTail,
-                [&](const std::string& t) { return cells.NonEmpty(PLAN_COL_TAIL, t); }) && ok;
+                [&](const std::string& t) { return cells.NonEmpty(PLAN_COL_TAIL, t); }) &&
+       ok;
   ok = TakeCell(oldHead, head, PLAN_COL_PERCENT, was.m_strPercent, values.m_strPercent,
-                [&](const std::string& t) { return cells.Number(PLAN_COL_PERCENT, t, 1, 100); }) && ok;
+                [&](const std::string& t) { return cells.Number(PLAN_COL_PERCENT, t, 1, 100); }) &&
+       ok;
   ok = TakeCell(oldHead, head, PLAN_COL_PERIOD, was.m_strPeriod, values.m_strPeriod,
-                [&](const std::string& t) { return cells.Period(t); }) && ok;
+                [&](const std::string& t) { return cells.Period(t); }) &&
+       ok;
   ok = TakeCell(oldHead, head, PLAN_COL_RULES, was.m_strRules, values.m_strRules,
-                [&](const std::string& t) { return cells.Rules(t); }) && ok;
+                [&](const std::string& t) { return cells.Rules(t); }) &&
+       ok;
   if (!ok) return false;
   const bool weekly = values.IsWeekly();
 
@@ -276,13 +287,17 @@ bool ReadValues(const CsvPlan& csv, const HomePlan* plan, CProblems& problems, P
     const std::optional<DayMinute> arr = time(PLAN_COL_ARR);
     bool legOk = depDay && arrDay && dep && arr;
     legOk = TakeCell(old, row, PLAN_COL_ALTITUDE, from ? from->m_strAlt : std::string(), v.m_strAlt,
-                     [&](const std::string& t) { return cell.Number(PLAN_COL_ALTITUDE, t, 10, 400); }) && legOk;
+                     [&](const std::string& t) { return cell.Number(PLAN_COL_ALTITUDE, t, 10, 400); }) &&
+            legOk;
     legOk = TakeCell(old, row, PLAN_COL_FLAG, from ? from->m_strFlag : std::string(), v.m_strFlag,
-                     [&](const std::string& t) { return cell.Flag(t); }) && legOk;
+                     [&](const std::string& t) { return cell.Flag(t); }) &&
+            legOk;
     legOk = TakeCell(old, row, PLAN_COL_FLIGHT, from ? from->m_strFlight : std::string(), v.m_strFlight,
-                     [&](const std::string& t) { return cell.Number(PLAN_COL_FLIGHT, t, 1, 99999); }) && legOk;
+                     [&](const std::string& t) { return cell.Number(PLAN_COL_FLIGHT, t, 1, 99999); }) &&
+            legOk;
     legOk = TakeCell(old, row, PLAN_COL_DESTINATION, from ? from->m_strDest : std::string(), v.m_strDest,
-                     [&](const std::string& t) { return cell.Airport(t); }) && legOk;
+                     [&](const std::string& t) { return cell.Airport(t); }) &&
+            legOk;
     if (!legOk) {
       ok = false;
       continue;
@@ -369,11 +384,14 @@ int RunUpdate(const CliCommand& command, const std::vector<std::string>& args) {
       const PlanCsvRow& head = csv.m_legs[0].m_cells;
       // The plan the CSV was made from: a plan of the home airport on that line, of the same
       // aircraft or the same tail (changing both at once is a new plan, not an edit).
-      const std::string aircraft = it == plans.end() ? std::string() : Cp1251ToUtf8(std::string(it->second.Head(0)));
-      const std::string tail = it == plans.end() ? std::string() : Cp1251ToUtf8(std::string(it->second.Head(1)));
+      const std::string aircraft =
+          it == plans.end() ? std::string() : Cp1251ToUtf8(std::string(it->second.Head(0)));
+      const std::string tail =
+          it == plans.end() ? std::string() : Cp1251ToUtf8(std::string(it->second.Head(1)));
       if (it == plans.end() || (aircraft != head[PLAN_COL_AIRCRAFT] && tail != head[PLAN_COL_TAIL])) {
-        problems.Add("line " + std::to_string(csv.m_legs[0].m_nCsvLine) + ": line " + std::to_string(csv.m_nLine) +
-                     " of " + trafficPath + " no longer holds the plan this CSV was made from (the file changed)");
+        problems.Add("line " + std::to_string(csv.m_legs[0].m_nCsvLine) + ": line " +
+                     std::to_string(csv.m_nLine) + " of " + trafficPath +
+                     " no longer holds the plan this CSV was made from (the file changed)");
         continue;
       }
       plan = &it->second;

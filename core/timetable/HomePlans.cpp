@@ -69,6 +69,14 @@ std::string_view HomePlan::DepartureAirport(size_t leg) const {
   return Field(m_legs[before].m_dest);
 }
 
+HomePlan MakeHomePlan(int number, std::string_view line, const TrafficPlan& plan, TrafficLineKind kind,
+                      HiddenReason reason) {
+  HomePlan home = MakePlan(number, line, plan);
+  home.m_bRow = kind == TrafficLineKind::Row;
+  if (!home.m_bRow) home.m_hidden = reason;
+  return home;
+}
+
 std::optional<HomePlan> PlanOfLine(std::string_view line, int number) {
   TrafficPlan plan;
   if (!ParsePlanLine(line, plan)) return std::nullopt;
@@ -96,10 +104,7 @@ std::vector<HomePlan> ReadHomePlans(CFile& file, const CTrafficLineRules& rules,
       ++unreadable;
       continue;
     }
-    HomePlan home = MakePlan(lines.LineNumber(), line, plan);
-    home.m_bRow = kind == TrafficLineKind::Row;
-    if (!home.m_bRow) home.m_hidden = reason;
-    plans.push_back(std::move(home));
+    plans.push_back(MakeHomePlan(lines.LineNumber(), line, plan, kind, reason));
   }
   return plans;
 }

@@ -53,6 +53,10 @@ struct HomePlan {
   std::string_view DepartureAirport(size_t leg) const;
 };
 
+// The plan of a line the rules classified as a row or a hidden plan (its fields read).
+HomePlan MakeHomePlan(int number, std::string_view line, const TrafficPlan& plan, TrafficLineKind kind,
+                      HiddenReason reason);
+
 // One line read as a plan whatever airport it serves (every leg's times read); none when its fields
 // do not come out as a plan.
 std::optional<HomePlan> PlanOfLine(std::string_view line, int number);

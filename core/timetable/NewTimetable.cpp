@@ -11,6 +11,7 @@
 #include "core/platform/Platform.h"
 #include "core/refdata/ReferenceTables.h"
 #include "core/rows/GridRegistry.h"
+#include "core/timetable/HomePlanList.h"
 #include "core/view/OrlentaView.h"
 
 namespace {
@@ -66,6 +67,7 @@ void COrlentaView::OnNewTimetable() {
 }
 
 void COrlentaView::EmptyTimetableGrid() {
+  if (m_pPlans) m_pPlans->Clear();
   if (!m_pGridRegistry) return;
   if (CGridRowList* grid = m_pGridRegistry->Find(TIMETABLE_GRID_KEY)) {
     grid->FreeAllRows();

@@ -10,6 +10,7 @@
 #include "core/refdata/ReferenceTables.h"
 #include "core/rows/GridRegistry.h"
 #include "core/rows/TimetableRow.h"
+#include "core/timetable/HomePlanList.h"
 #include "core/timetable/RowEditing.h"
 #include "core/timetable/TimeCodes.h"
 #include "core/view/OrlentaView.h"
@@ -192,7 +193,12 @@ TrafficLoadReport ReadTrafficPlan(COrlentaView& view, CFile& file) {
         AppendPlanRow(view, fields, line);
         break;
       case TrafficLineKind::Hidden:
-        report.Add(reason, lines.LineNumber());
+        // With a plan list beside the grid only the lines that do not read as a plan stay unseen.
+        if (CHomePlanList* plans = view.PlanList(); plans && reason != HiddenReason::Unreadable) {
+          plans->Add(MakeHomePlan(lines.LineNumber(), line, plan, TrafficLineKind::Hidden, reason));
+        } else {
+          report.Add(reason, lines.LineNumber());
+        }
         break;
       case TrafficLineKind::Other:
         break;

@@ -1,6 +1,9 @@
 #include "core/timetable/TrafficWriter.h"
 
 #include <algorithm>
+#include <deque>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "core/base/Cp1251.h"
@@ -13,6 +16,7 @@
 #include "core/refdata/ReferenceTables.h"
 #include "core/rows/GridRegistry.h"
 #include "core/rows/TimetableRow.h"
+#include "core/timetable/HomePlanList.h"
 #include "core/timetable/PlanEdit.h"
 #include "core/timetable/TimeCodes.h"
 #include "core/timetable/TrafficLines.h"
@@ -164,26 +168,54 @@ void WriteRows(CFile& out, const std::vector<RowToWrite>& rows, const std::strin
   throw CFileError(FileOp::Open, path, "cannot be opened for reading (" + OpenFailureReason(path) + ")");
 }
 
+// The plans of the list a Save adds after the other lines and before the rows (so that a plan added
+// stays where it is at the next Save, among the other lines): the new ones, or (into a file that
+// does not exist yet) every plan that is not deleted.
+void WritePlansBeforeRows(CFile& out, const CHomePlanList* plans, bool all) {
+  if (!plans) return;
+  for (size_t i = 0; i < plans->Size(); ++i) {
+    const HomePlanEntry& entry = plans->At(i);
+    if (entry.m_bDeleted || (entry.m_source && !all)) continue;
+    out.Write(entry.SavedLine() + kLineEnd);
+  }
+}
+
 // Save where no file is: the timetable's lines alone.
-void WriteNewPlanFile(CFile& out, const std::vector<RowToWrite>& rows, const std::string& home) {
+void WriteNewPlanFile(CFile& out, const std::vector<RowToWrite>& rows, const std::string& home,
+                      const CHomePlanList* plans) {
+  WritePlansBeforeRows(out, plans, true);
   WriteRows(out, rows, home);
 }
 
 // Append: the old file's bytes unchanged, then the timetable's lines; an unended last line is ended
 // first, so that the first new line never joins it.
 void WriteAppendedPlanFile(const std::string& old, CFile& out, const std::vector<RowToWrite>& rows,
-                           const std::string& home) {
+                           const std::string& home, const CHomePlanList* plans) {
   bool atLineStart = true;
   if (!CopyFileBytes(old, out, atLineStart)) RaiseCannotRead(old);
-  if (!atLineStart && !rows.empty()) out.Write(kLineEnd);
+  bool newPlans = false;
+  for (size_t i = 0; plans && i < plans->Size(); ++i)
+    newPlans = newPlans || (!plans->At(i).m_source && !plans->At(i).m_bDeleted);
+  if (!atLineStart && (!rows.empty() || newPlans)) out.Write(kLineEnd);
+  WritePlansBeforeRows(out, plans, false);
   WriteRows(out, rows, home);
 }
 
-// Save over a file: the other airports' lines of the old file, then the timetable's lines.
-void WriteReplacedPlanFile(COrlentaView& view, const std::string& old, CFile& out,
+// Save over a file: the other airports' lines of the old file (the plans of the list among them as
+// edited), then the new plans and the timetable's rows. False, and nothing to commit, when a plan
+// edited since the Load is no longer in the file.
+bool WriteReplacedPlanFile(COrlentaView& view, const std::string& old, CFile& out,
                            const std::vector<RowToWrite>& rows) {
-  if (!CopyOtherAirportPlans(view, old, out)) RaiseCannotRead(old);
+  int missing = 0;
+  if (!CopyOtherAirportPlans(view, old, out, &missing)) RaiseCannotRead(old);
+  if (missing > 0) {
+    view.Platform().ShowMessage("План строки " + std::to_string(missing) +
+                                " изменен в файле другой программой после загрузки; файл не записан.");
+    return false;
+  }
+  WritePlansBeforeRows(out, view.PlanList(), false);
   WriteRows(out, rows, view.m_strAirport);
+  return true;
 }
 }  // namespace
 
@@ -225,7 +257,46 @@ std::string FormatRowForSave(const TimetableRow& row, int aircraftNumber, const 
   return EditRowLine(row.m_strSourceLine, written, homeAirport) + kLineEnd;
 }
 
-bool CopyOtherAirportPlans(COrlentaView& view, const std::string& source, CFile& output) {
+namespace {
+// The plans of the list by their loaded lines, found again in the file a Save replaces.
+class CPlanLines {
+ public:
+  explicit CPlanLines(const CHomePlanList* plans) : m_pPlans(plans) {
+    if (!plans) return;
+    m_matched.assign(plans->Size(), false);
+    for (size_t i = 0; i < plans->Size(); ++i) {
+      if (plans->At(i).m_source) m_bySource[plans->At(i).m_source->m_strSource].push_back(i);
+    }
+  }
+  // The line to write for a line of the file: a plan of the list as it is now (none when it was
+  // deleted), any other line as it is.
+  std::optional<std::string> Saved(std::string line) {
+    const auto it = m_bySource.find(line);
+    if (it == m_bySource.end() || it->second.empty()) return line;
+    const size_t index = it->second.front();
+    it->second.pop_front();
+    m_matched[index] = true;
+    const HomePlanEntry& entry = m_pPlans->At(index);
+    if (entry.m_bDeleted) return std::nullopt;
+    return entry.IsChanged() ? entry.SavedLine() : line;
+  }
+  // The loaded line number of a changed plan that was not found, or 0.
+  int Missing() const {
+    for (size_t i = 0; m_pPlans && i < m_pPlans->Size(); ++i) {
+      const HomePlanEntry& entry = m_pPlans->At(i);
+      if (entry.m_source && !m_matched[i] && entry.IsChanged()) return entry.m_source->m_nLine;
+    }
+    return 0;
+  }
+
+ private:
+  const CHomePlanList* m_pPlans;
+  std::map<std::string, std::deque<size_t>> m_bySource;
+  std::vector<bool> m_matched;
+};
+}  // namespace
+
+bool CopyOtherAirportPlans(COrlentaView& view, const std::string& source, CFile& output, int* missingPlan) {
   CFile in;
   if (!in.OpenRead(source)) return false;
   CPlatform& platform = view.Platform();
@@ -238,13 +309,18 @@ bool CopyOtherAirportPlans(COrlentaView& view, const std::string& source, CFile&
     std::string line;
     TrafficPlan plan;
     HiddenReason reason = HiddenReason::Unreadable;
+    CPlanLines plans(view.PlanList());
     while (lines.ReadLine(line)) {
-      if (rules.Classify(line, plan, reason) != TrafficLineKind::Row) {
+      const TrafficLineKind kind = rules.Classify(line, plan, reason);
+      if (kind == TrafficLineKind::Hidden) {
+        if (std::optional<std::string> saved = plans.Saved(line)) output.Write(*saved + kLineEnd);
+      } else if (kind != TrafficLineKind::Row) {
         line += kLineEnd;
         output.Write(line);
       }
       platform.ProgressSetPos(in.GetPosition());
     }
+    if (missingPlan) *missingPlan = plans.Missing();
   }
   in.Close();
   return true;
@@ -260,13 +336,15 @@ bool COrlentaView::WriteTrafficPlan(const std::string& path, bool append) {
   // the complete new content takes its place.
   CFileReplacement file(path);
   if (!file.TargetExists()) {
-    WriteNewPlanFile(file.Output(), rows, m_strAirport);
+    WriteNewPlanFile(file.Output(), rows, m_strAirport, m_pPlans);
   } else if (append) {
-    WriteAppendedPlanFile(file.TargetPath(), file.Output(), rows, m_strAirport);
-  } else {
-    WriteReplacedPlanFile(*this, file.TargetPath(), file.Output(), rows);
+    WriteAppendedPlanFile(file.TargetPath(), file.Output(), rows, m_strAirport, m_pPlans);
+  } else if (!WriteReplacedPlanFile(*this, file.TargetPath(), file.Output(), rows)) {
+    return false;
   }
   file.Commit();
+  // The plans are now as the file holds them.
+  if (m_pPlans && !append) m_pPlans->Saved();
   return true;
 }
 

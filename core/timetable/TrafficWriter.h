@@ -18,6 +18,8 @@ std::string FormatPlanLine(const TimetableRow& row, int aircraftNumber, const st
 std::string FormatRowForSave(const TimetableRow& row, int aircraftNumber, const std::string& homeAirport);
 
 // Copies every line of the source that a Load would not make a row of for the view's home airport
-// into the open output, each with its bytes as they were and ended by CR LF; false when the source
-// cannot be opened.
-bool CopyOtherAirportPlans(COrlentaView& view, const std::string& source, CFile& output);
+// into the open output, each with its bytes as they were and ended by CR LF, but the plans of the
+// view's plan list as they are now (a deleted one left out); false when the source cannot be opened.
+// The loaded line number of a changed plan not found in the source goes to missingPlan (0: none).
+bool CopyOtherAirportPlans(COrlentaView& view, const std::string& source, CFile& output,
+                           int* missingPlan = nullptr);

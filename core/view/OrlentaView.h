@@ -13,6 +13,7 @@
 
 class GridRegistry;
 class CFile;
+class CHomePlanList;
 
 // The six data paths of timetable.ini.
 struct DataPaths {
@@ -131,6 +132,10 @@ class COrlentaView {
   void SetFrameRegistry(GridRegistry* registry) { m_pFrameRegistry = registry; }
   // Takes the frame's registry into m_pGridRegistry if it is not yet set; false when there is none.
   bool AttachGridRegistry();
+  // The plans the grid cannot hold, kept by the frame (or the command line's session) beside the
+  // grid; without one a Load leaves them in the file unseen, as they always stay there unedited.
+  void SetPlanList(CHomePlanList* plans) { m_pPlans = plans; }
+  CHomePlanList* PlanList() const { return m_pPlans; }
   // The platform every user-facing call goes through.
   CPlatform& Platform() { return m_platform; }
 
@@ -153,6 +158,7 @@ class COrlentaView {
  private:
   CPlatform& m_platform;
   GridRegistry* m_pFrameRegistry = nullptr;
+  CHomePlanList* m_pPlans = nullptr;
   bool m_bModified = false;                   // changes not yet saved
   std::function<void()> m_fnModifiedChanged;  // the window's hook for the mark
 };

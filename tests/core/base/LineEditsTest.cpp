@@ -33,7 +33,12 @@ TEST(LineEdits, EveryLineKeepsItsOwnLineEndAndOnlyEditedLinesChange) {
   const Case cases[] = {
       {"NoEdit", "a\r\nb\nc\rd", {}, "", "a\r\nb\nc\rd", 4},
       {"ReplacedKeepTheirEnds", "a\r\nb\nc\rd", {{1, "A1"}, {3, "C"}, {4, "D4"}}, "", "A1\r\nb\nC\rD4", 4},
-      {"RemovedGoWithTheirEnds", "a\r\nb\nc\rd\r\n", {{2, std::nullopt}, {4, std::nullopt}}, "", "a\r\nc\r", 4},
+      {"RemovedGoWithTheirEnds",
+       "a\r\nb\nc\rd\r\n",
+       {{2, std::nullopt}, {4, std::nullopt}},
+       "",
+       "a\r\nc\r",
+       4},
       {"EmptyLinesCount", "\r\n\r\nx\r\n", {{2, "two"}}, "", "\r\ntwo\r\nx\r\n", 3},
       {"AddedAfterAnEndedLine", "a\r\n", {}, "n\r\n", "a\r\nn\r\n", 1},
       {"AddedAfterAnUnendedLineGetsALineEndFirst", "a", {}, "n\r\n", "a\r\nn\r\n", 1},
