@@ -59,12 +59,16 @@ int RunCheck(const CliCommand& command, const std::vector<std::string>& argument
   if (const int status = timetable.Begin(command, options); status != CLI_EXIT_OK) return status;
   COrlentaView& view = timetable.View();
   const std::string& path = options.m_files[0];
+  timetable.KeepPlans();
   if (const int status = timetable.Load(command, path); status != CLI_EXIT_OK) return status;
   // Without aircraft the window program loads nothing: no finding then says nothing about the file
   // (the rebuild has said why).
   if (g_AircraftCatalogue.TypeCount() == 0) return CLI_EXIT_FILE_ERROR;
 
-  const std::vector<CheckFinding> findings = CheckTimetable(timetable.Grid(), FactsOfView(view), settings);
+  std::vector<CheckFinding> findings = CheckTimetable(timetable.Grid(), FactsOfView(view), settings);
+  // The plans the grid cannot hold, after the rows: "line N" and the leg in place of row and column.
+  for (CheckFinding& finding : CheckPlans(timetable.Plans(), FactsOfView(view), settings))
+    findings.push_back(std::move(finding));
   for (const CheckFinding& finding : findings)
     WriteCsvLine(std::cout, {finding.m_strRow, std::to_string(finding.m_nColumn), finding.m_strText});
   std::cout.flush();
@@ -78,7 +82,8 @@ extern const CliCommand g_CheckCommand;
 const CliCommand g_CheckCommand{
     "check", "--airport CODE [--gmt] [--aircraft-folder DIR] [--turnaround MINUTES] TRAFFIC_FILE",
     "load the plans of airport CODE from TRAFFIC_FILE as export does and check them as the window\n"
-    "      program's \"Проверить расписание\" does: one line row,column,finding (UTF-8) per finding;\n"
+    "      program's \"Проверить расписание\" does: one line row,column,finding (UTF-8) per finding\n"
+    "      (for the plans the grid cannot hold, after the rows: \"line N\",leg,finding);\n"
     "      --turnaround sets the minimum ground time at the destination (default 30 minutes);\n"
     "      exit status 3 when there are findings",
     RunCheck};

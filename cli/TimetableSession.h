@@ -8,6 +8,7 @@
 
 #include "cli/CliCommon.h"
 #include "core/rows/GridRegistry.h"
+#include "core/timetable/HomePlanList.h"
 
 // The titles of the grid's fifteen columns (the grid's own), the CSV header of export and import.
 extern const std::array<const char*, TIMETABLE_COLUMNS> TIMETABLE_COLUMN_TITLES;
@@ -47,9 +48,15 @@ class CCliTimetable {
   COrlentaView& View() { return m_session.View(); }
   // The timetable's grid.
   CGridRowList& Grid() { return m_grid; }
+  // Has the next Load keep the plans the grid cannot hold in the plan list, as the window program
+  // does (its message then names only the lines that do not read as a plan).
+  void KeepPlans() { View().SetPlanList(&m_plans); }
+  // The plans a Load kept.
+  const CHomePlanList& Plans() const { return m_plans; }
 
  private:
   CCliSession m_session;
   CGridRowList m_grid;
   GridRegistry m_registry;
+  CHomePlanList m_plans;
 };

@@ -58,9 +58,11 @@ int RunWeek(const CliCommand& command, const std::vector<std::string>& arguments
   if (const int status = timetable.Begin(command, options); status != CLI_EXIT_OK) return status;
   COrlentaView& view = timetable.View();
   const std::string& path = options.m_files[0];
+  timetable.KeepPlans();
   if (const int status = timetable.Load(command, path); status != CLI_EXIT_OK) return status;
 
-  const WeekCounts counts = CountWeekMovements(timetable.Grid(), FactsOfView(view));
+  const WeekCounts counts =
+      CountWeekMovements(timetable.Grid(), FactsOfView(view), timetable.Plans().LivePlans());
   if (!week.m_strPng.empty()) {
     const std::string title =
         Cp1251ToUtf8(view.m_strAirport) + (view.m_bGmtTime ? " (GMT)" : " (местное время)");

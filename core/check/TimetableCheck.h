@@ -7,6 +7,7 @@
 
 #include "core/check/TimetableFacts.h"
 #include "core/rows/GridRowList.h"
+#include "core/timetable/HomePlanList.h"
 
 // The ground time at the destination a return leg needs at least, unless the user sets another.
 inline constexpr int DEFAULT_MIN_TURNAROUND_MINUTES = 30;
@@ -28,11 +29,14 @@ enum class FindingKind {
 
 // One thing wrong in the timetable.
 struct CheckFinding {
-  int m_nItem = 0;       // the grid item (its index in the shown order)
+  int m_nItem = 0;       // the grid item (its index in the shown order); -1 for a plan's finding
   std::string m_strRow;  // the row number column 0 shows
   int m_nColumn = 0;     // the column it concerns
   FindingKind m_kind = FindingKind::TimeOrder;
   std::string m_strText;  // the sentence, UTF-8
+  int m_nPlan = -1;       // a plan's finding: the plan's index in the plan list
+  int m_nLeg = -1;        // and its leg, from 0
+  int m_nLine = 0;        // and the plan's line in the file (0 for a plan added since the Load)
 };
 
 // What the user may set about the check.
@@ -44,6 +48,12 @@ struct CheckSettings {
 // Checks every row; the findings are ordered by item, then column.
 std::vector<CheckFinding> CheckTimetable(const CGridRowList& rows, const TimetableFacts& facts,
                                          const CheckSettings& settings = {});
+
+// Checks every plan of the list that is not deleted: each leg's arrival after its departure and its
+// flight time against distance and cruise speed, the legs in time order round the plan's period or
+// week, and the ground time between them; the findings are ordered by plan, then leg.
+std::vector<CheckFinding> CheckPlans(const CHomePlanList& plans, const TimetableFacts& facts,
+                                     const CheckSettings& settings = {});
 
 // The name of a column in a finding: its title, with the leg for the columns both legs have.
 std::string CheckColumnName(int column);

@@ -41,6 +41,16 @@ int TimetableFacts::CruiseSpeed(const TimetableRow& row) const {
   return type && type->second.m_nCruiseSpeed > 0 ? type->second.m_nCruiseSpeed : 0;
 }
 
+const std::pair<const std::string, AircraftType>* TimetableFacts::TypeOfNumber(int number) const {
+  if (!m_pCatalogue || number == 0) return nullptr;
+  for (const auto& entry : m_pCatalogue->Types()) {
+    for (const AircraftVariant& variant : entry.second.m_variants) {
+      if (variant.m_nNumber == number) return &entry;
+    }
+  }
+  return nullptr;
+}
+
 bool TimetableFacts::IsHome(const std::string& code) const {
   return EqualsNoCase(code, m_strHome);
 }

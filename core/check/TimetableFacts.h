@@ -31,6 +31,8 @@ struct TimetableFacts {
   const AirportPosition* Position(const std::string& code) const;
   // The cruise speed in knots of the row's aircraft type, 0 when it is not known.
   int CruiseSpeed(const TimetableRow& row) const;
+  // The name and type of the installed aircraft with the number (from aircraft.txt), or null.
+  const std::pair<const std::string, AircraftType>* TypeOfNumber(int number) const;
   // True when the airport is the home airport (letter case ignored).
   bool IsHome(const std::string& code) const;
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "core/time/DayTexts.h"
 #include "core/timetable/TimeCodes.h"
 
 const std::array<const char*, 7> WEEK_DAY_NAMES = {"Пн", "Вт", "Ср", "Чт", "Пт", "Сб", "Вс"};
@@ -43,7 +44,39 @@ class CWeekCounter {
 
 }  // namespace
 
-WeekCounts CountWeekMovements(const CGridRowList& rows, const TimetableFacts& facts) {
+namespace {
+// The type a plan's aircraft number belongs to, or the aircraft field when none is installed.
+std::string PlanTypeName(const PlanValues& plan, const TimetableFacts& facts) {
+  const auto* type = facts.TypeOfNumber(plan.AircraftNumber());
+  return type ? type->first : plan.m_strAircraft;
+}
+
+void CountPlan(CWeekCounter& counter, const PlanValues& plan, const TimetableFacts& facts, int home) {
+  const std::string type = PlanTypeName(plan, facts);
+  const bool weekly = plan.IsWeekly();
+  const int period = weekly ? MINUTES_PER_WEEK : PeriodMinutesOf(PeriodDayText(plan.m_strPeriod));
+  const int repeats = std::max(1, MINUTES_PER_WEEK / period);
+  const size_t n = plan.m_legs.size();
+  // Each movement in GMT minutes of the week (weekly plans) or of its first period.
+  std::vector<int> movements;
+  for (size_t i = 0; i < n; ++i) {
+    const PlanLegValues& leg = plan.m_legs[i];
+    const PlanLegValues& before = plan.m_legs[(i + n - 1) % n];
+    if (facts.IsHome(before.m_strDest))
+      movements.push_back(weekly ? WeekMinute::OnFileDay(leg.m_nDepDay, leg.m_dep.m_nValue).m_nValue
+                                 : leg.m_dep.m_nValue);
+    if (facts.IsHome(leg.m_strDest))
+      movements.push_back(weekly ? WeekMinute::OnFileDay(leg.m_nArrDay, leg.m_arr.m_nValue).m_nValue
+                                 : leg.m_arr.m_nValue);
+  }
+  for (const int minute : movements) {
+    for (int k = 0; k < repeats; ++k) counter.Add(minute + k * period + home, type);
+  }
+}
+}  // namespace
+
+WeekCounts CountWeekMovements(const CGridRowList& rows, const TimetableFacts& facts,
+                              const std::vector<const PlanValues*>& plans) {
   WeekCounts counts;
   CWeekCounter counter(counts);
   const int home = facts.OffsetMinutes(facts.m_strHome);
@@ -70,6 +103,9 @@ WeekCounts CountWeekMovements(const CGridRowList& rows, const TimetableFacts& fa
       counter.Add(legs.m_outDepartures[i] + home, type);
       counter.Add(legs.m_retDepartures[i] + legs.m_nFlightRet + home, type);
     }
+  }
+  for (const PlanValues* plan : plans) {
+    if (plan && !plan->m_legs.empty()) CountPlan(counter, *plan, facts, home);
   }
   counter.Finish();
   return counts;

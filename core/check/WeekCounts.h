@@ -9,6 +9,7 @@
 
 #include "core/check/TimetableFacts.h"
 #include "core/rows/GridRowList.h"
+#include "core/timetable/PlanEdit.h"
 
 // The counts of one week.
 struct WeekCounts {
@@ -23,8 +24,10 @@ struct WeekCounts {
 
 // Counts the home airport's movements of every row: each outbound departure and each return
 // arrival, on the days and at the hours the traffic file gives them, in the home airport's time
-// (or GMT in GMT mode).
-WeekCounts CountWeekMovements(const CGridRowList& rows, const TimetableFacts& facts);
+// (or GMT in GMT mode); and of every plan given: each departure from and each arrival at the home
+// airport (a touch-and-go there is two), as often as its period repeats in the week.
+WeekCounts CountWeekMovements(const CGridRowList& rows, const TimetableFacts& facts,
+                              const std::vector<const PlanValues*>& plans = {});
 
 // A colour of the heat map.
 struct HeatColour {

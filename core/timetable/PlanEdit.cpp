@@ -150,6 +150,11 @@ bool PlanValues::IsWeekly() const {
   return PeriodDayText(m_strPeriod) == "WEEK";
 }
 
+int PlanValues::AircraftNumber() const {
+  const size_t hash = m_strAircraft.find('#');
+  return hash == std::string::npos ? 0 : AtoI(std::string_view(m_strAircraft).substr(hash + 1));
+}
+
 PlanValues ValuesOfPlan(const HomePlan& plan) {
   PlanValues values;
   values.m_strAircraft = plan.Head(0);

@@ -33,6 +33,8 @@ struct PlanValues {
 
   // True when the period is WEEK (any letter case).
   bool IsWeekly() const;
+  // The aircraft number (the digits after "#"), 0 when there are none.
+  int AircraftNumber() const;
   bool operator==(const PlanValues&) const = default;
 };
 

@@ -240,6 +240,29 @@ TEST_F(UpdateTest, ARefusedCellOrAChangedFileWritesNothing) {
   EXPECT_TRUE(BytesEqual(moved, ReadFileBytes("plans.txt")));
 }
 
+TEST_F(PlansTest, WeekAndCheckTakeThePlansTheGridCannotHold) {
+  WriteFileBytes("plans.txt", kFile);
+  // The tour 2 movements, the plan of the aircraft not installed 14, the day-varying weekly plan 4,
+  // the row 14.
+  const CliResult week = RunCli({"week", "--airport", "UUEE", "--csv", "plans.txt"});
+  ASSERT_EQ(week.status, 0) << week.err;
+  EXPECT_EQ(week.out.substr(week.out.rfind(',') + 1), "34\n");
+  // The 00/23:00 GMT departure of line 5 leaves home at Monday 02:00 local.
+  EXPECT_EQ(week.out.substr(week.out.find("\n1,") + 1, 12), "1,0,0,1,0,0,");
+  // The day-varying weekly plan stands an hour at ULLI before its second leg: too short for a
+  // minimum of 90 minutes. Plans' findings come after the rows' as "line N",leg; the load message
+  // names only line 6, which does not read as a plan.
+  const CliResult check = RunCli({"check", "--airport", "UUEE", "--turnaround", "90", "plans.txt"});
+  EXPECT_EQ(check.status, 3);
+  EXPECT_NE(check.out.find(
+                "line 5,2,\"Перелет 2 (рейс 12) вылетает из ULLI через 1 ч 00 мин после прилета перелета 1, "
+                "меньше минимального времени оборота 1 ч 30 мин\"\n"),
+            std::string::npos)
+      << check.out;
+  EXPECT_NE(check.err.find("(строка 6)"), std::string::npos) << check.err;
+  EXPECT_EQ(check.err.find("туры"), std::string::npos) << check.err;
+}
+
 TEST_F(PlansTest, FailsLikeTheOtherCommands) {
   EXPECT_EQ(RunCli({"plans", "--airport", "UUEE", "missing.txt"}).status, 1);
   EXPECT_EQ(RunCli({"plans", "flightplans.txt"}).status, 2);

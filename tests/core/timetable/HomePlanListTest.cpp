@@ -52,8 +52,8 @@ TEST_F(HomePlanListTest, ALoadPutsThePlansTheGridCannotHoldInTheListAndNamesOnly
   EXPECT_EQ(messages[0].find("туры"), std::string::npos) << messages[0];
   // Unedited, a Save gives every line back, the row's after the others.
   ASSERT_TRUE(m_view.WriteTrafficPlan("plans.txt", false));
-  EXPECT_TRUE(BytesEqual("// merged\r\n" + kTour + "\r\n" + kOther + "\r\n" + kUnreadable + "\r\n" + kNotInstalled +
-                             "\r\n" + kRow + "\r\n",
+  EXPECT_TRUE(BytesEqual("// merged\r\n" + kTour + "\r\n" + kOther + "\r\n" + kUnreadable + "\r\n" +
+                             kNotInstalled + "\r\n" + kRow + "\r\n",
                          ReadFileBytes("plans.txt")));
 }
 
@@ -72,8 +72,8 @@ TEST_F(HomePlanListTest, ASaveWritesEditedPlansInTheirPlaceLeavesDeletedOnesOutA
   const std::string newTour =
       "AC#12,RA-85601,50%,WEEK,IFR,01/06:00,01/07:30,310,F,101,UUDD,01/08:45,01/10:00,310,F,102,KJFK,"
       "01/11:00,01/13:00,320,F,103,UUEE";
-  EXPECT_TRUE(BytesEqual("// merged\r\n" + editedTour + "\r\n" + kOther + "\r\n" + kUnreadable + "\r\n" + newTour +
-                             "\r\n" + kRow + "\r\n",
+  EXPECT_TRUE(BytesEqual("// merged\r\n" + editedTour + "\r\n" + kOther + "\r\n" + kUnreadable + "\r\n" +
+                             newTour + "\r\n" + kRow + "\r\n",
                          ReadFileBytes("plans.txt")));
   // The list now holds the plans as saved: a second Save changes nothing.
   EXPECT_FALSE(m_plans.AnyChanged());
