@@ -2,6 +2,7 @@
 
 #include "core/base/Cp1251.h"
 #include "core/time/TimeTexts.h"
+#include "core/timetable/PlanTimes.h"
 #include "core/timetable/TimeCodes.h"
 
 const std::array<const char*, PLAN_COLUMNS> PLANS_CSV_HEADER = {
@@ -13,17 +14,8 @@ std::string Utf8(std::string_view bytes) {
   return Cp1251ToUtf8(std::string(bytes));
 }
 
-// A leg's time and day in the timetable's time at the airport of the zone: the day moves with the
-// time in weekly plans; period plans have none.
-void LocalTime(bool weekly, int gmtDay, DayMinute gmt, ZoneOffset zone, std::string& day, std::string& time) {
-  if (weekly) {
-    const WeekMinute local = WeekMinute::OnFileDay(gmtDay, gmt.m_nValue + zone.Minutes());
-    day = std::to_string(local.FileDay());
-    time = FormatGridTime(local.TimeOfDay());
-  } else {
-    day.clear();
-    time = FormatGridTime(GmtToLocalTime(gmt, zone).m_time);
-  }
+std::string DayText(int day) {
+  return day < 0 ? std::string() : std::to_string(day);
 }
 }  // namespace
 
@@ -43,15 +35,17 @@ std::vector<PlanCsvRow> PlanCsvRows(const HomePlan& plan) {
   head[PLAN_COL_PERCENT] = Utf8(percent);
   head[PLAN_COL_PERIOD] = Utf8(plan.Head(3));
   head[PLAN_COL_RULES] = Utf8(plan.Head(4));
+  const std::vector<PlanLegTimes> times =
+      LocalTimesOf(ValuesOfPlan(plan), [](const std::string& code) { return ZoneOfAirport(code); });
   std::vector<PlanCsvRow> rows;
   for (size_t i = 0; i < plan.m_legs.size(); ++i) {
     const HomePlanLeg& leg = plan.m_legs[i];
     PlanCsvRow row = head;
     row[PLAN_COL_LEG] = std::to_string(i + 1);
-    LocalTime(plan.m_bWeekly, leg.m_nDepDay, leg.m_depTime, ZoneOfAirport(plan.DepartureAirport(i)),
-              row[PLAN_COL_DEP_DAY], row[PLAN_COL_DEP]);
-    LocalTime(plan.m_bWeekly, leg.m_nArrDay, leg.m_arrTime, ZoneOfAirport(plan.Field(leg.m_dest)),
-              row[PLAN_COL_ARR_DAY], row[PLAN_COL_ARR]);
+    row[PLAN_COL_DEP_DAY] = DayText(times[i].m_nDepDay);
+    row[PLAN_COL_DEP] = FormatGridTime(times[i].m_dep);
+    row[PLAN_COL_ARR_DAY] = DayText(times[i].m_nArrDay);
+    row[PLAN_COL_ARR] = FormatGridTime(times[i].m_arr);
     row[PLAN_COL_ALTITUDE] = Utf8(plan.Field(leg.m_alt));
     row[PLAN_COL_FLAG] = Utf8(plan.Field(leg.m_flag));
     row[PLAN_COL_FLIGHT] = Utf8(plan.Field(leg.m_flight));

@@ -25,6 +25,7 @@
 #include "core/time/TimeTexts.h"
 #include "core/timetable/HomePlans.h"
 #include "core/timetable/PlanEdit.h"
+#include "core/timetable/PlanTimes.h"
 
 namespace {
 // The word in the leg column that deletes the plan.
@@ -309,25 +310,12 @@ bool ReadValues(const CsvPlan& csv, const HomePlan* plan, CProblems& problems, P
     values.m_legs.push_back(std::move(v));
   }
   if (!ok) return false;
-  // Local times to GMT: a leg departs from where the one before it landed, the first leg from where
-  // the last one landed.
-  const size_t n = values.m_legs.size();
-  for (size_t i = 0; i < n; ++i) {
-    PlanLegValues& leg = values.m_legs[i];
-    const ZoneOffset depZone = ZoneOfAirport(values.m_legs[(i + n - 1) % n].m_strDest);
-    const ZoneOffset arrZone = ZoneOfAirport(leg.m_strDest);
-    if (weekly) {
-      const WeekMinute dep = LocalToGmtWeek(leg.m_nDepDay, DayMinute{localDep[i]}, depZone);
-      const WeekMinute arr = LocalToGmtWeek(leg.m_nArrDay, DayMinute{localArr[i]}, arrZone);
-      leg.m_nDepDay = dep.FileDay();
-      leg.m_dep = dep.TimeOfDay();
-      leg.m_nArrDay = arr.FileDay();
-      leg.m_arr = arr.TimeOfDay();
-    } else {
-      leg.m_dep = LocalToGmtTime(DayMinute{localDep[i]}, depZone).m_time;
-      leg.m_arr = LocalToGmtTime(DayMinute{localArr[i]}, arrZone).m_time;
-    }
-  }
+  // Local times to GMT, each at the airport where it happens.
+  std::vector<PlanLegTimes> times;
+  for (size_t i = 0; i < values.m_legs.size(); ++i)
+    times.push_back({values.m_legs[i].m_nDepDay, values.m_legs[i].m_nArrDay, DayMinute{localDep[i]},
+                     DayMinute{localArr[i]}});
+  SetLocalTimes(values, times, [](const std::string& code) { return ZoneOfAirport(code); });
   return true;
 }
 

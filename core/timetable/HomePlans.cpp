@@ -63,12 +63,6 @@ int HomePlan::AircraftNumber() const {
   return hash == std::string_view::npos ? 0 : AtoI(aircraft.substr(hash + 1));
 }
 
-std::string_view HomePlan::DepartureAirport(size_t leg) const {
-  if (m_legs.empty()) return {};
-  const size_t before = leg == 0 ? m_legs.size() - 1 : leg - 1;
-  return Field(m_legs[before].m_dest);
-}
-
 HomePlan MakeHomePlan(int number, std::string_view line, const TrafficPlan& plan, TrafficLineKind kind,
                       HiddenReason reason) {
   HomePlan home = MakePlan(number, line, plan);

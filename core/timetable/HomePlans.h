@@ -48,9 +48,6 @@ struct HomePlan {
   std::string_view Field(const FieldSpan& span) const;
   // The aircraft number (the digits after "AC#").
   int AircraftNumber() const;
-  // The airport a leg departs from: where the leg before it arrived (for the first leg, the last
-  // leg's airport: a plan flies round).
-  std::string_view DepartureAirport(size_t leg) const;
 };
 
 // The plan of a line the rules classified as a row or a hidden plan (its fields read).
