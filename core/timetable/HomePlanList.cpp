@@ -11,6 +11,7 @@ std::string HomePlanEntry::SavedLine() const {
 
 void CHomePlanList::Clear() {
   m_entries.clear();
+  ++m_nGeneration;
 }
 
 void CHomePlanList::Add(HomePlan plan) {
@@ -18,6 +19,7 @@ void CHomePlanList::Add(HomePlan plan) {
   entry.m_values = ValuesOfPlan(plan);
   entry.m_source = std::move(plan);
   m_entries.push_back(std::move(entry));
+  ++m_nGeneration;
 }
 
 size_t CHomePlanList::AddNew(PlanValues values) {
@@ -57,6 +59,7 @@ void CHomePlanList::Saved() {
     kept.push_back(std::move(entry));
   }
   m_entries = std::move(kept);
+  ++m_nGeneration;
 }
 
 bool CHomePlanList::AnyChanged() const {

@@ -47,6 +47,9 @@ class CHomePlanList {
   std::vector<const PlanValues*> LivePlans() const;
   // Called after every change the user makes (the window redraws and marks the timetable changed).
   void SetChangedHook(std::function<void()> hook) { m_fnChanged = std::move(hook); }
+  // Counts the changes of the list that are not the user's (a Load, a New, a Save), so that a
+  // window can tell when to read the whole list again.
+  unsigned Generation() const { return m_nGeneration; }
 
  private:
   void Changed() {
@@ -54,4 +57,5 @@ class CHomePlanList {
   }
   std::vector<HomePlanEntry> m_entries;
   std::function<void()> m_fnChanged;
+  unsigned m_nGeneration = 0;
 };

@@ -19,6 +19,7 @@
 #include "ui/shell/LegendView.h"
 #include "ui/shell/MainFrame.h"
 #include "ui/shell/ViewDialogBar.h"
+#include "ui/views/TimetableTools.h"
 
 namespace {
 
@@ -195,7 +196,12 @@ TEST_F(EndToEndTest, ARealWorldFileKeepsEveryLineItsUserDidNotChange) {
   ASSERT_EQ(Grid().GetItemCount(), 23);
   const auto messages = m_platform.CallsOf("message");
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("не показанные в таблице: 7."), std::string::npos) << messages[0];
+  // The six plans the grid cannot hold are in the plans view; the message names only the line that
+  // does not read as a plan.
+  EXPECT_NE(messages[0].find("не показанные в таблице: 1.\n- поля не читаются как план: 1 (строка 48)"),
+            std::string::npos)
+      << messages[0];
+  EXPECT_EQ(frame.Tools()->Plans().Size(), 6u);
   m_platform.m_saveFileAnswers.push_back(std::string("real.txt"));
   QTest::keyClick(&frame, Qt::Key_S, Qt::ControlModifier);
   EXPECT_TRUE(BytesEqual(ReadFileBytes(data + "real-world-49-saved.txt"), ReadFileBytes("real.txt")));

@@ -20,6 +20,7 @@
 #include "ui/shell/LegendView.h"
 #include "ui/shell/ViewDialogBar.h"
 #include "ui/views/CheckPanel.h"
+#include "ui/views/PlansView.h"
 #include "ui/views/TimetableTools.h"
 
 namespace {
@@ -85,7 +86,7 @@ const MenuEntry kMenus[] = {
       ID_COMPILE, 0, ID_APP_EXIT}},
     {"&Редактировать",
      {ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_ADD_ROW, ID_DELETE_ROW, 0, ID_CHECK_TIMETABLE, ID_ARRIVAL_TIMES}},
-    {"&Вид", {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, 0, ID_VIEW_CHECK, ID_VIEW_WEEK}},
+    {"&Вид", {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, 0, ID_VIEW_CHECK, ID_VIEW_WEEK, ID_VIEW_PLANS}},
     {"&Помощь", {ID_HELP_WHY, ID_APP_ABOUT}},
 };
 
@@ -202,6 +203,15 @@ void CMainFrame::CreateActions() {
   m_actions.at(ID_VIEW_WEEK)->setText(QStringLiteral("&Неделя"));
   m_actions.at(ID_VIEW_WEEK)
       ->setStatusTip(QStringLiteral("Показать или скрыть движения аэропорта за неделю"));
+  // The plans view is made with the grid, whose undo stack it shares: its command is tied to it
+  // then.
+  auto* plans = new QAction(QStringLiteral("&Планы"), this);
+  plans->setData(ID_VIEW_PLANS);
+  plans->setCheckable(true);
+  plans->setStatusTip(
+      QStringLiteral("Показать или скрыть планы, которые таблица не показывает: туры, недельные "
+                     "планы с разными перелетами по дням, ВС не установлен"));
+  m_actions[ID_VIEW_PLANS] = plans;
 }
 
 void CMainFrame::CreateMenus() {
@@ -282,6 +292,11 @@ void CMainFrame::CreateGridPanel() {
   m_registry.Register(TIMETABLE_GRID_KEY, m_pGridPanel->GridRows());
   m_view.SetFrameRegistry(&m_registry);
   m_pTools->Attach(m_pGridPanel->Grid());
+  QAction* plans = m_actions.at(ID_VIEW_PLANS);
+  CPlansView* view = m_pTools->PlansView();
+  connect(plans, &QAction::toggled, view, &QWidget::setVisible);
+  connect(view, &QDockWidget::visibilityChanged, plans,
+          [plans, view] { plans->setChecked(view->isVisible()); });
 }
 
 QAction* CMainFrame::Action(int id) const {
@@ -401,6 +416,8 @@ void CMainFrame::ConnectUndo() {
   m_view.SetModifiedHook([this] {
     QUndoStack& grid = m_pGridPanel->Grid().Undo().Stack();
     if (!m_view.IsModified() && !grid.isClean()) grid.setClean();
+    // A Save has the plans as the file now holds them.
+    if (m_pTools) m_pTools->RefreshPlans();
     UpdateTitle();
   });
 }

@@ -12,6 +12,8 @@ namespace {
 // Where a finding keeps its cell.
 constexpr int ROLE_ITEM = Qt::UserRole;
 constexpr int ROLE_COLUMN = Qt::UserRole + 1;
+constexpr int ROLE_PLAN = Qt::UserRole + 2;  // a plan's finding: the plan and its leg
+constexpr int ROLE_LEG = Qt::UserRole + 3;
 // The longest minimum ground time the field takes (a day).
 constexpr int MAX_TURNAROUND = 24 * 60;
 }  // namespace
@@ -65,8 +67,16 @@ void CCheckPanel::ShowFindings(const std::vector<CheckFinding>& findings) {
   m_pList->clear();
   for (const CheckFinding& finding : findings) {
     auto* item = new QTreeWidgetItem(m_pList);
-    item->setText(0, QString::fromStdString(finding.m_strRow));
-    item->setText(1, QString::fromStdString(CheckColumnName(finding.m_nColumn)));
+    if (finding.m_nPlan >= 0) {
+      item->setText(0, finding.m_nLine > 0 ? QStringLiteral("план, стр. %1").arg(finding.m_nLine)
+                                           : QStringLiteral("новый план"));
+      item->setText(1, QStringLiteral("перелет %1").arg(finding.m_nLeg + 1));
+      item->setData(0, ROLE_PLAN, finding.m_nPlan);
+      item->setData(0, ROLE_LEG, finding.m_nLeg);
+    } else {
+      item->setText(0, QString::fromStdString(finding.m_strRow));
+      item->setText(1, QString::fromStdString(CheckColumnName(finding.m_nColumn)));
+    }
     item->setText(2, QString::fromStdString(finding.m_strText));
     item->setToolTip(2, item->text(2));
     item->setData(0, ROLE_ITEM, finding.m_nItem);
@@ -82,5 +92,9 @@ int CCheckPanel::MinTurnaround() const {
 
 void CCheckPanel::OnItemActivated(QTreeWidgetItem* item) {
   if (!item) return;
+  if (item->data(0, ROLE_PLAN).isValid()) {
+    emit PlanRequested(item->data(0, ROLE_PLAN).toInt(), item->data(0, ROLE_LEG).toInt());
+    return;
+  }
   emit CellRequested(item->data(0, ROLE_ITEM).toInt(), item->data(0, ROLE_COLUMN).toInt());
 }

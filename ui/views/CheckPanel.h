@@ -34,6 +34,8 @@ class CCheckPanel : public QDockWidget {
  signals:
   // The user asked for the cell of a finding (grid item, column).
   void CellRequested(int nItem, int nColumn);
+  // The user asked for the plan (and leg) of a finding about a plan the grid cannot hold.
+  void PlanRequested(int nPlan, int nLeg);
   // The user changed the minimum ground time.
   void MinTurnaroundChanged(int minutes);
   // The user asked for the check again.

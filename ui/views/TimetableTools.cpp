@@ -19,6 +19,7 @@
 #include "core/view/OrlentaView.h"
 #include "ui/grid/EditListCtrl.h"
 #include "ui/views/CheckPanel.h"
+#include "ui/views/PlansView.h"
 #include "ui/views/WeekView.h"
 
 namespace {
@@ -44,6 +45,12 @@ QIcon DrawnIcon(Draw draw) {
 
 CTimetableTools::CTimetableTools(QMainWindow& frame, COrlentaView& view)
     : QObject(&frame), m_frame(frame), m_view(view) {
+  m_view.SetPlanList(&m_plans);
+  // An edit of a plan changes the week and the findings as an edit of a row does.
+  m_plans.SetChangedHook([this] {
+    ScheduleWeekRefresh();
+    ScheduleRecheck();
+  });
   m_pCheckPanel = new CCheckPanel(RememberedTurnaround(), &frame);
   m_pWeekDock = new QDockWidget(QStringLiteral("Неделя"), &frame);
   m_pWeekDock->setObjectName(QStringLiteral("weekDock"));
@@ -56,6 +63,9 @@ CTimetableTools::CTimetableTools(QMainWindow& frame, COrlentaView& view)
   connect(m_pCheckPanel, &CCheckPanel::CellRequested, this, [this](int item, int column) {
     if (m_pGrid) m_pGrid->SelectCell(item, column);
   });
+  connect(m_pCheckPanel, &CCheckPanel::PlanRequested, this, [this](int plan, int leg) {
+    if (m_pPlansView) m_pPlansView->ShowPlan(plan, leg);
+  });
   connect(m_pWeekDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
     if (!visible) return;
     RefreshWeek();
@@ -64,14 +74,23 @@ CTimetableTools::CTimetableTools(QMainWindow& frame, COrlentaView& view)
   });
 }
 
+CTimetableTools::~CTimetableTools() {
+  m_plans.SetChangedHook(nullptr);
+  if (m_view.PlanList() == &m_plans) m_view.SetPlanList(nullptr);
+}
+
 void CTimetableTools::Attach(CEditListCtrl& grid) {
   m_pGrid = &grid;
-  // Both panels are wide and low: they share the bottom as tabs.
+  m_pPlansView = new CPlansView(m_plans, m_view, grid.Undo().Stack(), &m_frame);
+  // The panels are wide and low: they share the bottom as tabs.
   m_frame.addDockWidget(Qt::BottomDockWidgetArea, m_pCheckPanel);
   m_frame.addDockWidget(Qt::BottomDockWidgetArea, m_pWeekDock);
+  m_frame.addDockWidget(Qt::BottomDockWidgetArea, m_pPlansView);
   m_frame.tabifyDockWidget(m_pCheckPanel, m_pWeekDock);
+  m_frame.tabifyDockWidget(m_pWeekDock, m_pPlansView);
   m_pCheckPanel->hide();
   m_pWeekDock->hide();
+  m_pPlansView->hide();
   // The week follows every change of the grid: edits, inserts, deletes, a new timetable.
   const auto schedule = [this] { ScheduleWeekRefresh(); };
   CTimetableModel& model = grid.Model();
@@ -86,6 +105,23 @@ void CTimetableTools::Attach(CEditListCtrl& grid) {
   connect(&model, &QAbstractItemModel::rowsRemoved, this, recheck);
   connect(&model, &QAbstractItemModel::modelReset, this, recheck);
   connect(&model, &QAbstractItemModel::layoutChanged, this, recheck);
+  // A Load or a New fills the plan list along with the grid.
+  const auto plans = [this] { QTimer::singleShot(0, this, [this] { RefreshPlans(); }); };
+  connect(&model, &QAbstractItemModel::modelReset, this, plans);
+  connect(&model, &QAbstractItemModel::rowsInserted, this, plans);
+}
+
+void CTimetableTools::RefreshPlans() {
+  if (!m_pPlansView) return;
+  m_pPlansView->RefreshIfReloaded();
+  if (m_plans.Size() == 0) {
+    m_bPlansShown = false;
+  } else if (!m_bPlansShown) {
+    m_bPlansShown = true;
+    m_pPlansView->show();
+    m_pPlansView->raise();
+  }
+  ScheduleWeekRefresh();
 }
 
 void CTimetableTools::OnCheckTimetable() {
@@ -101,7 +137,10 @@ void CTimetableTools::ShowCheckFindings() {
   if (!m_pGrid) return;
   CheckSettings settings;
   settings.m_nMinTurnaround = m_pCheckPanel->MinTurnaround();
-  m_pCheckPanel->ShowFindings(CheckTimetable(m_pGrid->Rows(), FactsOfView(m_view), settings));
+  std::vector<CheckFinding> findings = CheckTimetable(m_pGrid->Rows(), FactsOfView(m_view), settings);
+  for (CheckFinding& finding : CheckPlans(m_plans, FactsOfView(m_view), settings))
+    findings.push_back(std::move(finding));
+  m_pCheckPanel->ShowFindings(findings);
   m_bChecked = true;
 }
 
@@ -154,7 +193,8 @@ QString CTimetableTools::WeekTitle() const {
 void CTimetableTools::RefreshWeek() {
   m_bWeekRefreshPending = false;
   if (!m_pGrid) return;
-  m_pWeekView->SetCounts(CountWeekMovements(m_pGrid->Rows(), FactsOfView(m_view)), WeekTitle());
+  m_pWeekView->SetCounts(CountWeekMovements(m_pGrid->Rows(), FactsOfView(m_view), m_plans.LivePlans()),
+                         WeekTitle());
 }
 
 void CTimetableTools::ScheduleWeekRefresh() {

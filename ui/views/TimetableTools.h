@@ -5,8 +5,11 @@
 #include <QObject>
 #include <QString>
 
+#include "core/timetable/HomePlanList.h"
+
 class CCheckPanel;
 class CEditListCtrl;
+class CPlansView;
 class COrlentaView;
 class CWeekView;
 class QAction;
@@ -20,6 +23,7 @@ enum : int {
   ID_ARRIVAL_TIMES = 32791,    // "Рассчитать время прилета"
   ID_VIEW_WEEK = 32792,        // shows or hides the week view
   ID_VIEW_CHECK = 32793,       // shows or hides the findings panel
+  ID_VIEW_PLANS = 32794,       // shows or hides the plans view
 };
 
 // The key under which the program remembers the minimum ground time at the destination.
@@ -30,10 +34,13 @@ class CTimetableTools : public QObject {
   Q_OBJECT
 
  public:
-  // The panels as children of the frame (not docked yet) for the view's timetable.
+  // The panels as children of the frame (not docked yet) for the view's timetable; the view keeps
+  // the plans the grid cannot hold in the tools' plan list.
   CTimetableTools(QMainWindow& frame, COrlentaView& view);
+  ~CTimetableTools() override;
 
-  // Docks the panels (hidden) and starts following the grid.
+  // Docks the panels (hidden) and starts following the grid; the plans view records its changes on
+  // the grid's undo stack.
   void Attach(CEditListCtrl& grid);
 
   // "Проверить расписание": checks the timetable and shows the findings panel.
@@ -44,6 +51,8 @@ class CTimetableTools : public QObject {
   void OnArrivalTimes();
   // Counts the week again for the view.
   void RefreshWeek();
+  // Reads the plans again after a Load, a New or a Save (the first Load that finds some shows them).
+  void RefreshPlans();
 
   // The findings panel.
   CCheckPanel* CheckPanel() const { return m_pCheckPanel; }
@@ -51,6 +60,10 @@ class CTimetableTools : public QObject {
   QDockWidget* WeekDock() const { return m_pWeekDock; }
   // The week view.
   CWeekView* WeekView() const { return m_pWeekView; }
+  // The plans view (once attached).
+  CPlansView* PlansView() const { return m_pPlansView; }
+  // The plans the grid cannot hold.
+  CHomePlanList& Plans() { return m_plans; }
 
   // The toolbar image of the check.
   static QIcon CheckIcon();
@@ -70,6 +83,9 @@ class CTimetableTools : public QObject {
 
   QMainWindow& m_frame;
   COrlentaView& m_view;
+  CHomePlanList m_plans;
+  CPlansView* m_pPlansView = nullptr;
+  bool m_bPlansShown = false;  // the plans view was shown once for a Load that found plans
   CEditListCtrl* m_pGrid = nullptr;
   CCheckPanel* m_pCheckPanel;
   QDockWidget* m_pWeekDock;

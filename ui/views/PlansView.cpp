@@ -1,0 +1,118 @@
+#include "ui/views/PlansView.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "core/timetable/HomePlanList.h"
+#include "ui/views/PlansModel.h"
+
+CPlansView::CPlansView(CHomePlanList& plans, COrlentaView& view, QUndoStack& undo, QWidget* parent)
+    : QDockWidget(QStringLiteral("Планы"), parent), m_plans(plans) {
+  setObjectName(QStringLiteral("plansDock"));
+  auto* body = new QWidget(this);
+  auto* layout = new QVBoxLayout(body);
+  layout->setContentsMargins(4, 4, 4, 4);
+  auto* bar = new QHBoxLayout;
+  m_pSummary = new QLabel(body);
+  bar->addWidget(m_pSummary, 1);
+  const struct {
+    const char* m_pszName;
+    const char* m_pszText;
+    const char* m_pszTip;
+  } buttons[] = {
+      {"addLeg", "Добавить перелет", "Добавить перелет после выбранного (копию его)"},
+      {"deleteLeg", "Удалить перелет", "Удалить выбранный перелет"},
+      {"copyPlan", "Копировать план", "Добавить копию выбранного плана"},
+      {"deletePlan", "Удалить план", "Удалить выбранный план из расписания"},
+  };
+  for (const auto& b : buttons) {
+    auto* button = new QPushButton(QString::fromUtf8(b.m_pszText), body);
+    button->setObjectName(QString::fromUtf8(b.m_pszName));
+    button->setToolTip(QString::fromUtf8(b.m_pszTip));
+    bar->addWidget(button);
+  }
+  layout->addLayout(bar);
+
+  m_pModel = new CPlansModel(plans, view, undo, this);
+  m_pTree = new QTreeView(body);
+  m_pTree->setObjectName(QStringLiteral("plans"));
+  m_pTree->setModel(m_pModel);
+  m_pTree->setAlternatingRowColors(true);
+  m_pTree->setUniformRowHeights(true);
+  m_pTree->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed);
+  m_pTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  m_pTree->header()->setStretchLastSection(true);
+  layout->addWidget(m_pTree);
+  m_pProblem = new QLabel(body);
+  m_pProblem->setObjectName(QStringLiteral("plansProblem"));
+  m_pProblem->setStyleSheet(QStringLiteral("color: #b00000"));
+  layout->addWidget(m_pProblem);
+  setWidget(body);
+
+  connect(m_pModel, &CPlansModel::Refused, m_pProblem, &QLabel::setText);
+  // The legs shown stay shown when the tree is read again.
+  connect(m_pModel, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+    m_expanded.clear();
+    for (int row = 0; row < m_pModel->rowCount(); ++row) {
+      const QModelIndex index = m_pModel->index(row, 0);
+      if (m_pTree->isExpanded(index)) m_expanded << m_pModel->PlanAt(index);
+    }
+  });
+  connect(m_pModel, &QAbstractItemModel::modelReset, this, [this] {
+    for (const int plan : m_expanded) m_pTree->expand(m_pModel->IndexOf(plan));
+    m_pSummary->setText(
+        QStringLiteral("Планов, которые таблица не показывает: %1").arg(m_pModel->rowCount()));
+    UpdateButtons();
+  });
+  connect(m_pTree->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { UpdateButtons(); });
+  connect(Button("addLeg"), &QPushButton::clicked, this,
+          [this] { m_pModel->AddLegAfter(CurrentPlan(), CurrentLeg()); });
+  connect(Button("deleteLeg"), &QPushButton::clicked, this,
+          [this] { m_pModel->DeleteLeg(CurrentPlan(), CurrentLeg()); });
+  connect(Button("copyPlan"), &QPushButton::clicked, this, [this] { m_pModel->CopyPlan(CurrentPlan()); });
+  connect(Button("deletePlan"), &QPushButton::clicked, this, [this] { m_pModel->DeletePlan(CurrentPlan()); });
+  RefreshIfReloaded();
+}
+
+QPushButton* CPlansView::Button(const char* name) const {
+  return findChild<QPushButton*>(QString::fromUtf8(name));
+}
+
+void CPlansView::RefreshIfReloaded() {
+  if (m_nGeneration == m_plans.Generation()) return;
+  m_nGeneration = m_plans.Generation();
+  m_pModel->Refresh();
+}
+
+void CPlansView::ShowPlan(int plan, int leg) {
+  RefreshIfReloaded();
+  const QModelIndex index = m_pModel->IndexOf(plan, leg, leg < 0 ? 0 : 2);
+  if (!index.isValid()) return;
+  show();
+  raise();
+  if (leg >= 0) m_pTree->expand(index.parent());
+  m_pTree->setCurrentIndex(index);
+  m_pTree->scrollTo(index);
+  m_pTree->setFocus();
+}
+
+int CPlansView::CurrentPlan() const {
+  return m_pModel->PlanAt(m_pTree->currentIndex());
+}
+
+int CPlansView::CurrentLeg() const {
+  return CPlansModel::LegAt(m_pTree->currentIndex());
+}
+
+void CPlansView::UpdateButtons() {
+  const bool plan = CurrentPlan() >= 0;
+  Button("addLeg")->setEnabled(plan);
+  Button("deleteLeg")->setEnabled(plan && CurrentLeg() >= 0);
+  Button("copyPlan")->setEnabled(plan);
+  Button("deletePlan")->setEnabled(plan);
+}
