@@ -74,7 +74,8 @@ class PlansViewTest : public ShellTest {
 TEST_F(PlansViewTest, ALoadShowsThePlansTheGridCannotHold) {
   EXPECT_TRUE(View().isVisible());
   EXPECT_EQ(Model().rowCount(), 6);
-  EXPECT_EQ(Model().data(Model().index(0, PLANS_COL_NAME), Qt::DisplayRole).toString(), QStringLiteral("строка 10"));
+  EXPECT_EQ(Model().data(Model().index(0, PLANS_COL_NAME), Qt::DisplayRole).toString(),
+            QStringLiteral("строка 10"));
   // A plan whose aircraft is not installed is shown, marked, and keeps its aircraft.
   const QModelIndex aircraft = Model().IndexOf(PlanOfLine(19), -1, PLANS_COL_FIRST);
   EXPECT_TRUE(Model().data(aircraft, Qt::DisplayRole).toString().contains(QStringLiteral("не установлен")));
@@ -123,14 +124,15 @@ TEST_F(PlansViewTest, ARefusedTextChangesNothingAndSaysWhy) {
     const char* text;
     const char* why;
   } cases[] = {
-      {2, PLANS_COL_SECOND, "25:00", "Время"},   {2, PLANS_COL_FIRST, "7", "День"},
+      {2, PLANS_COL_SECOND, "25:00", "Время"},    {2, PLANS_COL_FIRST, "7", "День"},
       {2, PLANS_COL_AIRPORT, "XXXX", "Аэропорт"}, {2, PLANS_COL_FIFTH, "9000", "Высота"},
-      {-1, PLANS_COL_THIRD, "150", "Процент"},     {-1, PLANS_COL_FOURTH, "5Hr", "Период"},
+      {-1, PLANS_COL_THIRD, "150", "Процент"},    {-1, PLANS_COL_FOURTH, "5Hr", "Период"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     TypeInto(Model().IndexOf(plan, c.leg, c.column), QString::fromUtf8(c.text));
-    EXPECT_TRUE(View().Problem()->text().startsWith(QString::fromUtf8(c.why))) << View().Problem()->text().toStdString();
+    EXPECT_TRUE(View().Problem()->text().startsWith(QString::fromUtf8(c.why)))
+        << View().Problem()->text().toStdString();
     EXPECT_TRUE(Plans().At(static_cast<size_t>(plan)).m_values == values);
   }
 }
@@ -144,7 +146,8 @@ TEST_F(PlansViewTest, LegsAndPlansAreAddedDeletedAndCopiedAndAnOrderOutOfTimeSho
   // The copy of leg 2 after it flies at the same time: the legs are no longer in time order.
   const QModelIndex planLine = Model().IndexOf(plan);
   EXPECT_TRUE(Model().data(planLine, Qt::BackgroundRole).isValid());
-  EXPECT_TRUE(Model().data(planLine, Qt::ToolTipRole).toString().contains(QStringLiteral("по порядку времени")));
+  EXPECT_TRUE(
+      Model().data(planLine, Qt::ToolTipRole).toString().contains(QStringLiteral("по порядку времени")));
   tree->setCurrentIndex(Model().IndexOf(plan, 2));
   QTest::mouseClick(View().Button("deleteLeg"), Qt::LeftButton);
   EXPECT_EQ(Plans().At(static_cast<size_t>(plan)).m_values.m_legs.size(), 4u);
