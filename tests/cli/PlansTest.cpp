@@ -5,10 +5,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/timetable/HomePlans.h"
 #include "tests/cli/CliRunner.h"
+#include "tests/support/PlanLineGenerator.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
@@ -261,6 +264,78 @@ TEST_F(PlansTest, WeekAndCheckTakeThePlansTheGridCannotHold) {
       << check.out;
   EXPECT_NE(check.err.find("(строка 6)"), std::string::npos) << check.err;
   EXPECT_EQ(check.err.find("туры"), std::string::npos) << check.err;
+}
+
+// Over a generated file: plans and an unchanged update keep every byte; a change of one field changes
+// that field's bytes on that plan's line and nothing else.
+TEST_F(UpdateTest, OnAGeneratedFileOneChangedFieldChangesOnlyItsBytes) {
+  CPlanLineGenerator generator(7);
+  std::string file = "\xEF\xBB\xBF// generated\r\n";
+  for (int i = 0; i < 120; ++i) {
+    file += generator.Line() + (i % 3 == 0 ? "\n" : "\r\n");
+    if (i % 10 == 0)
+      file +=
+          "AC#1,N86000,100%,24Hr,IFR,05:10:00,06:30:00,300,F,835,ULLI,07:40:00,09:00:00,290,F,836,UWWW\r\n";
+  }
+  WriteFileBytes("plans.txt", file);
+  const std::string csv = Plans();
+  ASSERT_EQ(Update(csv).status, 0);
+  ASSERT_TRUE(BytesEqual(file, ReadFileBytes("plans.txt")));
+
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    WriteFileBytes("plans.txt", file);
+    // A leg of a plan, and one of its fields.
+    const int target = 2 + generator.Below(100);
+    int dataLine = 0;
+    std::string planLine, leg;
+    const int kind = generator.Below(4);
+    Edited(csv, [&](std::vector<std::string>& f) {
+      if (f.size() == 15 && f[0] != "line" && ++dataLine == target) {
+        planLine = f[0];
+        leg = f[6];
+      }
+    });
+    const std::string edited = Edited(csv, [&](std::vector<std::string>& f) {
+      if (f.size() < 15 || f[0] != planLine) return;
+      if (kind == 0 && f[6] == leg) f[8] = f[8] == "12:34" ? "12:35" : "12:34";
+      if (kind == 1 && f[6] == leg) f[13] = "4321";
+      if (kind == 2 && f[6] == leg) f[11] = f[11] == "123" ? "124" : "123";
+      if (kind == 3) f[3] = f[3] == "77" ? "78" : "77";
+    });
+    ASSERT_FALSE(planLine.empty());
+    const CliResult result = Update(edited);
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string after = ReadFileBytes("plans.txt");
+    // Only that line differs, in one stretch that lies inside the field.
+    const int number = std::stoi(planLine);
+    size_t start = 0;
+    for (int i = 1; i < number; ++i) start = file.find('\n', start) + 1;
+    ASSERT_EQ(after.compare(0, start, file, 0, start), 0);
+    const size_t end = file.find('\n', start);
+    std::string old = file.substr(start, end - start);
+    if (!old.empty() && old.back() == '\r') old.pop_back();
+    const size_t newEnd = after.find('\n', start);
+    ASSERT_EQ(after.substr(newEnd), file.substr(end));
+    std::string now = after.substr(start, newEnd - start);
+    if (!now.empty() && now.back() == '\r') now.pop_back();
+    ASSERT_NE(now, old);
+    size_t prefix = 0;
+    while (prefix < old.size() && prefix < now.size() && old[prefix] == now[prefix]) ++prefix;
+    size_t suffix = 0;
+    while (suffix < old.size() - prefix && suffix < now.size() - prefix &&
+           old[old.size() - 1 - suffix] == now[now.size() - 1 - suffix])
+      ++suffix;
+    const std::optional<HomePlan> plan = PlanOfLine(old, number);
+    ASSERT_TRUE(plan.has_value());
+    const HomePlanLeg& legSpans = plan->m_legs[static_cast<size_t>(std::stoi(leg) - 1)];
+    const FieldSpan span = kind == 0   ? legSpans.m_dep
+                           : kind == 1 ? legSpans.m_flight
+                           : kind == 2 ? legSpans.m_alt
+                                       : plan->m_head[2];
+    EXPECT_GE(prefix, span.m_nBegin) << old << "\n" << now;
+    EXPECT_LE(old.size() - suffix, span.m_nBegin + span.m_nLength) << old << "\n" << now;
+  }
 }
 
 TEST_F(PlansTest, FailsLikeTheOtherCommands) {
