@@ -257,6 +257,17 @@ std::string FormatRowForSave(const TimetableRow& row, int aircraftNumber, const 
   return EditRowLine(row.m_strSourceLine, written, homeAirport) + kLineEnd;
 }
 
+std::optional<PlanValues> RowPlanValues(const TimetableRow& row, const std::string& homeAirport) {
+  const AircraftVariant* variant =
+      g_AircraftCatalogue.VariantAt(row.m_cells[COL_TYPE].m_nIndex, row.m_cells[COL_AIRLINE].m_nIndex);
+  if (!variant) return std::nullopt;
+  std::string line = FormatRowForSave(row, variant->m_nNumber, homeAirport);
+  line.resize(line.size() - 2);  // its CR LF
+  const std::optional<HomePlan> plan = PlanOfLine(line, 0);
+  if (!plan) return std::nullopt;
+  return ValuesOfPlan(*plan);
+}
+
 namespace {
 // The plans of the list by their loaded lines, found again in the file a Save replaces.
 class CPlanLines {

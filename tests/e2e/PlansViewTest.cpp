@@ -2,6 +2,7 @@
 // place, undone and saved with the rows in one write.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -10,7 +11,9 @@
 #include <filesystem>
 #include <string>
 
+#include "core/rows/TimetableRow.h"
 #include "core/timetable/HomePlanList.h"
+#include "core/timetable/TimeCodes.h"
 #include "tests/e2e/ShellFixture.h"
 #include "tests/support/TestFiles.h"
 #include "ui/grid/EditListCtrl.h"
@@ -168,6 +171,57 @@ TEST_F(PlansViewTest, LegsAndPlansAreAddedDeletedAndCopiedAndAnOrderOutOfTimeSho
   EXPECT_EQ(after.find(LineOf(before, 11)), std::string::npos);
   EXPECT_NE(after.find(LineOf(before, 10) + "\r\n"), std::string::npos);
   EXPECT_NE(after.find("AC#12,RA-86123,60%,WEEK,IFR,02/10:20,02/13:20,340,F,133,LTBA"), std::string::npos);
+}
+
+TEST_F(PlansViewTest, OnRequestTheRowsFollowThePlansReadOnlyAndGoToTheGrid) {
+  CEditListCtrl& grid = Frame().GridPanel()->Grid();
+  const int rows = grid.GetItemCount();
+  ASSERT_GT(rows, 3);
+  View().ShowRows()->setChecked(true);
+  ASSERT_EQ(Model().rowCount(), 6 + rows);
+  EXPECT_EQ(Model().PlanCount(), 6);
+  const QModelIndex third = Model().index(6 + 2, PLANS_COL_NAME);
+  ASSERT_EQ(Model().RowAt(third), 2);
+  const TimetableRow& row = *grid.Rows().GetRowAt(2);
+  EXPECT_EQ(Model().data(third, Qt::DisplayRole).toString(),
+            QStringLiteral("таблица № ") + QString::fromStdString(row.m_strNumber));
+  EXPECT_FALSE(Model().flags(Model().index(6 + 2, PLANS_COL_SECOND)) & Qt::ItemIsEditable);
+  EXPECT_FALSE(Model().setData(Model().index(6 + 2, PLANS_COL_SECOND), QStringLiteral("RA-1")));
+  // Its legs are the row's two, in the timetable's time, and as read only.
+  ASSERT_EQ(Model().rowCount(third), 2);
+  const auto legTo = [&](const std::string& airport) {
+    for (int leg = 0; leg < 2; ++leg) {
+      const QModelIndex dest = Model().index(leg, PLANS_COL_AIRPORT, Model().index(6 + 2, 0));
+      if (Model().data(dest, Qt::DisplayRole).toString().toStdString() == airport) return leg;
+    }
+    return -1;
+  };
+  const int out = legTo(row.GetCellText(COL_AIRPORT));
+  ASSERT_GE(out, 0);
+  const auto outDep = [&] {
+    return Model()
+        .data(Model().index(out, PLANS_COL_SECOND, Model().index(6 + 2, 0)), Qt::DisplayRole)
+        .toString();
+  };
+  EXPECT_EQ(outDep().toStdString(), row.GetCellText(COL_DEP_OUT));
+  EXPECT_FALSE(Model().flags(Model().index(out, PLANS_COL_SECOND, Model().index(6 + 2, 0))) &
+               Qt::ItemIsEditable);
+
+  // An edit in the grid shows at once, and the plans' buttons stay off a row.
+  ASSERT_TRUE(grid.CommitCellText(2, COL_DEP_OUT, "05:55"));
+  QApplication::processEvents();
+  EXPECT_EQ(outDep(), QStringLiteral("05:55"));
+  View().Tree()->setCurrentIndex(Model().index(6 + 2, PLANS_COL_FIRST));
+  EXPECT_FALSE(View().Button("deletePlan")->isEnabled());
+
+  // Enter takes the user to the row in the grid.
+  View().Tree()->setFocus();
+  QTest::keyClick(View().Tree(), Qt::Key_Return);
+  EXPECT_EQ(grid.Rows().m_nCurRow, 2);
+  EXPECT_EQ(grid.m_nCurCol, COL_DEP_OUT);
+
+  View().ShowRows()->setChecked(false);
+  EXPECT_EQ(Model().rowCount(), 6);
 }
 
 }  // namespace

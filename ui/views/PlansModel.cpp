@@ -10,8 +10,11 @@
 #include "core/base/TextUtil.h"
 #include "core/check/TimetableFacts.h"
 #include "core/refdata/ReferenceTables.h"
+#include "core/rows/GridRowList.h"
+#include "core/rows/TimetableRow.h"
 #include "core/time/DayTexts.h"
 #include "core/time/TimeTexts.h"
+#include "core/timetable/TrafficWriter.h"
 #include "core/view/OrlentaView.h"
 #include "ui/grid/GridMessages.h"
 
@@ -108,7 +111,54 @@ void CPlansModel::Refresh() {
   for (CheckFinding& finding : CheckPlans(m_plans, FactsOfView(m_view))) {
     if (finding.m_kind == FindingKind::TimeOrder) m_orderFindings.push_back(std::move(finding));
   }
+  ReadRows();
   endResetModel();
+}
+
+void CPlansModel::ReadRows() {
+  m_rowPlans.clear();
+  if (!m_bShowRows || !m_pRows) return;
+  for (int i = 0; i < m_pRows->GetItemCount(); ++i) {
+    const TimetableRow* row = m_pRows->GetRowAt(i);
+    if (!row) continue;
+    std::optional<PlanValues> values = RowPlanValues(*row, m_view.m_strAirport);
+    // A row the grid marks as unwritable (no installed aircraft) is the grid's to show.
+    if (values) m_rowPlans.push_back({i, row->m_strNumber, std::move(*values)});
+  }
+}
+
+void CPlansModel::SetShowRows(bool show) {
+  if (show == m_bShowRows) return;
+  m_bShowRows = show;
+  Refresh();
+}
+
+const PlanValues* CPlansModel::ValuesAtTop(size_t top) const {
+  if (top < m_shown.size()) return &m_plans.At(static_cast<size_t>(m_shown[top])).m_values;
+  top -= m_shown.size();
+  return top < m_rowPlans.size() ? &m_rowPlans[top].m_values : nullptr;
+}
+
+int CPlansModel::RowAt(const QModelIndex& index) const {
+  if (!index.isValid()) return -1;
+  const size_t top = index.internalId() == 0 ? static_cast<size_t>(index.row()) : index.internalId() - 1;
+  if (top < m_shown.size() || top - m_shown.size() >= m_rowPlans.size()) return -1;
+  return m_rowPlans[top - m_shown.size()].m_nItem;
+}
+
+int CPlansModel::KeyAt(const QModelIndex& index) const {
+  const int plan = PlanAt(index);
+  if (plan >= 0) return plan;
+  const int row = RowAt(index);
+  return row >= 0 ? -2 - row : -1;
+}
+
+QModelIndex CPlansModel::IndexOfKey(int key) const {
+  if (key >= 0) return IndexOf(key);
+  for (size_t i = 0; i < m_rowPlans.size(); ++i) {
+    if (m_rowPlans[i].m_nItem == -2 - key) return index(static_cast<int>(m_shown.size() + i), 0);
+  }
+  return {};
 }
 
 ZoneOfCode CPlansModel::Zones() const {
@@ -123,12 +173,11 @@ std::vector<PlanLegTimes> CPlansModel::TimesOf(const PlanValues& values) const {
 QModelIndex CPlansModel::index(int row, int column, const QModelIndex& parent) const {
   if (column < 0 || column >= PLANS_COLUMNS || row < 0) return {};
   if (!parent.isValid()) {
-    return static_cast<size_t>(row) < m_shown.size() ? createIndex(row, column, quintptr(0)) : QModelIndex();
+    return ValuesAtTop(static_cast<size_t>(row)) ? createIndex(row, column, quintptr(0)) : QModelIndex();
   }
-  if (parent.internalId() != 0 || static_cast<size_t>(parent.row()) >= m_shown.size()) return {};
-  const PlanValues& values =
-      m_plans.At(static_cast<size_t>(m_shown[static_cast<size_t>(parent.row())])).m_values;
-  if (static_cast<size_t>(row) >= values.m_legs.size()) return {};
+  if (parent.internalId() != 0) return {};
+  const PlanValues* values = ValuesAtTop(static_cast<size_t>(parent.row()));
+  if (!values || static_cast<size_t>(row) >= values->m_legs.size()) return {};
   return createIndex(row, column, quintptr(parent.row() + 1));
 }
 
@@ -138,10 +187,10 @@ QModelIndex CPlansModel::parent(const QModelIndex& child) const {
 }
 
 int CPlansModel::rowCount(const QModelIndex& parent) const {
-  if (!parent.isValid()) return static_cast<int>(m_shown.size());
+  if (!parent.isValid()) return static_cast<int>(m_shown.size() + m_rowPlans.size());
   if (parent.internalId() != 0 || parent.column() != 0) return 0;
-  const int plan = PlanAt(parent);
-  return plan < 0 ? 0 : static_cast<int>(m_plans.At(static_cast<size_t>(plan)).m_values.m_legs.size());
+  const PlanValues* values = ValuesAtTop(static_cast<size_t>(parent.row()));
+  return values ? static_cast<int>(values->m_legs.size()) : 0;
 }
 
 int CPlansModel::columnCount(const QModelIndex&) const {
@@ -184,7 +233,16 @@ QString CPlansModel::TimeOrderFinding(int plan, int leg) const {
 
 QVariant CPlansModel::data(const QModelIndex& index, int role) const {
   const int plan = PlanAt(index);
-  if (plan < 0) return {};
+  if (plan < 0) {
+    const size_t top = index.internalId() == 0 ? static_cast<size_t>(index.row()) : index.internalId() - 1;
+    if (RowAt(index) < 0) return {};
+    const size_t row = top - m_shown.size();
+    if (LegAt(index) < 0) return RowData(row, index.column(), role);
+    // A row's legs: shown as the plan's, read only.
+    if (role == Qt::ForegroundRole) return QBrush(QColor(90, 90, 90));
+    if (role == Qt::EditRole) return {};
+    return LegData(m_rowPlans[row].m_values, -1, LegAt(index), index.column(), role);
+  }
   const HomePlanEntry& entry = m_plans.At(static_cast<size_t>(plan));
   const int leg = LegAt(index);
   return leg < 0 ? PlanData(entry, plan, index.column(), role)
@@ -210,13 +268,35 @@ QVariant CPlansModel::PlanData(const HomePlanEntry& entry, int plan, int column,
     return QString::fromUtf8(kNames[column]);
   }
   if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+  if (column == PLANS_COL_NAME) {
+    if (role == Qt::EditRole) return {};
+    return entry.m_source
+               ? QStringLiteral("строка %1%2").arg(entry.m_source->m_nLine).arg(entry.IsChanged() ? "*" : "")
+               : QStringLiteral("новый план");
+  }
+  return HeadData(v, column, role);
+}
+
+QVariant CPlansModel::RowData(size_t row, int column, int role) const {
+  const RowPlan& r = m_rowPlans[row];
+  if (role == Qt::ForegroundRole) return QBrush(QColor(90, 90, 90));
+  if (role == Qt::FontRole) {
+    QFont font;
+    font.setItalic(true);
+    return font;
+  }
+  if (role == Qt::ToolTipRole)
+    return QStringLiteral(
+               "Строка таблицы № %1: правится в таблице (Enter или двойной щелчок — перейти к ней)")
+        .arg(Text(r.m_strName));
+  if (role == Qt::EditRole) return {};
+  if (role != Qt::DisplayRole) return {};
+  if (column == PLANS_COL_NAME) return QStringLiteral("таблица № %1").arg(Text(r.m_strName));
+  return HeadData(r.m_values, column, role);
+}
+
+QVariant CPlansModel::HeadData(const PlanValues& v, int column, int role) const {
   switch (column) {
-    case PLANS_COL_NAME:
-      if (role == Qt::EditRole) return {};
-      return entry.m_source ? QStringLiteral("строка %1%2")
-                                  .arg(entry.m_source->m_nLine)
-                                  .arg(entry.IsChanged() ? "*" : "")
-                            : QStringLiteral("новый план");
     case PLANS_COL_FIRST: {
       if (role == Qt::EditRole) return Text(v.m_strAircraft);
       const auto* type = FactsOfView(m_view).TypeOfNumber(v.AircraftNumber());
@@ -275,9 +355,9 @@ QVariant CPlansModel::LegData(const PlanValues& values, int plan, int leg, int c
 }
 
 Qt::ItemFlags CPlansModel::flags(const QModelIndex& index) const {
-  const int plan = PlanAt(index);
-  if (plan < 0) return Qt::NoItemFlags;
   const Qt::ItemFlags base = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  const int plan = PlanAt(index);
+  if (plan < 0) return RowAt(index) >= 0 ? base : Qt::NoItemFlags;
   const PlanValues& values = m_plans.At(static_cast<size_t>(plan)).m_values;
   const int column = index.column();
   if (LegAt(index) < 0) {

@@ -12,6 +12,7 @@
 #include "core/timetable/HomePlanList.h"
 #include "core/timetable/PlanTimes.h"
 
+class CGridRowList;
 class COrlentaView;
 class QUndoStack;
 
@@ -48,6 +49,19 @@ class CPlansModel : public QAbstractItemModel {
 
   // Reads the list again (after a Load, a New, a Save or an undone command).
   void Refresh();
+  // The grid's rows, which the tree shows after the plans (read only) while ShowRows is on.
+  void SetRows(const CGridRowList* rows) { m_pRows = rows; }
+  void SetShowRows(bool show);
+  bool ShowsRows() const { return m_bShowRows; }
+  // The number of the tree's top lines that are plans of the list, and that are rows of the grid.
+  int PlanCount() const { return static_cast<int>(m_shown.size()); }
+  int RowCount() const { return static_cast<int>(m_rowPlans.size()); }
+  // The grid row (its index in the grid) of a line of the tree that shows one, or -1.
+  int RowAt(const QModelIndex& index) const;
+  // Identifies a top line across a Refresh: a plan by its index in the list, a row by its grid
+  // index (as -2 - index); -1 for none.
+  int KeyAt(const QModelIndex& index) const;
+  QModelIndex IndexOfKey(int key) const;
   // The plan (its index in the list) of a line of the tree, or -1.
   int PlanAt(const QModelIndex& index) const;
   // The leg of a leg line, or -1.
@@ -71,8 +85,13 @@ class CPlansModel : public QAbstractItemModel {
   ZoneOfCode Zones() const;
   // Pushes the change of a plan's values as a command.
   void PushValues(int plan, PlanValues after, const QString& what);
+  // The values shown on a top line (of a plan or a row).
+  const PlanValues* ValuesAtTop(size_t top) const;
   QVariant PlanData(const HomePlanEntry& entry, int plan, int column, int role) const;
+  QVariant HeadData(const PlanValues& v, int column, int role) const;
+  QVariant RowData(size_t row, int column, int role) const;
   QVariant LegData(const PlanValues& values, int plan, int leg, int column, int role) const;
+  void ReadRows();
   // The sentence of the first finding of time order for the plan (leg -1) or leg, else empty.
   QString TimeOrderFinding(int plan, int leg) const;
   bool SetPlanField(int plan, int column, const QString& text);
@@ -85,4 +104,13 @@ class CPlansModel : public QAbstractItemModel {
   QUndoStack& m_undo;
   std::vector<int> m_shown;                   // the list's plans that are not deleted, in order
   std::vector<CheckFinding> m_orderFindings;  // time order, for the marks
+  // A row of the grid as the plan a Save would write for it.
+  struct RowPlan {
+    int m_nItem;            // its index in the grid
+    std::string m_strName;  // its number in the grid
+    PlanValues m_values;
+  };
+  const CGridRowList* m_pRows = nullptr;
+  bool m_bShowRows = false;
+  std::vector<RowPlan> m_rowPlans;  // shown after the plans while m_bShowRows
 };

@@ -1,5 +1,6 @@
 #include "ui/views/PlansView.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,6 +20,12 @@ CPlansView::CPlansView(CHomePlanList& plans, COrlentaView& view, QUndoStack& und
   auto* bar = new QHBoxLayout;
   m_pSummary = new QLabel(body);
   bar->addWidget(m_pSummary, 1);
+  m_pShowRows = new QCheckBox(QStringLiteral("И строки таблицы"), body);
+  m_pShowRows->setObjectName(QStringLiteral("showRows"));
+  m_pShowRows->setToolTip(
+      QStringLiteral("Показать после планов и строки таблицы, как планы (только для просмотра: "
+                     "строки правятся в таблице)"));
+  bar->addWidget(m_pShowRows);
   const struct {
     const char* m_pszName;
     const char* m_pszText;
@@ -60,16 +67,23 @@ CPlansView::CPlansView(CHomePlanList& plans, COrlentaView& view, QUndoStack& und
     m_expanded.clear();
     for (int row = 0; row < m_pModel->rowCount(); ++row) {
       const QModelIndex index = m_pModel->index(row, 0);
-      if (m_pTree->isExpanded(index)) m_expanded << m_pModel->PlanAt(index);
+      if (m_pTree->isExpanded(index)) m_expanded << m_pModel->KeyAt(index);
     }
   });
   connect(m_pModel, &QAbstractItemModel::modelReset, this, [this] {
-    for (const int plan : m_expanded) m_pTree->expand(m_pModel->IndexOf(plan));
-    m_pSummary->setText(
-        QStringLiteral("Планов, которые таблица не показывает: %1").arg(m_pModel->rowCount()));
+    for (const int key : m_expanded) m_pTree->expand(m_pModel->IndexOfKey(key));
+    QString summary = QStringLiteral("Планов, которые таблица не показывает: %1").arg(m_pModel->PlanCount());
+    if (m_pModel->ShowsRows()) summary += QStringLiteral("; строк таблицы: %1").arg(m_pModel->RowCount());
+    m_pSummary->setText(summary);
     UpdateButtons();
   });
   connect(m_pTree->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { UpdateButtons(); });
+  connect(m_pShowRows, &QCheckBox::toggled, m_pModel, &CPlansModel::SetShowRows);
+  // A row is edited in the grid: Enter or a double click takes the user there.
+  connect(m_pTree, &QTreeView::activated, this, [this](const QModelIndex& index) {
+    const int row = m_pModel->RowAt(index);
+    if (row >= 0) emit RowRequested(row);
+  });
   connect(Button("addLeg"), &QPushButton::clicked, this,
           [this] { m_pModel->AddLegAfter(CurrentPlan(), CurrentLeg()); });
   connect(Button("deleteLeg"), &QPushButton::clicked, this,

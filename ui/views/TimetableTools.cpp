@@ -19,6 +19,7 @@
 #include "core/view/OrlentaView.h"
 #include "ui/grid/EditListCtrl.h"
 #include "ui/views/CheckPanel.h"
+#include "ui/views/PlansModel.h"
 #include "ui/views/PlansView.h"
 #include "ui/views/WeekView.h"
 
@@ -82,6 +83,9 @@ CTimetableTools::~CTimetableTools() {
 void CTimetableTools::Attach(CEditListCtrl& grid) {
   m_pGrid = &grid;
   m_pPlansView = new CPlansView(m_plans, m_view, grid.Undo().Stack(), &m_frame);
+  m_pPlansView->Model().SetRows(&grid.Rows());
+  connect(m_pPlansView, &CPlansView::RowRequested, this,
+          [this](int item) { m_pGrid->SelectCell(item, COL_DEP_OUT); });
   // The panels are wide and low: they share the bottom as tabs.
   m_frame.addDockWidget(Qt::BottomDockWidgetArea, m_pCheckPanel);
   m_frame.addDockWidget(Qt::BottomDockWidgetArea, m_pWeekDock);
@@ -109,6 +113,20 @@ void CTimetableTools::Attach(CEditListCtrl& grid) {
   const auto plans = [this] { QTimer::singleShot(0, this, [this] { RefreshPlans(); }); };
   connect(&model, &QAbstractItemModel::modelReset, this, plans);
   connect(&model, &QAbstractItemModel::rowsInserted, this, plans);
+  // The rows the plans view shows follow the grid.
+  const auto rows = [this] {
+    if (m_bRowsRefreshPending || !m_pPlansView->Model().ShowsRows()) return;
+    m_bRowsRefreshPending = true;
+    QTimer::singleShot(0, this, [this] {
+      m_bRowsRefreshPending = false;
+      m_pPlansView->Model().Refresh();
+    });
+  };
+  connect(&model, &QAbstractItemModel::dataChanged, this, rows);
+  connect(&model, &QAbstractItemModel::rowsInserted, this, rows);
+  connect(&model, &QAbstractItemModel::rowsRemoved, this, rows);
+  connect(&model, &QAbstractItemModel::modelReset, this, rows);
+  connect(&model, &QAbstractItemModel::layoutChanged, this, rows);
 }
 
 void CTimetableTools::RefreshPlans() {

@@ -85,7 +85,8 @@ class CTimetableTools : public QObject {
   COrlentaView& m_view;
   CHomePlanList m_plans;
   CPlansView* m_pPlansView = nullptr;
-  bool m_bPlansShown = false;  // the plans view was shown once for a Load that found plans
+  bool m_bPlansShown = false;          // the plans view was shown once for a Load that found plans
+  bool m_bRowsRefreshPending = false;  // the plans view is to read the grid's rows again
   CEditListCtrl* m_pGrid = nullptr;
   CCheckPanel* m_pCheckPanel;
   QDockWidget* m_pWeekDock;
