@@ -62,8 +62,16 @@ bool FindCruiseSpeed(CFile& file, int& speed) {
     StripCharacters(key, kBlank);
     if (file.GetPosition() >= length || file.GetPosition() == start) return false;
     if (EqualsNoCase(key, "cruise_speed")) {
+      // The value ends at its line end or, on the file's last line, at the file's end, whose
+      // byte the token reader leaves out: the speed is read from there again whole.
+      const uint64_t valueStart = file.GetPosition();
       std::string value = ReadToken(file, kFieldEnd);
-      if (file.GetPosition() >= length) return false;
+      if (file.GetPosition() >= length) {
+        file.SeekBack(valueStart);
+        value.assign(static_cast<size_t>(length - valueStart), '\0');
+        value.resize(file.Read(value.data(), value.size()));
+        value = value.substr(0, std::min(value.find_first_of("\r\n="), value.find("//")));
+      }
       StripCharacters(value, kBlank);
       speed = AtoI(value);
       return true;
@@ -114,25 +122,40 @@ bool ParseAircraftConfig(CFile& file, const AircraftList& list, AircraftCatalogu
   return true;
 }
 
-bool ReadAircraftConfig(const std::string& path) {
+ConfigRead ReadAircraftConfig(const std::string& path) {
   CFile file;
-  if (!file.OpenRead(path)) return false;
+  if (!file.OpenRead(path)) {
+    std::error_code ec;
+    return std::filesystem::exists(NativePath(path), ec) || ec ? ConfigRead::Unreadable : ConfigRead::Missing;
+  }
   const bool inserted = ParseAircraftConfig(file, g_AircraftList, g_AircraftCatalogue);
   file.Close();
-  return inserted;
+  return inserted ? ConfigRead::Read : ConfigRead::Unusable;
+}
+
+std::string UnreadableConfigsMessage(const std::vector<std::string>& paths) {
+  if (paths.empty()) return {};
+  constexpr size_t kNamed = 5;
+  std::string text =
+      "Не удалось прочитать файлы ВС (" + std::to_string(paths.size()) + "), их самолеты не в каталоге:";
+  for (size_t i = 0; i < paths.size() && i < kNamed; ++i) text += "\n" + paths[i];
+  if (paths.size() > kNamed) text += "\nи еще " + std::to_string(paths.size() - kNamed);
+  return text;
 }
 
 void COrlentaView::RebuildAircraftCatalogue() {
   if (m_bCatalogueBuilt) return;
   g_AircraftCatalogue.Clear();
   std::vector<std::string> folders;
+  std::vector<std::string> unreadable;
   if (ListAircraftFolders(m_paths.fullpath, folders)) {
     Platform().ProgressSetRange(folders.size());
     Platform().ProgressSetStep(1);
     try {
       for (const std::string& name : folders) {
-        ReadAircraftConfig(m_paths.fullpath + AIRCRAFT_PATH_SEPARATOR + name + AIRCRAFT_PATH_SEPARATOR +
-                           m_paths.aircfg);
+        const std::string path =
+            m_paths.fullpath + AIRCRAFT_PATH_SEPARATOR + name + AIRCRAFT_PATH_SEPARATOR + m_paths.aircfg;
+        if (ReadAircraftConfig(path) == ConfigRead::Unreadable) unreadable.push_back(path);
         Platform().ProgressStepIt();
       }
     } catch (const CFileError&) {
@@ -146,5 +169,6 @@ void COrlentaView::RebuildAircraftCatalogue() {
   if (g_AircraftCatalogue.TypeCount() == 0) {
     Platform().ShowMessage("Возможно введен неправильный путь к папке AIRCRAFT");
   }
+  if (!unreadable.empty()) Platform().ShowMessage(UnreadableConfigsMessage(unreadable));
   AppendNewAircraft();
 }

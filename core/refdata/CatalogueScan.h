@@ -21,7 +21,18 @@ bool AircraftFolderLess(const std::string& a, const std::string& b);
 // cannot be listed. Subfolders of subfolders are not visited.
 bool ListAircraftFolders(const std::string& folder, std::vector<std::string>& names);
 
+// What became of one configuration file of the scan.
+enum class ConfigRead {
+  Read,        // its type is in the catalogue
+  Unusable,    // read, but it holds no usable [General] and cruise_speed
+  Missing,     // the package has no such file
+  Unreadable,  // it is there (or cannot be told) but cannot be opened
+};
+
 // Reads one configuration file by path into g_AircraftCatalogue, numbering its variants from
-// g_AircraftList; false when the file cannot be opened or holds no usable [General] and
-// cruise_speed.
-bool ReadAircraftConfig(const std::string& path);
+// g_AircraftList.
+ConfigRead ReadAircraftConfig(const std::string& path);
+
+// The one message that names the configuration files the scan could not read (the first few and
+// how many more); empty when there are none.
+std::string UnreadableConfigsMessage(const std::vector<std::string>& paths);

@@ -1,5 +1,6 @@
 #include "core/refdata/ReferenceTables.h"
 
+#include <algorithm>
 #include <iterator>
 
 AirportTable g_AirportTable;
@@ -41,6 +42,21 @@ int AircraftList::HighestNumber() const {
     if (number > highest) highest = number;
   }
   return highest;
+}
+
+void AircraftCatalogue::Insert(const std::string& name, AircraftType type) {
+  const auto [it, inserted] = m_types.emplace(name, AircraftType{});
+  if (inserted) {
+    it->second = std::move(type);
+    return;
+  }
+  std::vector<AircraftVariant>& variants = it->second.m_variants;
+  for (AircraftVariant& variant : type.m_variants) {
+    const bool known = std::any_of(variants.begin(), variants.end(), [&](const AircraftVariant& v) {
+      return v.m_strTitle == variant.m_strTitle;
+    });
+    if (!known) variants.push_back(std::move(variant));
+  }
 }
 
 const std::pair<const std::string, AircraftType>* AircraftCatalogue::TypeAt(int index) const {

@@ -90,8 +90,10 @@ struct AircraftType {
 // the type's position in this order and the variant's position in its type.
 class AircraftCatalogue {
  public:
-  // Inserts the type unless the name is already there (the existing entry then stays).
-  void Insert(const std::string& name, AircraftType type) { m_types.emplace(name, std::move(type)); }
+  // Inserts the type; when the name is already there (another package of the same type), its
+  // variants join those there, a title already there is not taken twice and the first cruise
+  // speed stays.
+  void Insert(const std::string& name, AircraftType type);
   // Empties the catalogue.
   void Clear() { m_types.clear(); }
   // Number of types.

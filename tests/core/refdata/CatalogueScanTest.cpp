@@ -74,8 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "T(9):; "},
         ConfigCase{"NoSpeedAfterGeneral",
                    "title=A\r\nui_variation=X\r\ncruise_speed=300\r\n[General]\r\nx=1\r\n", false, ""},
-        ConfigCase{"LastSpeedWithoutLineBreak", "[General]\r\ncruise_speed=250", false, ""},
-        ConfigCase{"LastSpeedWithLineFeedAlone", "[General]\r\ncruise_speed=250\n", false, ""},
+        // The last line keeps its last byte, line end or not.
+        ConfigCase{"LastSpeedWithoutLineBreak", "title=A\r\nui_variation=X\r\n[General]\r\ncruise_speed=430",
+                   true, "(430): A/X/0; "},
+        ConfigCase{"LastSpeedWithLineFeedAlone", "[General]\r\ncruise_speed=250\n", true, "(250):; "},
+        ConfigCase{"LastKeyWithoutValue", "[General]\r\ncruise_speed", false, ""},
         ConfigCase{"LineFeedLineEndsWithSpeedNotLast",
                    "title=A\nui_variation=X\n[General]\ncruise_speed=7\nx=1\n", true, "(7): A/X/0; "},
         ConfigCase{"EndsBeforeGeneral", "title=A\r\nui_type=T\r\nui_variation=X\r\n", false, ""},
@@ -84,12 +87,17 @@ INSTANTIATE_TEST_SUITE_P(
         ConfigCase{"EmptyFile", "", false, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(AircraftConfigInsert, TypeAlreadyThereStaysUnchanged) {
+// Two packages of one type (the default Boeing 737-400 beside an airline's): both packages'
+// variants are installed; the first package's speed stays and a title is taken once.
+TEST(AircraftConfigInsert, ASecondPackageOfATypeAddsItsVariants) {
   AircraftCatalogue catalogue;
   catalogue.Insert("T", AircraftType{{{"Old", "O", 1}}, 100});
-  CFile file = CFile::FromMemory("title=New\r\nui_type=T\r\nui_variation=N\r\n" + kSpeed);
+  CFile file = CFile::FromMemory(
+      "title=New\r\nui_type=T\r\nui_variation=N\r\n"
+      "title=Old\r\nui_type=T\r\nui_variation=O2\r\n" +
+      kSpeed);
   EXPECT_TRUE(ParseAircraftConfig(file, AircraftList{}, catalogue));
-  EXPECT_EQ(DumpCatalogue(catalogue), "T(100): Old/O/1; ");
+  EXPECT_EQ(DumpCatalogue(catalogue), "T(100): Old/O/1 New/N/0; ");
 }
 
 TEST(AircraftFolderOrder, FoldsAsciiLettersThenComparesBytes) {
@@ -161,13 +169,39 @@ TEST_F(RebuildCatalogueTest, ScansEveryPackageNumbersAndAppendsTheNewAircraft) {
   std::filesystem::remove("Aircraft/NoConfig/aircraft.cfg");
   m_view.RebuildAircraftCatalogue();
   EXPECT_TRUE(m_view.m_bCatalogueBuilt);
+  // Both packages of the shared type are installed; the first in listing order gives the speed.
   EXPECT_EQ(DumpCatalogue(g_AircraftCatalogue),
-            "Shared(1): S1/V S1/2; Tu-154(450): Known/V Known/1 Tu New/V Tu New/3; ");
+            "Shared(1): S1/V S1/2 S2/V S2/3; Tu-154(450): Known/V Known/1 Tu New/V Tu New/4; ");
   EXPECT_EQ(m_platform.m_progress,
             (std::vector<std::string>{"range 4", "step 1", "stepit", "stepit", "stepit", "stepit", "pos 0"}));
   EXPECT_TRUE(m_platform.m_calls.empty());
-  EXPECT_TRUE(BytesEqual("AC#1,300,\"Known\"\r\nAC#2,1,\"S1\"\r\nAC#3,450,\"Tu New\"\r\n",
+  EXPECT_TRUE(BytesEqual("AC#1,300,\"Known\"\r\nAC#2,1,\"S1\"\r\nAC#3,1,\"S2\"\r\nAC#4,450,\"Tu New\"\r\n",
                          ReadFileBytes("aircraft.txt")));
+}
+
+// A configuration file that is there but cannot be read is named once, after the scan; a package
+// without one is no error (many folders hold textures or tools).
+TEST_F(RebuildCatalogueTest, ConfigsThatCannotBeReadAreNamedInOneMessage) {
+  Package("A", Config("An-24", {"Known"}, 300));
+  for (const char* name : {"B", "C"}) {
+    std::filesystem::create_directories(std::string("Aircraft/") + name + "/aircraft.cfg");
+  }
+  std::filesystem::create_directories("Aircraft/D");
+  m_view.RebuildAircraftCatalogue();
+  EXPECT_EQ(DumpCatalogue(g_AircraftCatalogue), "An-24(300): Known/V Known/1; ");
+  const auto path = [](const char* package) {
+    return std::string("Aircraft") + AIRCRAFT_PATH_SEPARATOR + package + AIRCRAFT_PATH_SEPARATOR +
+           "aircraft.cfg";
+  };
+  EXPECT_EQ(m_platform.CallsOf("message"),
+            std::vector<std::string>{"Не удалось прочитать файлы ВС (2), их самолеты не в каталоге:\n" +
+                                     path("B") + "\n" + path("C")});
+}
+
+TEST(UnreadableConfigsMessageTest, NamesTheFirstFiveAndCountsTheRest) {
+  EXPECT_EQ(UnreadableConfigsMessage({}), "");
+  EXPECT_EQ(UnreadableConfigsMessage({"1", "2", "3", "4", "5", "6", "7"}),
+            "Не удалось прочитать файлы ВС (7), их самолеты не в каталоге:\n1\n2\n3\n4\n5\nи еще 2");
 }
 
 TEST_F(RebuildCatalogueTest, UsesTheConfiguredFileNameAndRunsOnlyOnce) {
