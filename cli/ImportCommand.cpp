@@ -10,6 +10,7 @@
 #include "cli/TimetableSession.h"
 #include "core/base/Cp1251.h"
 #include "core/base/File.h"
+#include "core/base/FileAccess.h"
 #include "core/refdata/ReferenceTables.h"
 #include "core/timetable/RowEditing.h"
 #include "core/timetable/TimeCodes.h"
@@ -109,6 +110,7 @@ bool ReadDataRecords(const std::string& path, CProblems& problems, OnRecord onRe
     problems.Add("cannot open '" + path + "' for reading");
     return false;
   }
+  RefuseWideText(file);
   CCsvReader reader(file);
   CsvRecord record;
   std::string problem;

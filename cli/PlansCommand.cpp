@@ -9,6 +9,7 @@
 #include "cli/TimetableSession.h"
 #include "core/base/Cp1251.h"
 #include "core/base/File.h"
+#include "core/base/FileAccess.h"
 #include "core/refdata/ReferenceTables.h"
 #include "core/timetable/HomePlans.h"
 
@@ -43,6 +44,7 @@ int RunPlans(const CliCommand& command, const std::vector<std::string>& args) {
     std::cerr << CLI_NAME << " " << command.m_pszName << ": cannot open '" << path << "' for reading\n";
     return CLI_EXIT_FILE_ERROR;
   }
+  RefuseWideText(file);
   const COrlentaView& view = timetable.View();
   const CTrafficLineRules rules(view.m_strAirport, g_AircraftCatalogue);
   int unreadable = 0;

@@ -17,6 +17,7 @@
 #include "cli/TimetableSession.h"
 #include "core/base/Cp1251.h"
 #include "core/base/File.h"
+#include "core/base/FileAccess.h"
 #include "core/base/FileReplace.h"
 #include "core/base/LineEdits.h"
 #include "core/base/TextUtil.h"
@@ -79,6 +80,7 @@ bool ReadCsvPlans(const std::string& path, CProblems& problems, std::vector<CsvP
     problems.Add("cannot open '" + path + "' for reading");
     return false;
   }
+  RefuseWideText(file);
   CCsvReader reader(file);
   CsvRecord record;
   std::string problem;
@@ -329,6 +331,7 @@ std::map<int, HomePlan> PlansByLine(const std::string& path, const std::string& 
   CFile file;
   std::map<int, HomePlan> byLine;
   if (!file.OpenRead(path)) return byLine;
+  RefuseWideText(file);
   const CTrafficLineRules rules(home, g_AircraftCatalogue);
   int unreadable = 0;
   std::vector<int> unreadableLines;
@@ -408,6 +411,7 @@ int RunUpdate(const CliCommand& command, const std::vector<std::string>& args) {
     std::cerr << CLI_NAME << " update: cannot open '" << trafficPath << "' for reading\n";
     return CLI_EXIT_FILE_ERROR;
   }
+  RefuseWideText(in);
   CopyWithLineEdits(in, replacement.Output(), edits, added);
   in.Close();
   replacement.Commit();

@@ -73,6 +73,8 @@ class CFile {
   uint64_t GetPosition() const { return m_nPosition; }
   // The file's length in bytes: as taken at opening, or the real end once a read found it earlier.
   uint64_t GetLength() const { return m_nLength; }
+  // The path it was opened or created with (empty for a file in memory).
+  const std::string& Path() const { return m_strPath; }
   // Writes what is buffered and makes the system put the file's bytes on the disk; raises
   // CFileError when it cannot.
   void Sync();

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/base/FileError.h"
 #include "core/base/NativePath.h"
 
 std::string OpenFailureReason(const std::string& path) {
@@ -18,17 +19,80 @@ std::string OpenFailureReason(const std::string& path) {
   return err ? std::strerror(err) : "unknown reason";
 }
 
-bool OpenForReading(CFile& file, const std::string& path, std::string& failure) {
+bool OpenForReading(CFile& file, const std::string& path, std::string& failure, bool* opened) {
   errno = 0;
-  if (file.OpenRead(path)) return true;
-  failure = path + ": cannot be opened (" + OpenFailureReason(path) + ")";
-  return false;
+  if (opened) *opened = false;
+  if (!file.OpenRead(path)) {
+    failure = path + ": cannot be opened (" + OpenFailureReason(path) + ")";
+    return false;
+  }
+  if (opened) *opened = true;
+  try {
+    RefuseWideText(file);
+  } catch (const CFileError& error) {
+    file.Close();
+    failure = path + ": cannot be read (" + error.Reason() + ")";
+    return false;
+  }
+  return true;
+}
+
+namespace {
+// True when, among the first bytes, those at the positions of one character's high bytes are NUL
+// (every one of them) and its low byte is not NUL, in most characters: text of a wide encoding
+// whose characters are mostly ASCII or Latin. width is 2 or 4; low the low byte's place in it.
+bool LooksWide(std::string_view head, size_t width, size_t low) {
+  const size_t characters = head.size() / width;
+  if (characters < 2) return false;
+  size_t lowSet = 0;
+  for (size_t c = 0; c < characters; ++c) {
+    const std::string_view ch = head.substr(c * width, width);
+    for (size_t i = 0; i < width; ++i) {
+      // The byte beside the low one may carry a character beyond Latin (Cyrillic is 04xx).
+      const bool nextToLow = width == 2 ? i != low : i == (low == 0 ? 1 : 2);
+      if (i != low && !nextToLow && ch[i] != '\0') return false;
+    }
+    if (ch[low] != '\0') ++lowSet;
+  }
+  // In UTF-16 the high byte is NUL at least in the blanks, digits and commas of every line.
+  size_t highNul = 0;
+  const size_t high = width == 2 ? 1 - low : (low == 0 ? 1 : 2);
+  for (size_t c = 0; c < characters; ++c) highNul += head[c * width + high] == '\0';
+  return lowSet * 10 >= characters * 9 && highNul * 2 >= characters;
+}
+}  // namespace
+
+const char* WideTextEncoding(std::string_view head) {
+  const auto starts = [&](std::string_view mark) { return head.substr(0, mark.size()) == mark; };
+  using namespace std::string_view_literals;
+  if (starts("\xFF\xFE\0\0"sv)) return "UTF-32LE";
+  if (starts("\0\0\xFE\xFF"sv)) return "UTF-32BE";
+  if (starts("\xFF\xFE"sv)) return "UTF-16LE";
+  if (starts("\xFE\xFF"sv)) return "UTF-16BE";
+  if (LooksWide(head, 4, 0)) return "UTF-32LE";
+  if (LooksWide(head, 4, 3)) return "UTF-32BE";
+  if (LooksWide(head, 2, 0)) return "UTF-16LE";
+  if (LooksWide(head, 2, 1)) return "UTF-16BE";
+  return nullptr;
+}
+
+const char* WideTextEncodingOf(CFile& file) {
+  std::string head(512, '\0');
+  head.resize(file.Read(head.data(), head.size()));
+  file.SeekBack(0);
+  return WideTextEncoding(head);
+}
+
+void RefuseWideText(CFile& file) {
+  if (const char* encoding = WideTextEncodingOf(file))
+    throw CFileError(FileOp::Read, file.Path(), std::string(REASON_WIDE_TEXT) + " (" + encoding + ")");
 }
 
 bool CopyFileBytes(const std::string& path, CFile& output, bool& atLineStart) {
   CFile in;
   errno = 0;
   if (!in.OpenRead(path)) return false;
+  RefuseWideText(in);
   std::vector<char> buffer(64 * 1024);
   atLineStart = true;
   for (;;) {

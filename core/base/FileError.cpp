@@ -7,6 +7,10 @@ const char* const REASON_WRITER_BUSY =
     "another Orlenta program is writing this file at this moment; nothing was written, try again when it "
     "has finished";
 
+const char* const REASON_WIDE_TEXT =
+    "the file is text in a wide Unicode encoding, which the program does not read; save it as Windows-1251 "
+    "(ANSI) or UTF-8; nothing was read or written";
+
 const char* FileOpName(FileOp op) {
   switch (op) {
     case FileOp::Open:

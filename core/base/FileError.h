@@ -17,6 +17,7 @@ extern const char* const REASON_WRITE_PROTECTED;         // the file's permissio
 extern const char* const REASON_FOLDER_WRITE_PROTECTED;  // its folder's permission bits forbid writing
 extern const char* const REASON_NOT_A_PLAIN_FILE;        // a device, a pipe or the like
 extern const char* const REASON_WRITER_BUSY;             // another Orlenta holds the file's write lock
+extern const char* const REASON_WIDE_TEXT;               // UTF-16 or UTF-32 text (its name follows)
 
 // A failed file operation: the path it concerned, the operation and the system's reason.
 class CFileError : public std::runtime_error {

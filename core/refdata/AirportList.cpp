@@ -23,10 +23,11 @@ void ReadAirportRecords(CFile& file, AirportTable& table) {
 bool COrlentaView::LoadReferenceData() {
   CFile file;
   std::string failure;
-  if (!OpenForReading(file, m_paths.airports, failure)) {
-    // The decompiler writes the traffic text files, the airport list among them.
-    RunDecompiler();
-    if (!OpenForReading(file, m_paths.airports, failure)) {
+  bool opened = false;
+  if (!OpenForReading(file, m_paths.airports, failure, &opened)) {
+    // The decompiler writes the traffic text files, the airport list among them; a list that
+    // opens but cannot be read (a wide encoding) is the user's to mend, not the decompiler's.
+    if (opened || (RunDecompiler(), !OpenForReading(file, m_paths.airports, failure))) {
       m_strStartupError = failure;
       return false;
     }

@@ -5,6 +5,7 @@
 
 #include "core/base/Cp1251.h"
 #include "core/base/File.h"
+#include "core/base/FileAccess.h"
 #include "core/base/LineReader.h"
 #include "core/base/TextUtil.h"
 #include "core/refdata/ReferenceTables.h"
@@ -211,6 +212,7 @@ TrafficLoadReport ReadTrafficPlan(COrlentaView& view, CFile& file) {
 bool COrlentaView::LoadTrafficPlan(const std::string& path) {
   CFile file;
   if (!file.OpenRead(path)) return false;
+  RefuseWideText(file);
   const TrafficLoadReport report = ReadTrafficPlan(*this, file);
   file.Close();
   // The user hears once which plans of the home airport stay in the file without being shown.

@@ -310,6 +310,7 @@ class CPlanLines {
 bool CopyOtherAirportPlans(COrlentaView& view, const std::string& source, CFile& output, int* missingPlan) {
   CFile in;
   if (!in.OpenRead(source)) return false;
+  RefuseWideText(in);
   CPlatform& platform = view.Platform();
   {
     const CProgressRun progress(platform, in.GetLength());

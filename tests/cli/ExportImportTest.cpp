@@ -115,6 +115,74 @@ TEST_F(ExportImportTest, RefusalsAndTheirStatuses) {
   EXPECT_TRUE(BytesEqual(kDailyLine + kOtherLine + kWeeklyLine, ReadFileBytes("plans.txt")));
 }
 
+// Text of one byte per character in a wide encoding: each byte widened to width bytes, the byte
+// itself first (little endian) or last (big endian), after the mark.
+std::string Widened(const std::string& text, size_t width, bool little, const std::string& mark) {
+  std::string wide = mark;
+  for (char c : text) {
+    std::string ch(width, '\0');
+    ch[little ? 0 : width - 1] = c;
+    wide += ch;
+  }
+  return wide;
+}
+
+// A traffic file or an airport list in UTF-16 or UTF-32 is refused by name, and nothing is
+// written over it or after it; UTF-8 with its mark is read.
+TEST_F(ExportImportTest, WideEncodingsAreRefusedByNameAndNothingIsWritten) {
+  WriteDataSet();
+  WriteFileBytes("rows.csv", kHeader + kRows);
+  const std::string text = kDailyLine + kOtherLine + kWeeklyLine;
+  const struct {
+    const char* encoding;
+    std::string bytes;
+  } cases[] = {
+      {"UTF-16LE", Widened(text, 2, true, "\xFF\xFE")},
+      {"UTF-16LE", Widened(text, 2, true, "")},
+      {"UTF-16BE", Widened(text, 2, false, "\xFE\xFF")},
+      {"UTF-16BE", Widened(text, 2, false, "")},
+      {"UTF-32LE", Widened(text, 4, true, std::string("\xFF\xFE\0\0", 4))},
+      {"UTF-32BE", Widened(text, 4, false, "")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.encoding) +
+                 (c.bytes[0] == '\0' || c.bytes[1] == '\0' ? "" : " with its mark"));
+    WriteFileBytes("wide.txt", c.bytes);
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"export", "--airport", "UUEE", "wide.txt"},
+             {"resave", "--airport", "UUEE", "wide.txt"},
+             {"plans", "--airport", "UUEE", "wide.txt"},
+             {"import", "--airport", "UUEE", "rows.csv", "wide.txt"},
+             {"import", "--airport", "UUEE", "--append", "rows.csv", "wide.txt"}}) {
+      const CliResult r = RunCli(args);
+      EXPECT_EQ(1, r.status) << args[0] << ": " << r.err;
+      EXPECT_NE(std::string::npos, r.err.find(std::string("(") + c.encoding + ")"))
+          << args[0] << ": " << r.err;
+      EXPECT_TRUE(BytesEqual(c.bytes, ReadFileBytes("wide.txt"))) << args[0];
+    }
+  }
+  // A CSV saved as "Unicode text" by a spreadsheet is named too.
+  WriteFileBytes("wide.csv", Widened(kHeader, 2, true, "\xFF\xFE"));
+  const CliResult csv = RunCli({"import", "--airport", "UUEE", "wide.csv", "plans.txt"});
+  EXPECT_EQ(1, csv.status);
+  EXPECT_NE(std::string::npos, csv.err.find("(UTF-16LE)")) << csv.err;
+  EXPECT_TRUE(BytesEqual(text, ReadFileBytes("plans.txt")));
+
+  WriteFileBytes("bom.txt", "\xEF\xBB\xBF" + text);
+  const CliResult bom = RunCli({"export", "--airport", "UUEE", "bom.txt"});
+  EXPECT_EQ(0, bom.status) << bom.err;
+  EXPECT_TRUE(BytesEqual(kHeader + kRows, bom.out));
+
+  // A reference file: the start-up names it and its encoding.
+  const std::string airports = ReadFileBytes("airports.txt");
+  WriteFileBytes("airports.txt", Widened(airports, 2, true, "\xFF\xFE"));
+  const CliResult startup = RunCli({"export", "--airport", "UUEE", "plans.txt"});
+  EXPECT_EQ(2, startup.status);  // as every failed start-up
+  EXPECT_NE(std::string::npos, startup.err.find("airports.txt: cannot be read")) << startup.err;
+  EXPECT_NE(std::string::npos, startup.err.find("(UTF-16LE)")) << startup.err;
+  EXPECT_TRUE(BytesEqual(Widened(airports, 2, true, "\xFF\xFE"), ReadFileBytes("airports.txt")));
+}
+
 TEST_F(ExportImportTest, ImportSavesAndAppendsAsTheWindowProgramDoes) {
   WriteDataSet();
   // CR LF line ends and a blank line are taken too; column 0 is ignored.

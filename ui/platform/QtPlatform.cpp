@@ -180,6 +180,9 @@ QString CQtPlatform::FileErrorReason(const std::string& reason) {
       {REASON_WRITER_BUSY,
        "этот файл сейчас записывает другая программа Orlenta; ничего не записано, повторите, когда она "
        "закончит"},
+      {REASON_WIDE_TEXT,
+       "файл в широкой кодировке Юникода, которую программа не читает; сохраните его в кодировке "
+       "Windows-1251 (ANSI) или UTF-8; ничего не прочитано и не записано"},
   };
   for (const auto& entry : kOwnReasons) {
     const std::string own = entry.m_pszReason;

@@ -4,6 +4,7 @@
 
 #include "core/base/Cp1251.h"
 #include "core/base/File.h"
+#include "core/base/FileAccess.h"
 #include "core/base/TextUtil.h"
 #include "core/base/TokenReader.h"
 #include "tests/support/FileFaults.h"
@@ -144,6 +145,67 @@ TEST(Cp1251, RoundTripsRussianText) {
   EXPECT_FALSE(Utf8ToCp1251("日本", back));
   EXPECT_FALSE(Utf8ToCp1251("\xC3", back));  // cut sequence
   EXPECT_EQ(back, cp);
+}
+
+TEST(WideTextEncodingTest, TellsWideEncodingsFromTextOfOneBytePerCharacter) {
+  using namespace std::string_literals;
+  const struct {
+    std::string head;
+    const char* encoding;  // null: one byte per character
+  } cases[] = {
+      {"AC#1,N1,50%,24Hr,IFR\r\n", nullptr},
+      {"\xEF\xBB\xBF"
+       "AC#1,N1\r\n",
+       nullptr},                                               // UTF-8 with its mark
+      {"\xC0\xFD\xF0\xEE\xF4\xEB\xEE\xF2,UUEE\r\n", nullptr},  // Windows-1251
+      {"\xD0\x90\xD1\x8D\xD1\x80\xD0\xBE,UUEE\n", nullptr},    // UTF-8 Russian
+      {"A\0"s, nullptr},                                       // too short to tell
+      {"", nullptr},
+      {"\xFF\xFE"
+       "A\0"s,
+       "UTF-16LE"},
+      {"\xFE\xFF\0A"s, "UTF-16BE"},
+      {"\xFF\xFE\0\0"s, "UTF-32LE"},
+      {"\0\0\xFE\xFF"s, "UTF-32BE"},
+      {"A\0C\0#\0001\0,\0"s, "UTF-16LE"},
+      {"\0A\0C\0#\0001\0,"s, "UTF-16BE"},
+      // Cyrillic in UTF-16: the high bytes are 04, and NUL in the ASCII between.
+      {"\x10\x04\x4D\x04\x40\x04,\0U\0U\0E\0E\0\r\0\n\0"s, "UTF-16LE"},
+      {"A\0\0\0C\0\0\0#\0\0\0"s, "UTF-32LE"},
+      {"\0\0\0A\0\0\0C\0\0\0#"s, "UTF-32BE"},
+  };
+  for (const auto& c : cases) {
+    const char* found = WideTextEncoding(c.head);
+    EXPECT_EQ(found ? std::string(found) : "none", c.encoding ? std::string(c.encoding) : "none")
+        << ::testing::PrintToString(c.head);
+  }
+}
+
+TEST_F(FileTest, AWideTextFileIsRefusedAsAReadError) {
+  WriteFileBytes("wide.txt", std::string("\xFF\xFE"
+                                         "A\0B\0",
+                                         6));
+  CFile file;
+  ASSERT_TRUE(file.OpenRead("wide.txt"));
+  try {
+    RefuseWideText(file);
+    ADD_FAILURE() << "not refused";
+  } catch (const CFileError& error) {
+    EXPECT_EQ(error.Op(), FileOp::Read);
+    EXPECT_EQ(error.Path(), "wide.txt");
+    EXPECT_EQ(error.Reason(), std::string(REASON_WIDE_TEXT) + " (UTF-16LE)");
+  }
+  std::string failure;
+  CFile again;
+  EXPECT_FALSE(OpenForReading(again, "wide.txt", failure));
+  EXPECT_EQ(failure, "wide.txt: cannot be read (" + std::string(REASON_WIDE_TEXT) + " (UTF-16LE))");
+  // Text of one byte per character stays at its start for the reader.
+  WriteFileBytes("plain.txt", "AC#1\r\n");
+  ASSERT_TRUE(OpenForReading(again, "plain.txt", failure));
+  EXPECT_EQ(again.GetPosition(), 0u);
+  unsigned char first = 0;
+  EXPECT_TRUE(again.ReadByte(first));
+  EXPECT_EQ(first, 'A');
 }
 
 }  // namespace
