@@ -13,6 +13,7 @@ int RunExport(const CliCommand& command, const std::vector<std::string>& args) {
   if (!ParseTimetableOptions(args, false, 1, options, problem)) return UsageError(command, problem);
 
   CCliTimetable timetable;
+  timetable.OnlyReads();
   if (const int status = timetable.Begin(command, options); status != CLI_EXIT_OK) return status;
   const std::string& path = options.m_files[0];
   if (const int status = timetable.Load(command, path); status != CLI_EXIT_OK) return status;

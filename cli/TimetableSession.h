@@ -39,6 +39,10 @@ class CCliTimetable {
   // Returns CLI_EXIT_OK when the timetable is begun, otherwise the exit status (the reason is on
   // standard error).
   int Begin(const CliCommand& command, const TimetableOptions& options);
+  // Marks the run as one that only reads the timetable (export, check, week, plans): then an
+  // aircraft list that cannot be written is a warning that new aircraft were not numbered, not an
+  // error. Call before Begin.
+  void OnlyReads() { View().m_bNumberingOptional = true; }
   // Loads the traffic file into the begun timetable as the window program's Load does (its message
   // about plans not shown goes to standard error); with an empty catalogue, as there, nothing is
   // loaded. Returns CLI_EXIT_OK, or CLI_EXIT_FILE_ERROR when the file cannot be opened (said on

@@ -55,6 +55,7 @@ int RunWeek(const CliCommand& command, const std::vector<std::string>& arguments
     return UsageError(command, problem);
 
   CCliTimetable timetable;
+  timetable.OnlyReads();
   if (const int status = timetable.Begin(command, options); status != CLI_EXIT_OK) return status;
   COrlentaView& view = timetable.View();
   const std::string& path = options.m_files[0];

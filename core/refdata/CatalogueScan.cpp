@@ -170,5 +170,15 @@ void COrlentaView::RebuildAircraftCatalogue() {
     Platform().ShowMessage("Возможно введен неправильный путь к папке AIRCRAFT");
   }
   if (!unreadable.empty()) Platform().ShowMessage(UnreadableConfigsMessage(unreadable));
-  AppendNewAircraft();
+  if (!m_bNumberingOptional) {
+    AppendNewAircraft();
+    return;
+  }
+  // A run that only reads a timetable goes on without the new numbers: no plan in a file can name
+  // an aircraft that has no number yet.
+  try {
+    AppendNewAircraft();
+  } catch (const CFileError& error) {
+    Platform().ShowMessage("Новые ВС не пронумерованы, список ВС не записан: " + std::string(error.what()));
+  }
 }

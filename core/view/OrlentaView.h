@@ -151,6 +151,8 @@ class COrlentaView {
   std::string m_strStartupError;                    // why start-up failed (file and reason)
   int m_nNextAircraftNumber = 0;                    // last number handed to a new aircraft
   std::map<std::string, int> m_appendedAircraft;    // titles appended to aircraft.txt this run
+  bool m_bNumberingOptional = false;                // a run that only reads: new aircraft that
+                                                    // cannot be numbered are warned of, no error
   EnterDialogValues m_lastEnterValues;              // what the settings dialog last confirmed
   std::set<std::string> m_zonePromptsCancelled;     // airports whose zone prompt was cancelled
                                                     // since the last New or Load

@@ -183,6 +183,49 @@ TEST_F(ExportImportTest, WideEncodingsAreRefusedByNameAndNothingIsWritten) {
   EXPECT_TRUE(BytesEqual(Widened(airports, 2, true, "\xFF\xFE"), ReadFileBytes("airports.txt")));
 }
 
+// Commands that only read a timetable go on when aircraft.txt cannot take the new aircraft, with
+// one warning; a command that writes a timetable stops as before.
+TEST_F(ExportImportTest, ReadingCommandsGoOnWhenTheAircraftListCannotBeWritten) {
+  WriteDataSet();
+  WriteFileBytes("rows.csv", kHeader + kRows);
+  fs::create_directories("Aircraft/IL86");
+  WriteFileBytes("Aircraft/IL86/aircraft.cfg",
+                 "[fltsim.0]\r\ntitle=Il-86 New\r\nui_type=Il-86\r\nui_variation=Aeroflot\r\n"
+                 "[General]\r\ncruise_speed=450\r\n");
+  const std::string list = ReadFileBytes("aircraft.txt");
+  const std::vector<std::vector<std::string>> commands = {{"export", "--airport", "UUEE", "plans.txt"},
+                                                          {"check", "--airport", "UUEE", "plans.txt"},
+                                                          {"week", "--airport", "UUEE", "--csv", "plans.txt"},
+                                                          {"plans", "--airport", "UUEE", "plans.txt"}};
+  // What each prints with an aircraft list it can write (which then numbers the new aircraft).
+  std::vector<CliResult> expected;
+  for (const auto& args : commands) {
+    expected.push_back(RunCli(args));
+    WriteFileBytes("aircraft.txt", list);
+  }
+  const auto tryEveryCommand = [&](const char* how) {
+    SCOPED_TRACE(how);
+    for (size_t i = 0; i < commands.size(); ++i) {
+      const CliResult r = RunCli(commands[i]);
+      EXPECT_EQ(expected[i].status, r.status) << commands[i][0] << ": " << r.err;
+      EXPECT_TRUE(BytesEqual(expected[i].out, r.out)) << commands[i][0];
+      EXPECT_NE(std::string::npos, r.err.find("Новые ВС не пронумерованы"))
+          << commands[i][0] << ": " << r.err;
+    }
+    const CliResult import = RunCli({"import", "--airport", "UUEE", "rows.csv", "plans.txt"});
+    EXPECT_EQ(1, import.status) << import.err;
+    EXPECT_TRUE(BytesEqual(list, ReadFileBytes("aircraft.txt")));
+  };
+  fs::permissions("aircraft.txt", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  tryEveryCommand("write-protected");
+  fs::permissions("aircraft.txt", fs::perms::owner_write, fs::perm_options::add);
+  {
+    CFileReplacement other("aircraft.txt");  // another program in the middle of its write
+    tryEveryCommand("locked");
+  }
+  EXPECT_TRUE(BytesEqual(list, ReadFileBytes("aircraft.txt")));
+}
+
 TEST_F(ExportImportTest, ImportSavesAndAppendsAsTheWindowProgramDoes) {
   WriteDataSet();
   // CR LF line ends and a blank line are taken too; column 0 is ignored.

@@ -91,6 +91,23 @@ TEST_F(AppendNewAircraftTest, ContinuesAfterFortyEntriesInTypeThenVariantOrder) 
   EXPECT_EQ(g_AircraftList.Size(), 40u) << "the list itself is not changed";
 }
 
+// Another program (a second window, a catalogue run) numbers titles after this one read the list:
+// the numbers come from the list as it is under the lock, and a title numbered meanwhile keeps its
+// number instead of getting a second one.
+TEST_F(AppendNewAircraftTest, NumbersComeFromTheListAsItIsUnderTheLock) {
+  Load("AC#1,300,\"A\"\r\n");
+  AddType("Jet", 450, {"B", "C"});
+  WriteFileBytes("aircraft.txt", "AC#1,300,\"A\"\r\nAC#2,450,\"B\"\r\nAC#3,100,\"Other\"\r\n");
+  ASSERT_TRUE(m_view.AppendNewAircraft());
+  EXPECT_EQ(DumpCatalogue(g_AircraftCatalogue), "Jet(450): B/V B/2 C/V C/4; ");
+  EXPECT_TRUE(BytesEqual("AC#1,300,\"A\"\r\nAC#2,450,\"B\"\r\nAC#3,100,\"Other\"\r\nAC#4,450,\"C\"\r\n",
+                         ReadFileBytes("aircraft.txt")));
+  // Nothing left to number: the list is not written again.
+  WriteFileBytes("aircraft.txt", "changed");
+  ASSERT_TRUE(m_view.AppendNewAircraft());
+  EXPECT_EQ(ReadFileBytes("aircraft.txt"), "changed");
+}
+
 TEST_F(AppendNewAircraftTest, NewNumbersNeverCollideWithNumbersInTheFile) {
   struct Case {
     const char* file;
