@@ -10,6 +10,14 @@
 
 #include "core/base/FileError.h"
 
+// A hash of bytes (64-bit FNV-1a), for telling one content of a file from another: start with
+// FILE_HASH_START and feed the bytes in order, in pieces of any size.
+inline constexpr uint64_t FILE_HASH_START = 1469598103934665603ull;
+inline uint64_t HashBytes(uint64_t hash, const unsigned char* bytes, size_t count) {
+  for (size_t i = 0; i < count; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+  return hash;
+}
+
 // An open file (on disk or in memory). Opening reports failure by its result; a failing read,
 // write or close raises CFileError.
 class CFile {
@@ -73,6 +81,8 @@ class CFile {
   uint64_t GetPosition() const { return m_nPosition; }
   // The file's length in bytes: as taken at opening, or the real end once a read found it earlier.
   uint64_t GetLength() const { return m_nLength; }
+  // The hash (HashBytes) of every byte written since it was created.
+  uint64_t WrittenHash() const { return m_nWrittenHash; }
   // The path it was opened or created with (empty for a file in memory).
   const std::string& Path() const { return m_strPath; }
   // Writes what is buffered and makes the system put the file's bytes on the disk; raises
@@ -103,4 +113,5 @@ class CFile {
   std::vector<unsigned char> m_writeBuf;
   uint64_t m_nPosition = 0;
   uint64_t m_nLength = 0;
+  uint64_t m_nWrittenHash = FILE_HASH_START;
 };

@@ -6,6 +6,10 @@
 #include <system_error>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "core/base/FileError.h"
 #include "core/base/NativePath.h"
 
@@ -104,4 +108,49 @@ bool CopyFileBytes(const std::string& path, CFile& output, bool& atLineStart) {
   }
   in.Close();
   return true;
+}
+
+FileFingerprint StatusOf(const std::string& path) {
+  FileFingerprint status;
+  std::error_code ec;
+  const std::filesystem::path native = NativePath(path);
+  const auto size = std::filesystem::file_size(native, ec);
+  if (ec) return status;
+  const auto modified = std::filesystem::last_write_time(native, ec);
+  if (ec) return status;
+  status.m_nSize = size;
+  status.m_nModified = static_cast<int64_t>(modified.time_since_epoch().count());
+#ifndef _WIN32
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0)
+    status.m_nIdentity = (static_cast<uint64_t>(st.st_dev) << 40) ^ static_cast<uint64_t>(st.st_ino);
+#endif
+  status.m_bKnown = true;
+  return status;
+}
+
+FileFingerprint FingerprintOf(CFile& file, const FileFingerprint& beforeOpening) {
+  FileFingerprint print = beforeOpening;
+  if (!print.m_bKnown) return print;
+  file.SeekBack(0);
+  uint64_t hash = FILE_HASH_START;
+  uint64_t length = 0;
+  std::vector<unsigned char> buffer(256 * 1024);
+  for (;;) {
+    const size_t n = file.Read(buffer.data(), buffer.size());
+    if (n == 0) break;
+    length += n;
+    hash = HashBytes(hash, buffer.data(), n);
+  }
+  print.m_nHash = hash;
+  // The bytes read are what counts: a file that grew or shrank since it was looked at differs.
+  print.m_nSize = length;
+  return print;
+}
+
+FileFingerprint FingerprintOf(const std::string& path) {
+  const FileFingerprint status = StatusOf(path);
+  CFile file;
+  if (!status.m_bKnown || !file.OpenRead(path)) return {};
+  return FingerprintOf(file, status);
 }

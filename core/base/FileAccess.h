@@ -1,6 +1,7 @@
 #pragma once
 // Opening a file by path with a reason a person can read, and copying a file's bytes whole.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -36,3 +37,26 @@ std::string OpenFailureReason(const std::string& path);
 // that an append knows whether it must begin with CR LF. False when the file cannot be opened.
 // A file in a wide encoding is refused (RefuseWideText): an append would mix the encodings.
 bool CopyFileBytes(const std::string& path, CFile& output, bool& atLineStart);
+
+// What tells one state of a file from another: which file it is (where the system says), its size,
+// its time of change and a hash of its bytes. A writer that replaces a file it read earlier compares
+// the file's fingerprint under the lock with the one taken when it read it.
+struct FileFingerprint {
+  bool m_bKnown = false;     // false: the file could not be read (or was not there)
+  uint64_t m_nIdentity = 0;  // device and file number where the system has them, else 0
+  uint64_t m_nSize = 0;
+  int64_t m_nModified = 0;  // the time of change, in the file system's own ticks
+  uint64_t m_nHash = 0;     // of every byte
+
+  bool operator==(const FileFingerprint&) const = default;
+};
+
+// The fingerprint of the file under path as it is now (its bytes read whole); not known when it
+// cannot be read.
+FileFingerprint FingerprintOf(const std::string& path);
+// The fingerprint of an open file, its bytes read again from the start through it (so that it is of
+// the bytes this handle reads, even when another program has put a new file in its place since), and
+// its identity and time of change as taken before it was opened.
+FileFingerprint FingerprintOf(CFile& file, const FileFingerprint& beforeOpening);
+// The identity, size and time of change of the file under path (its hash not taken).
+FileFingerprint StatusOf(const std::string& path);

@@ -68,11 +68,25 @@ void COrlentaView::OnNewTimetable() {
 
 void COrlentaView::EmptyTimetableGrid() {
   if (m_pPlans) m_pPlans->Clear();
+  ForgetLoadedFile();
   if (!m_pGridRegistry) return;
   if (CGridRowList* grid = m_pGridRegistry->Find(TIMETABLE_GRID_KEY)) {
     grid->FreeAllRows();
     grid->DeleteAllItems();
   }
+}
+
+void COrlentaView::ReloadTimetable(const std::string& path) {
+  EmptyTimetableGrid();
+  try {
+    errno = 0;
+    if (!LoadTrafficPlan(path)) throw CFileError(FileOp::Open, path, OpenFailureReason(path));
+  } catch (const CFileError&) {
+    EmptyTimetableGrid();
+    SetModified(false);
+    throw;
+  }
+  SetModified(false);
 }
 
 void COrlentaView::OnLoadTimetable() {

@@ -210,10 +210,15 @@ TrafficLoadReport ReadTrafficPlan(COrlentaView& view, CFile& file) {
 }
 
 bool COrlentaView::LoadTrafficPlan(const std::string& path) {
+  // The file's identity and time before it is opened, its bytes' hash from this handle after the
+  // read: a file another program puts in its place meanwhile differs from what was read.
+  const FileFingerprint before = StatusOf(path);
   CFile file;
   if (!file.OpenRead(path)) return false;
   RefuseWideText(file);
   const TrafficLoadReport report = ReadTrafficPlan(*this, file);
+  m_loadedFile = FingerprintOf(file, before);
+  m_strLoadedPath = path;
   file.Close();
   // The user hears once which plans of the home airport stay in the file without being shown.
   const std::string message = HiddenPlansMessage(report, m_strAirport);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/base/FileError.h"
 #include "core/base/FileReplace.h"
 #include "core/base/LineReader.h"
+#include "core/base/NativePath.h"
 #include "core/base/TextUtil.h"
 #include "core/refdata/ReferenceTables.h"
 #include "core/rows/GridRegistry.h"
@@ -338,25 +340,80 @@ bool CopyOtherAirportPlans(COrlentaView& view, const std::string& source, CFile&
   return true;
 }
 
+namespace {
+// True when the two paths name one file (both there).
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return !a.empty() && !b.empty() && std::filesystem::equivalent(NativePath(a), NativePath(b), ec) && !ec;
+}
+
+std::string ChangedOnDiskQuestion(const std::string& path) {
+  return "Файл \"" + Cp1251ToUtf8(path) +
+         "\" изменен другой программой после загрузки.\n\n"
+         "Да — загрузить его заново (правки, которые не записаны, пропадут).\n"
+         "Нет — записать расписание поверх (строки этого аэропорта, которые записала другая программа, "
+         "пропадут).\n"
+         "Отмена — ничего не записывать.";
+}
+}  // namespace
+
 bool COrlentaView::WriteTrafficPlan(const std::string& path, bool append) {
   if (!m_pGridRegistry || !CheckRowsBeforeWriting(*this)) return false;
 
   std::vector<RowToWrite> rows;
   if (!CollectRowsToWrite(*m_pGridRegistry, m_platform, rows)) return false;
 
-  // Every file failure from here on is raised as a file error; the old file stays as it was until
-  // the complete new content takes its place.
-  CFileReplacement file(path);
-  if (!file.TargetExists()) {
-    WriteNewPlanFile(file.Output(), rows, m_strAirport, m_pPlans);
-  } else if (append) {
-    WriteAppendedPlanFile(file.TargetPath(), file.Output(), rows, m_strAirport, m_pPlans);
-  } else if (!WriteReplacedPlanFile(*this, file.TargetPath(), file.Output(), rows)) {
+  bool reload = false;
+  uint64_t written = 0, size = 0;  // the hash and the length of the new content
+  bool loadedFile = false;         // the file is the one the timetable was read from, as it was read
+  {
+    // Every file failure from here on is raised as a file error; the old file stays as it was until
+    // the complete new content takes its place.
+    CFileReplacement file(path);
+    // Under the lock: has another program changed the file the timetable was read from?
+    if (file.TargetExists() && SameFile(file.TargetPath(), m_strLoadedPath)) {
+      loadedFile = FingerprintOf(file.TargetPath()) == m_loadedFile;
+      // An append keeps whatever the file holds now; a Save would drop the other program's rows.
+      if (!loadedFile && !append) {
+        switch (m_platform.AskYesNoCancel(ChangedOnDiskQuestion(path))) {
+          case YesNoCancel::Yes:
+            reload = true;
+            break;
+          case YesNoCancel::No:
+            break;
+          case YesNoCancel::Cancel:
+            return false;
+        }
+      }
+    }
+    if (!reload) {
+      if (!file.TargetExists()) {
+        WriteNewPlanFile(file.Output(), rows, m_strAirport, m_pPlans);
+      } else if (append) {
+        WriteAppendedPlanFile(file.TargetPath(), file.Output(), rows, m_strAirport, m_pPlans);
+      } else if (!WriteReplacedPlanFile(*this, file.TargetPath(), file.Output(), rows)) {
+        return false;
+      }
+      written = file.Output().WrittenHash();
+      size = file.Output().GetPosition();
+      file.Commit();
+    }
+  }
+  if (reload) {
+    ReloadTimetable(path);
     return false;
   }
-  file.Commit();
-  // The plans are now as the file holds them.
+  // The plans are now as the file holds them, and the file is the timetable's (an append to the
+  // file read keeps it the timetable's only when nobody else had changed it).
   if (m_pPlans && !append) m_pPlans->Saved();
+  if (!append || loadedFile) {
+    // The file as written: its identity and time as the system has them now, the bytes' hash as
+    // they were written (not read back: a file that another writer has put there since differs).
+    m_strLoadedPath = path;
+    m_loadedFile = StatusOf(path);
+    m_loadedFile.m_nHash = written;
+    m_loadedFile.m_nSize = size;
+  }
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "core/base/FileAccess.h"
 #include "core/platform/Platform.h"
 
 class GridRegistry;
@@ -92,13 +93,28 @@ class COrlentaView {
   bool BeginNewTimetable();
   // Removes every row of the timetable's grid (when the view has reached one).
   void EmptyTimetableGrid();
-  // Reads the plans of the home airport from a traffic file into the grid.
+  // Reads the plans of the home airport from a traffic file into the grid, and remembers the file
+  // as it was read (LoadedFile).
   bool LoadTrafficPlan(const std::string& path);
+  // Empties the grid and reads the file again (the timetable then holds just what the file holds).
+  void ReloadTimetable(const std::string& path);
+  // The file the timetable was last read from or saved to, and its fingerprint then (empty path:
+  // none since the last New).
+  const std::string& LoadedPath() const { return m_strLoadedPath; }
+  const FileFingerprint& LoadedFile() const { return m_loadedFile; }
+  // The timetable stands for no file read any more (a New timetable): a Save asks nothing.
+  void ForgetLoadedFile() {
+    m_strLoadedPath.clear();
+    m_loadedFile = {};
+  }
   // Save timetable.
   void OnSaveTimetable();
   // Append timetable to another file.
   void OnAppendTimetable();
-  // Writes the timetable into the file (replacing the home airport's lines, or appending).
+  // Writes the timetable into the file (replacing the home airport's lines, or appending). When
+  // the file is the one the timetable was read from and another program has changed it since, a
+  // Save asks first: Yes reads it again (and writes nothing), No writes over it, Cancel writes
+  // nothing; the answer false means nothing was written.
   bool WriteTrafficPlan(const std::string& path, bool append);
   // Add row.
   void OnAddRow();
@@ -160,6 +176,8 @@ class COrlentaView {
  private:
   CPlatform& m_platform;
   GridRegistry* m_pFrameRegistry = nullptr;
+  std::string m_strLoadedPath;   // see LoadedPath
+  FileFingerprint m_loadedFile;  // see LoadedFile
   CHomePlanList* m_pPlans = nullptr;
   bool m_bModified = false;                   // changes not yet saved
   std::function<void()> m_fnModifiedChanged;  // the window's hook for the mark

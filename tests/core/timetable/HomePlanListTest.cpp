@@ -91,7 +91,10 @@ TEST_F(HomePlanListTest, AnEditedPlanWhoseLineChangedInTheFileMeanwhileWritesNot
   changed.replace(changed.find("RA-85600"), 8, "RA-99999");
   WriteFileBytes("plans.txt", changed);
   m_platform.m_calls.clear();
+  // Asked whether to write over the changed file: yes (No is "write over").
+  m_platform.m_yesNoCancelAnswers.push_back(YesNoCancel::No);
   EXPECT_FALSE(m_view.WriteTrafficPlan("plans.txt", false));
+  EXPECT_EQ(m_platform.CallsOf("yesnocancel").size(), 1u);
   EXPECT_TRUE(BytesEqual(changed, ReadFileBytes("plans.txt")));
   const Strings messages = m_platform.CallsOf("message");
   ASSERT_EQ(messages.size(), 1u);

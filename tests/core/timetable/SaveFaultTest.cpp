@@ -62,6 +62,8 @@ class SaveFaultTest : public TrafficTest, public ::testing::WithParamInterface<S
   bool Attempt(Arm arm, bool& reported) {
     const size_t reportsBefore = m_platform.CallsOf("file error").size();
     CFileFaults::Reset();
+    // Each attempt saves over the folder as prepared, not over a file this view wrote before.
+    m_view.ForgetLoadedFile();
     arm();
     bool ok = false;
     bool threw = false;
@@ -89,6 +91,7 @@ TEST_P(SaveFaultTest, EveryFailingOperationLeavesTheOldFolder) {
   // The operations of a successful run, counted once more with nothing armed.
   PrepareFolder();
   CFileFaults::Reset();
+  m_view.ForgetLoadedFile();
   m_view.WriteTrafficPlan("plans.txt", GetParam().append);
   std::map<FileOp, int> counts;
   for (const FileOp op : kAllOps) counts[op] = CFileFaults::Count(op);
