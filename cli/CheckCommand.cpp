@@ -18,7 +18,7 @@ constexpr int MAX_TURNAROUND_MINUTES = 24 * 60;
 // Takes --turnaround MINUTES (or --turnaround=MINUTES) out of the arguments; false and the
 // problem set when its value is not a number of minutes.
 bool TakeTurnaround(std::vector<std::string>& args, CheckSettings& settings, std::string& problem) {
-  for (size_t i = 0; i < args.size(); ++i) {
+  for (size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
     std::string value;
     size_t used = 1;
     if (args[i] == "--turnaround") {

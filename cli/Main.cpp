@@ -10,11 +10,15 @@
 #include <shellapi.h>
 #endif
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/CliCommon.h"
+#include "cli/EscapingOutput.h"
 #include "core/base/FileError.h"
 #include "core/base/NativePath.h"
 
@@ -44,7 +48,8 @@ void PrintUsage(std::ostream& out) {
       << "\n"
       << "Runs the start-up of Orlenta in the working folder (timetable.ini, then the airport list,\n"
       << "the time zones and the aircraft list; nothing is asked, the decompile question is answered\n"
-      << "No), then the command.\n"
+      << "No), then the command. \"--\" ends the options: the arguments after it are file names,\n"
+      << "even those that begin with \"-\". Control characters from files are printed as \\xHH.\n"
       << "\n"
       << "commands:\n";
   for (const CliCommand* command : kCommands) {
@@ -120,18 +125,29 @@ int main(int argc, char** argv) {
   }
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   for (const std::string& arg : rest) {
+    if (arg == "--") break;
     if (arg == "--help" || arg == "-h") {
       std::cout << CommandUsage(*command) << "\n  " << command->m_pszSummary << "\n";
       return CLI_EXIT_OK;
     }
   }
+  // What a command prints may hold a file's bytes: no control character reaches the terminal.
+  CEscapedStream out(std::cout);
+  CEscapedStream err(std::cerr);
+  int status = CLI_EXIT_FILE_ERROR;
   try {
-    return command->m_pfnRun(*command, rest);
+    status = command->m_pfnRun(*command, rest);
   } catch (const CFileError& error) {
     std::cerr << CLI_NAME << ": " << error.what() << '\n';
-    return CLI_EXIT_FILE_ERROR;
   } catch (const std::exception& error) {
     std::cerr << CLI_NAME << ": " << error.what() << '\n';
+  }
+  // A full disk or a closed pipe behind standard output is a failed command, and said so.
+  std::cout.flush();
+  if (out.Failed() || !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::cerr << CLI_NAME << ": cannot write to standard output ("
+              << (errno ? std::strerror(errno) : "write failed") << ")\n";
     return CLI_EXIT_FILE_ERROR;
   }
+  return status;
 }

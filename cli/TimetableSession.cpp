@@ -46,6 +46,11 @@ bool ParseTimetableOptions(const std::vector<std::string>& args, bool allowAppen
   bool airportGiven = false;
   for (size_t i = 0; i < args.size() && problem.empty(); ++i) {
     const std::string& arg = args[i];
+    if (arg == "--") {
+      // Every argument after "--" is a file, even one that begins with "-".
+      options.m_files.insert(options.m_files.end(), args.begin() + static_cast<long>(i) + 1, args.end());
+      break;
+    }
     if (TakeValue(args, i, "--airport", options.m_strAirport, problem)) {
       airportGiven = true;
     } else if (TakeValue(args, i, "--aircraft-folder", options.m_strFolder, problem)) {

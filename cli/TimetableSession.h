@@ -25,7 +25,7 @@ struct TimetableOptions {
 
 // Reads the options (value options as "--name VALUE" or "--name=VALUE"); false and the problem
 // set on a usage error. --append is known only when allowAppend is set; exactly fileCount file
-// arguments are expected.
+// arguments are expected; "--" ends the options (every argument after it is a file).
 bool ParseTimetableOptions(const std::vector<std::string>& args, bool allowAppend, size_t fileCount,
                            TimetableOptions& options, std::string& problem);
 

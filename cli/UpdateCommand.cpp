@@ -27,6 +27,7 @@
 #include "core/timetable/HomePlans.h"
 #include "core/timetable/PlanEdit.h"
 #include "core/timetable/PlanTimes.h"
+#include "core/timetable/RowEditing.h"
 
 namespace {
 // The word in the leg column that deletes the plan.
@@ -171,6 +172,11 @@ class CCellReader {
       return Refuse(col, utf8, "is not a number from " + std::to_string(low) + " to " + std::to_string(high));
     return IntToText(AtoI(digits));
   }
+  // A flight number as the grid takes it: a number, or a number after an airline's code.
+  std::optional<std::string> Flight(const std::string& utf8) {
+    if (AllDigits(utf8) || !IsFlightNumberText(utf8)) return Number(PLAN_COL_FLIGHT, utf8, 1, 99999);
+    return ToUpperAscii(utf8);
+  }
   std::optional<std::string> Period(const std::string& utf8) {
     if (PeriodDayText(utf8).empty())
       return Refuse(PLAN_COL_PERIOD, utf8, "is not WEEK, 24Hr, 12Hr, 8Hr, 6Hr or 4Hr");
@@ -296,7 +302,7 @@ bool ReadValues(const CsvPlan& csv, const HomePlan* plan, CProblems& problems, P
                      [&](const std::string& t) { return cell.Flag(t); }) &&
             legOk;
     legOk = TakeCell(old, row, PLAN_COL_FLIGHT, from ? from->m_strFlight : std::string(), v.m_strFlight,
-                     [&](const std::string& t) { return cell.Number(PLAN_COL_FLIGHT, t, 1, 99999); }) &&
+                     [&](const std::string& t) { return cell.Flight(t); }) &&
             legOk;
     legOk = TakeCell(old, row, PLAN_COL_DESTINATION, from ? from->m_strDest : std::string(), v.m_strDest,
                      [&](const std::string& t) { return cell.Airport(t); }) &&

@@ -20,6 +20,11 @@ struct WeekOptions {
 bool TakeWeekOptions(std::vector<std::string>& args, WeekOptions& week, std::string& problem) {
   std::vector<std::string> rest;
   for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--") {
+      // What follows is file names, taken as they are.
+      rest.insert(rest.end(), args.begin() + static_cast<long>(i), args.end());
+      break;
+    }
     if (args[i] == "--csv") {
       week.m_bCsv = true;
     } else if (args[i] == "--png") {

@@ -1,5 +1,6 @@
 #include "core/timetable/RowEditing.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -54,6 +55,14 @@ bool ValidateNumber(CellEditInfo& info, int low, int high) {
   return n >= low && n <= high;
 }
 
+// A flight number: digits alone are stored as the number read (leading zeros dropped); with an
+// airline's code in front, as typed in capitals.
+bool ValidateFlight(CellEditInfo& info) {
+  if (IsDigitsText(info.m_strIn) || !IsFlightNumberText(info.m_strIn)) return ValidateNumber(info, 1, 99999);
+  info.m_strOut = ToUpperAscii(info.m_strIn);
+  return true;
+}
+
 // Choosing a type resets the airline list to that type's variants, the first one chosen.
 bool RefillAirlines(CellEditInfo& info) {
   if (!g_pTimetableView || !g_pTimetableView->m_pGridRegistry || g_AircraftCatalogue.TypeCount() == 0 ||
@@ -79,6 +88,29 @@ bool ValidateAirport(CellEditInfo& info) {
 }
 
 }  // namespace
+
+bool IsDigitsText(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsFlightNumberText(std::string_view text) {
+  const auto number = [](std::string_view digits) {
+    if (!IsDigitsText(digits) || digits.size() > 9) return false;
+    const int n = AtoI(digits);
+    return n >= 1 && n <= 99999;
+  };
+  if (number(text)) return true;
+  const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  const auto alnum = [&](char c) { return letter(c) || (c >= '0' && c <= '9'); };
+  for (const size_t code : {size_t{2}, size_t{3}}) {
+    if (text.size() <= code) continue;
+    const std::string_view designator = text.substr(0, code);
+    if (std::all_of(designator.begin(), designator.end(), alnum) &&
+        std::any_of(designator.begin(), designator.end(), letter) && number(text.substr(code)))
+      return true;
+  }
+  return false;
+}
 
 std::unique_ptr<TimetableRow> CreateTimetableRow() {
   auto row = std::make_unique<TimetableRow>();
@@ -117,7 +149,7 @@ bool ValidateCell(CellEditInfo* pInfo) {
       return ValidateTime(info);
     case COL_FLIGHT_OUT:
     case COL_FLIGHT_RET:
-      return ValidateNumber(info, 1, 99999);
+      return ValidateFlight(info);
     case COL_ALT_OUT:
     case COL_ALT_RET:
       return ValidateNumber(info, 10, 400);

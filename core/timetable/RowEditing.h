@@ -2,6 +2,7 @@
 // Building new rows and checking every edit of a cell.
 
 #include <memory>
+#include <string_view>
 
 #include "core/rows/TimetableRow.h"
 
@@ -14,3 +15,9 @@ void FillAircraftChoices(TimetableRow& row);
 
 // The validation callback of every row: true accepts, m_strOut then holds the text to store.
 bool ValidateCell(CellEditInfo* pInfo);
+
+// One or more ASCII digits and nothing else.
+bool IsDigitsText(std::string_view text);
+// A flight number as the editor takes it: 1 to 99999, alone or after an airline's code of two or
+// three letters and digits with at least one letter ("835", "SU1101", "U6263"), in any letter case.
+bool IsFlightNumberText(std::string_view text);

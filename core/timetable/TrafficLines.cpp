@@ -6,6 +6,7 @@
 
 #include "core/base/TextUtil.h"
 #include "core/refdata/ReferenceTables.h"
+#include "core/timetable/RowEditing.h"
 #include "core/timetable/TimeCodes.h"
 
 namespace {
@@ -226,7 +227,20 @@ TrafficLineKind CTrafficLineRules::Classify(std::string_view line, TrafficPlan& 
     reason = HiddenReason::NoAircraft;
     return TrafficLineKind::Hidden;
   }
+  // A row holds only what its editor would take: a flight number with an escape sequence or a
+  // spreadsheet formula stays in the file as it is, unshown.
+  if (!CellsAsTheEditorTakesThem(plan)) {
+    reason = HiddenReason::Unreadable;
+    return TrafficLineKind::Hidden;
+  }
   return TrafficLineKind::Row;
+}
+
+bool CellsAsTheEditorTakesThem(const TrafficPlan& plan) {
+  if (!IsDigitsText(plan.m_percent)) return false;
+  return std::all_of(plan.m_legs.begin(), plan.m_legs.end(), [](const PlanLeg& leg) {
+    return IsDigitsText(leg.m_alt) && IsFlightNumberText(leg.m_flight);
+  });
 }
 
 bool CTrafficLineRules::FitsTheGrid(const TrafficPlan& plan, HiddenReason& reason) const {

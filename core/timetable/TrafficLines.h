@@ -49,6 +49,11 @@ struct TrafficPlan {
 // part is not a head of five fields followed by whole legs of six fields. Nothing else is checked.
 bool ParsePlanLine(std::string_view line, TrafficPlan& plan, bool readTimes = true);
 
+// True when the percentage, the altitudes and the flight numbers of the plan are of the form the
+// grid's editor takes (digits; a flight number may begin with an airline's code). Their ranges are
+// the editor's to enforce when a cell is edited: a file's FL410 stays a row.
+bool CellsAsTheEditorTakesThem(const TrafficPlan& plan);
+
 // The rules of one home airport and one catalogue.
 class CTrafficLineRules {
  public:

@@ -19,6 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+int CountLines(const std::string& text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
 const std::string kHeader =
     "№,День,Вылет,Прилет,Рейс,Высота,Тип ВС,Авиакомпания,Аэропорт,День,Вылет,Прилет,Рейс,Высота,Траф %\n";
 const std::string kDailyLine =
@@ -224,6 +228,45 @@ TEST_F(ExportImportTest, ReadingCommandsGoOnWhenTheAircraftListCannotBeWritten) 
     tryEveryCommand("locked");
   }
   EXPECT_TRUE(BytesEqual(list, ReadFileBytes("aircraft.txt")));
+}
+
+// A file's bytes reach the terminal without their control characters: a plan whose flight number
+// carries an escape sequence is no row, and where its text is printed (plans) the escape shows as
+// \x1b. "--" ends the options, and a full standard output is a failed command.
+TEST_F(ExportImportTest, HostileCellsStayInTheFileAndOutputCarriesNoControlCharacters) {
+  WriteDataSet();
+  const std::string hostileRow =
+      "AC#1,N9,50%,24Hr,IFR,04:00:00,06:00:00,310,F,\x1b[2J1,UUDD,07:00:00,09:00:00,310,F,2,UUEE\r\n";
+  const std::string hostileTour =
+      "AC#1,N8,50%,24Hr,IFR,04:00:00,05:00:00,310,F,\x1b]0;x\x07,UUDD,06:00:00,07:00:00,310,F,8,ULLI,"
+      "08:00:00,09:00:00,310,F,9,UUEE\r\n";
+  WriteFileBytes("-plans.txt", kDailyLine + hostileRow + hostileTour);
+  const CliResult exported = RunCli({"export", "--airport", "UUEE", "--", "-plans.txt"});
+  EXPECT_EQ(0, exported.status) << exported.err;
+  EXPECT_EQ(std::string::npos, exported.out.find('\x1b'));
+  EXPECT_EQ(2, CountLines(exported.out)) << exported.out;  // the header and the plain row
+  EXPECT_NE(std::string::npos, exported.err.find("поля не читаются как план: 1 (строка 2)")) << exported.err;
+  const CliResult plans = RunCli({"plans", "--airport", "UUEE", "--", "-plans.txt"});
+  EXPECT_EQ(0, plans.status) << plans.err;
+  EXPECT_EQ(std::string::npos, plans.out.find('\x1b'));
+  EXPECT_EQ(std::string::npos, plans.out.find('\x07'));
+  EXPECT_NE(std::string::npos, plans.out.find("\\x1b]0;x\\x07")) << plans.out;
+  // Through a resave the two lines stay as they were, among the other lines before the rows.
+  EXPECT_EQ(0, RunCli({"resave", "--airport", "UUEE", "--", "-plans.txt"}).status);
+  EXPECT_TRUE(BytesEqual(hostileRow + hostileTour + kDailyLine, ReadFileBytes("-plans.txt")));
+  // Without "--" the name is an unknown option.
+  EXPECT_EQ(2, RunCli({"export", "--airport", "UUEE", "-plans.txt"}).status);
+#ifndef _WIN32
+  if (fs::exists("/dev/full")) {
+    const std::string command =
+        ShellQuote(ORLENTA_CLI_PATH) + " export --airport UUEE plans.txt >/dev/full 2>err.txt";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(1, WEXITSTATUS(status));
+    EXPECT_NE(std::string::npos, ReadFileBytes("err.txt").find("cannot write to standard output"))
+        << ReadFileBytes("err.txt");
+  }
+#endif
 }
 
 TEST_F(ExportImportTest, ImportSavesAndAppendsAsTheWindowProgramDoes) {

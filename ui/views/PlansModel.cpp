@@ -14,6 +14,7 @@
 #include "core/rows/TimetableRow.h"
 #include "core/time/DayTexts.h"
 #include "core/time/TimeTexts.h"
+#include "core/timetable/RowEditing.h"
 #include "core/timetable/TrafficWriter.h"
 #include "core/view/OrlentaView.h"
 #include "ui/grid/GridMessages.h"
@@ -491,8 +492,13 @@ bool CPlansModel::SetLegField(int plan, int leg, int column, const QString& text
       v.m_strFlag = ToUpperAscii(bytes);
       break;
     case PLANS_COL_FLIGHT: {
-      const std::string flight = NumberText(text, 1, 99999);
-      if (flight.empty()) return Refuse(QStringLiteral("Рейс — число от 1 до 99999"));
+      const std::string typed = text.trimmed().toStdString();
+      const std::string flight = IsDigitsText(typed) || !IsFlightNumberText(typed)
+                                     ? NumberText(text, 1, 99999)
+                                     : ToUpperAscii(typed);
+      if (flight.empty())
+        return Refuse(
+            QStringLiteral("Рейс — число от 1 до 99999, можно с кодом авиакомпании впереди (SU1101)"));
       v.m_strFlight = flight;
       break;
     }

@@ -190,6 +190,24 @@ const LineCase kLines[] = {
      "AC#12,RA-85022,50%,2Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,310,F,2,UUEE",
      Is::Unreadable, ""},
     {"OneLeg", "AC#12,RA-85023,50%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUEE", Is::Unreadable, ""},
+    // A row holds what its editor takes: an airline's code before the number and a flight level
+    // above the editor's range stay rows; an escape sequence, a formula or letters do not.
+    {"FlightWithAnAirlineCode",
+     "AC#12,RA-85030,50%,24Hr,IFR,04:00:00,06:00:00,410,F,SU1101,UUDD,07:00:00,09:00:00,410,F,SU1102,UUEE",
+     Is::Row,
+     "AC#12,RA-85030,50%,24Hr,IFR,04:00:00,06:00:00,410,F,777,UUDD,07:00:00,09:00:00,410,F,SU1102,UUEE"},
+    {"FlightWithAnEscapeSequence",
+     "AC#12,RA-85031,50%,24Hr,IFR,04:00:00,06:00:00,310,F,\x1b[2J1,UUDD,07:00:00,09:00:00,310,F,2,UUEE",
+     Is::Unreadable, ""},
+    {"FlightThatIsAFormula",
+     "AC#12,RA-85032,50%,24Hr,IFR,04:00:00,06:00:00,310,F,=1+2,UUDD,07:00:00,09:00:00,310,F,2,UUEE",
+     Is::Unreadable, ""},
+    {"AltitudeWithLetters",
+     "AC#12,RA-85033,50%,24Hr,IFR,04:00:00,06:00:00,310x,F,1,UUDD,07:00:00,09:00:00,310,F,2,UUEE",
+     Is::Unreadable, ""},
+    {"PercentWithLetters",
+     "AC#12,RA-85034,5O%,24Hr,IFR,04:00:00,06:00:00,310,F,1,UUDD,07:00:00,09:00:00,310,F,2,UUEE",
+     Is::Unreadable, ""},
 };
 
 Is KindOf(TrafficLineKind kind, HiddenReason reason) {
