@@ -22,7 +22,7 @@ void WritePlan(const HomePlan& plan) {
   for (const PlanCsvRow& row : PlanCsvRows(plan)) WriteCsvLine(std::cout, {row.begin(), row.end()});
 }
 
-std::string UnreadableMessage(const std::string& home, int count, const std::vector<int>& lines) {
+std::string UnreadableMessage(const std::string& home, int count, const std::vector<int64_t>& lines) {
   std::string text =
       "Строки аэропорта " + Utf8(home) + ", которые не читаются как план: " + std::to_string(count);
   text += lines.size() == 1 ? " (строка " : " (строки ";
@@ -49,7 +49,7 @@ int RunPlans(const CliCommand& command, const std::vector<std::string>& args) {
   const COrlentaView& view = timetable.View();
   const CTrafficLineRules rules(view.m_strAirport, g_AircraftCatalogue);
   int unreadable = 0;
-  std::vector<int> unreadableLines;
+  std::vector<int64_t> unreadableLines;
   const std::vector<HomePlan> plans = ReadHomePlans(file, rules, unreadable, unreadableLines);
   file.Close();
 

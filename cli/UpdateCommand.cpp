@@ -333,16 +333,16 @@ bool IsDeletion(const CsvPlan& plan) {
 }
 
 // The file's plans by their line numbers.
-std::map<int, HomePlan> PlansByLine(const std::string& path, const std::string& home) {
+std::map<int64_t, HomePlan> PlansByLine(const std::string& path, const std::string& home) {
   CFile file;
-  std::map<int, HomePlan> byLine;
+  std::map<int64_t, HomePlan> byLine;
   if (!file.OpenRead(path)) return byLine;
   RefuseWideText(file);
   const CTrafficLineRules rules(home, g_AircraftCatalogue);
   int unreadable = 0;
-  std::vector<int> unreadableLines;
+  std::vector<int64_t> unreadableLines;
   for (HomePlan& plan : ReadHomePlans(file, rules, unreadable, unreadableLines)) {
-    const int line = plan.m_nLine;
+    const int64_t line = plan.m_nLine;
     byLine.emplace(line, std::move(plan));
   }
   return byLine;
@@ -371,7 +371,7 @@ int RunUpdate(const CliCommand& command, const std::vector<std::string>& args) {
   }
   // The file is read and replaced under its lock, so that no other writer comes in between.
   CFileReplacement replacement(trafficPath);
-  const std::map<int, HomePlan> plans = PlansByLine(replacement.TargetPath(), home);
+  const std::map<int64_t, HomePlan> plans = PlansByLine(replacement.TargetPath(), home);
   LineEdits edits;
   std::string added;
   for (const CsvPlan& csv : csvPlans) {

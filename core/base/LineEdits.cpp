@@ -27,9 +27,9 @@ class CBufferedOutput {
 };
 }  // namespace
 
-int CopyWithLineEdits(CFile& input, CFile& output, const LineEdits& edits, const std::string& added) {
+int64_t CopyWithLineEdits(CFile& input, CFile& output, const LineEdits& edits, const std::string& added) {
   CBufferedOutput out(output);
-  int line = 0;             // the number of the line being copied (0 before the first byte)
+  int64_t line = 0;         // the number of the line being copied (0 before the first byte)
   bool atLineStart = true;  // the next byte begins a line
   bool pendingCr = false;   // a CR ended the line; an LF right after it belongs to that end
   const std::optional<std::string>* edit = nullptr;  // the edit of the current line, if any

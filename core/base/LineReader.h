@@ -20,7 +20,7 @@ class CLineReader {
   // zero bytes has no line; a final line end does not begin another one.
   bool ReadLine(std::string& line);
   // The number of the line last read, counting from 1 (0 before the first).
-  int LineNumber() const { return m_nLine; }
+  int64_t LineNumber() const { return m_nLine; }
 
  private:
   // Where the next CR or LF lies, remembered between lines, so that a file with one kind of line
@@ -48,7 +48,7 @@ class CLineReader {
   CByteSearch m_cr{'\r'};
   CByteSearch m_lf{'\n'};
   CFile& m_file;
-  int m_nLine = 0;
+  int64_t m_nLine = 0;      // 64 bits: a file of short lines may hold more than 2^31 of them
   bool m_bAfterCr = false;  // the last line ended at CR: an LF right behind belongs to that end
 };
 

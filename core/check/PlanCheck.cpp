@@ -134,7 +134,7 @@ class CPlanCheck {
 
   const PlanValues& m_plan;
   int m_nIndex;
-  int m_nLine;
+  int64_t m_nLine;
   const TimetableFacts& m_facts;
   const CheckSettings& m_settings;
   std::vector<CheckFinding>& m_findings;

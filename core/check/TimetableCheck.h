@@ -36,7 +36,7 @@ struct CheckFinding {
   std::string m_strText;  // the sentence, UTF-8
   int m_nPlan = -1;       // a plan's finding: the plan's index in the plan list
   int m_nLeg = -1;        // and its leg, from 0
-  int m_nLine = 0;        // and the plan's line in the file (0 for a plan added since the Load)
+  int64_t m_nLine = 0;    // and the plan's line in the file (0 for a plan added since the Load)
 };
 
 // What the user may set about the check.

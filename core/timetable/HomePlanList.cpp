@@ -48,7 +48,7 @@ void CHomePlanList::Saved() {
   for (HomePlanEntry& entry : m_entries) {
     if (entry.m_bDeleted) continue;
     if (entry.IsChanged()) {
-      const int line = entry.m_source ? entry.m_source->m_nLine : 0;
+      const int64_t line = entry.m_source ? entry.m_source->m_nLine : 0;
       std::optional<HomePlan> saved = PlanOfLine(entry.SavedLine(), line);
       if (saved) {
         saved->m_hidden = entry.m_source ? entry.m_source->m_hidden : std::nullopt;

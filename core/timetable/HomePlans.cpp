@@ -63,7 +63,7 @@ int HomePlan::AircraftNumber() const {
   return hash == std::string_view::npos ? 0 : AtoI(aircraft.substr(hash + 1));
 }
 
-HomePlan MakeHomePlan(int number, std::string_view line, const TrafficPlan& plan, TrafficLineKind kind,
+HomePlan MakeHomePlan(int64_t number, std::string_view line, const TrafficPlan& plan, TrafficLineKind kind,
                       HiddenReason reason) {
   HomePlan home = MakePlan(number, line, plan);
   home.m_bRow = kind == TrafficLineKind::Row;
@@ -71,7 +71,7 @@ HomePlan MakeHomePlan(int number, std::string_view line, const TrafficPlan& plan
   return home;
 }
 
-std::optional<HomePlan> PlanOfLine(std::string_view line, int number) {
+std::optional<HomePlan> PlanOfLine(std::string_view line, int64_t number) {
   TrafficPlan plan;
   if (!ParsePlanLine(line, plan)) return std::nullopt;
   for (const PlanLeg& leg : plan.m_legs) {
@@ -81,7 +81,7 @@ std::optional<HomePlan> PlanOfLine(std::string_view line, int number) {
 }
 
 std::vector<HomePlan> ReadHomePlans(CFile& file, const CTrafficLineRules& rules, int& unreadable,
-                                    std::vector<int>& unreadableLines) {
+                                    std::vector<int64_t>& unreadableLines) {
   std::vector<HomePlan> plans;
   unreadable = 0;
   unreadableLines.clear();

@@ -32,7 +32,7 @@ struct HomePlanLeg {
 
 // One plan of the home airport.
 struct HomePlan {
-  int m_nLine = 0;                // line number in the file, 1 for the first
+  int64_t m_nLine = 0;            // line number in the file, 1 for the first
   std::string m_strSource;        // the line's bytes, its line end left out
   std::vector<FieldSpan> m_head;  // aircraft, tail number, percentage, period, flight rules
   std::vector<HomePlanLeg> m_legs;
@@ -51,14 +51,14 @@ struct HomePlan {
 };
 
 // The plan of a line the rules classified as a row or a hidden plan (its fields read).
-HomePlan MakeHomePlan(int number, std::string_view line, const TrafficPlan& plan, TrafficLineKind kind,
+HomePlan MakeHomePlan(int64_t number, std::string_view line, const TrafficPlan& plan, TrafficLineKind kind,
                       HiddenReason reason);
 
 // One line read as a plan whatever airport it serves (every leg's times read); none when its fields
 // do not come out as a plan.
-std::optional<HomePlan> PlanOfLine(std::string_view line, int number);
+std::optional<HomePlan> PlanOfLine(std::string_view line, int64_t number);
 
 // The plans of the home airport in the rest of the open file, read by the rules. Lines of the home
 // airport that do not read as a plan are counted in unreadable (with the first few line numbers).
 std::vector<HomePlan> ReadHomePlans(CFile& file, const CTrafficLineRules& rules, int& unreadable,
-                                    std::vector<int>& unreadableLines);
+                                    std::vector<int64_t>& unreadableLines);

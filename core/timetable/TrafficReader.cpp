@@ -143,7 +143,7 @@ void TakePlanFields(const TrafficPlan& plan, TrafficPlanFields& f) {
   f.m_strDest2.assign(two.m_dest);
 }
 
-void TrafficLoadReport::Add(HiddenReason reason, int line) {
+void TrafficLoadReport::Add(HiddenReason reason, int64_t line) {
   const auto r = static_cast<size_t>(reason);
   ++m_nCount[r];
   if (m_lines[r].size() < REPORT_LINES_SHOWN) m_lines[r].push_back(line);

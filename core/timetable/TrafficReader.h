@@ -37,11 +37,11 @@ void TakePlanFields(const TrafficPlan& plan, TrafficPlanFields& fields);
 // The plans of the home airport a load did not show: how many for each reason, and the first line
 // numbers of each.
 struct TrafficLoadReport {
-  int m_nCount[HIDDEN_REASON_COUNT] = {};         // plans per reason
-  std::vector<int> m_lines[HIDDEN_REASON_COUNT];  // their first few line numbers, counted from 1
+  int m_nCount[HIDDEN_REASON_COUNT] = {};             // plans per reason
+  std::vector<int64_t> m_lines[HIDDEN_REASON_COUNT];  // their first few line numbers, counted from 1
 
   // Counts a plan on the line.
-  void Add(HiddenReason reason, int line);
+  void Add(HiddenReason reason, int64_t line);
   // Plans not shown, for every reason together.
   int Total() const;
 };

@@ -208,7 +208,7 @@ void WriteAppendedPlanFile(const std::string& old, CFile& out, const std::vector
 // edited since the Load is no longer in the file.
 bool WriteReplacedPlanFile(COrlentaView& view, const std::string& old, CFile& out,
                            const std::vector<RowToWrite>& rows) {
-  int missing = 0;
+  int64_t missing = 0;
   if (!CopyOtherAirportPlans(view, old, out, &missing)) RaiseCannotRead(old);
   if (missing > 0) {
     view.Platform().ShowMessage("План строки " + std::to_string(missing) +
@@ -294,7 +294,7 @@ class CPlanLines {
     return entry.IsChanged() ? entry.SavedLine() : line;
   }
   // The loaded line number of a changed plan that was not found, or 0.
-  int Missing() const {
+  int64_t Missing() const {
     for (size_t i = 0; m_pPlans && i < m_pPlans->Size(); ++i) {
       const HomePlanEntry& entry = m_pPlans->At(i);
       if (entry.m_source && !m_matched[i] && entry.IsChanged()) return entry.m_source->m_nLine;
@@ -309,7 +309,8 @@ class CPlanLines {
 };
 }  // namespace
 
-bool CopyOtherAirportPlans(COrlentaView& view, const std::string& source, CFile& output, int* missingPlan) {
+bool CopyOtherAirportPlans(COrlentaView& view, const std::string& source, CFile& output,
+                           int64_t* missingPlan) {
   CFile in;
   if (!in.OpenRead(source)) return false;
   RefuseWideText(in);

@@ -29,4 +29,4 @@ std::optional<PlanValues> RowPlanValues(const TimetableRow& row, const std::stri
 // view's plan list as they are now (a deleted one left out); false when the source cannot be opened.
 // The loaded line number of a changed plan not found in the source goes to missingPlan (0: none).
 bool CopyOtherAirportPlans(COrlentaView& view, const std::string& source, CFile& output,
-                           int* missingPlan = nullptr);
+                           int64_t* missingPlan = nullptr);

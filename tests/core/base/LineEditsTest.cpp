@@ -10,7 +10,8 @@
 namespace {
 
 // Copies the bytes with the edits through a file in a temporary folder.
-std::string Copied(const std::string& bytes, const LineEdits& edits, const std::string& added, int& lines) {
+std::string Copied(const std::string& bytes, const LineEdits& edits, const std::string& added,
+                   int64_t& lines) {
   CFile in = CFile::FromMemory(bytes);
   std::filesystem::remove("out.txt");
   CFile out;
@@ -28,7 +29,7 @@ TEST(LineEdits, EveryLineKeepsItsOwnLineEndAndOnlyEditedLinesChange) {
     LineEdits edits;
     std::string added;
     std::string out;
-    int lines;
+    int64_t lines;
   };
   const Case cases[] = {
       {"NoEdit", "a\r\nb\nc\rd", {}, "", "a\r\nb\nc\rd", 4},
@@ -47,7 +48,7 @@ TEST(LineEdits, EveryLineKeepsItsOwnLineEndAndOnlyEditedLinesChange) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    int lines = -1;
+    int64_t lines = -1;
     EXPECT_TRUE(BytesEqual(c.out, Copied(c.in, c.edits, c.added, lines)));
     EXPECT_EQ(lines, c.lines);
   }

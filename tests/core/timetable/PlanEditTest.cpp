@@ -21,7 +21,7 @@ HomePlan PlanOf(const std::string& line) {
   const CTrafficLineRules rules("UUEE", catalogue);
   CFile file = CFile::FromMemory(line + "\r\n");
   int unreadable = 0;
-  std::vector<int> lines;
+  std::vector<int64_t> lines;
   std::vector<HomePlan> plans = ReadHomePlans(file, rules, unreadable, lines);
   EXPECT_EQ(plans.size(), 1u) << line;
   return plans.empty() ? HomePlan{} : plans[0];
