@@ -26,11 +26,9 @@ void Check(bool condition) {
   if (!condition) __builtin_trap();
 }
 
-// The two files of one run, beside the other fuzz targets' files in the temporary folder.
+// The two files of one run, in its scratch folder.
 std::string TempPath(const char* what) {
-  return (std::filesystem::temp_directory_path() /
-          ("orlenta_fuzz_copy_" + std::to_string(::getpid()) + "_" + what))
-      .string();
+  return (FuzzScratchFolder() / what).string();
 }
 
 }  // namespace
@@ -40,12 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static COrlentaView view(platform);
   static const std::string source = TempPath("old.txt");
   static const std::string copy = TempPath("new.txt");
-  static const int cleanup = std::atexit([] {
-    std::error_code ec;
-    std::filesystem::remove(TempPath("old.txt"), ec);
-    std::filesystem::remove(TempPath("new.txt"), ec);
-  });
-  (void)cleanup;
   static const bool catalogue = [] {
     // Installed aircraft, so that some lines are rows and are left out of the copy.
     AircraftType a320;

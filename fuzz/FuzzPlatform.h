@@ -2,9 +2,34 @@
 // The fuzz targets' platform: every question is answered Cancel or No, nothing is shown, and a
 // progress position beyond the range set stops the run.
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "core/platform/Platform.h"
+
+// The one folder a fuzz run writes its files in: its own, in memory (/dev/shm) where the system
+// has it, so that the writes and their syncs cost no disk; removed with everything in it when the
+// run ends.
+inline const std::filesystem::path& FuzzScratchFolder() {
+  static const std::filesystem::path folder = [] {
+    std::error_code ec;
+    const std::filesystem::path shm = "/dev/shm";
+    const std::filesystem::path base =
+        std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
+    std::filesystem::path made = base / ("orlenta-fuzz-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(made, ec);
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(FuzzScratchFolder(), ignored);
+    });
+    return made;
+  }();
+  return folder;
+}
 
 // A platform whose every question is answered Cancel or No.
 class CCancellingPlatform : public CPlatform {

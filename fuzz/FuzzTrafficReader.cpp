@@ -48,7 +48,7 @@ struct Fixture {
 
   Fixture() {
     // The zone prompt is shown only when its answer could be kept; Cancel leaves the file alone.
-    const auto zones = std::filesystem::temp_directory_path() / "orlenta_fuzz_traffic_gmttime.dat";
+    const auto zones = FuzzScratchFolder() / "gmttime.dat";
     std::ofstream(zones, std::ios::binary | std::ios::app).flush();
     view.m_paths.gmttime = zones.string();
     const std::pair<const char*, int> airports[] = {
@@ -68,16 +68,11 @@ struct Fixture {
     view.m_strAirport = "UUEE";
     view.AttachGridRegistry();
   }
-  ~Fixture() {
-    std::error_code ignored;
-    std::filesystem::remove(plans, ignored);
-  }
   Fixture(const Fixture&) = delete;
   Fixture& operator=(const Fixture&) = delete;
 
-  // A file of this process alone, so that no backup of an earlier run is in the way.
-  const std::filesystem::path plans = std::filesystem::temp_directory_path() /
-                                      ("orlenta_fuzz_traffic_plans_" + std::to_string(getpid()) + ".txt");
+  // A file of this process alone, in its scratch folder.
+  const std::filesystem::path plans = FuzzScratchFolder() / "plans.txt";
 };
 
 }  // namespace

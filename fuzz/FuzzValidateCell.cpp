@@ -67,7 +67,7 @@ struct Fixture {
   Fixture() {
     // The zone prompt is shown only when its answer could be kept in the zone file; Cancel
     // leaves the file as it is.
-    const auto zones = std::filesystem::temp_directory_path() / "orlenta_fuzz_gmttime.dat";
+    const auto zones = FuzzScratchFolder() / "gmttime.dat";
     std::ofstream(zones, std::ios::binary | std::ios::app).flush();
     view.m_paths.gmttime = zones.string();
     const std::pair<const char*, int> airports[] = {

@@ -1,14 +1,16 @@
 // The command line's week picture: the week view's painter on an offscreen image. Built only with
 // the window program, whose painter it draws with.
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <memory>
 
 #include "cli/WeekPicture.h"
+#include "core/base/FileError.h"
+#include "core/base/FileReplace.h"
 #include "ui/views/WeekPainter.h"
 
 bool WeekPictureAvailable() {
@@ -36,13 +38,18 @@ bool WriteWeekPicturePng(const WeekCounts& counts, const std::string& title, con
     QPainter painter(&image);
     PaintWeekPicture(painter, counts, QString::fromStdString(title));
   }
-  // The file is replaced only once the whole picture is written.
-  QSaveFile file(QString::fromLocal8Bit(path.c_str()));
-  QImageWriter writer(&file, "png");
-  if (!file.open(QIODevice::WriteOnly) || !writer.write(image) || !file.commit()) {
-    problem =
-        "cannot write '" + path + "': " +
-        (file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString()).toStdString();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+    problem = "cannot draw the picture for '" + path + "'";
+    return false;
+  }
+  // Written as every file of the program: whole or not at all, under its lock, never over a
+  // write-protected file.
+  try {
+    ReplaceFileContent(path, bytes.toStdString());
+  } catch (const CFileError& error) {
+    problem = error.what();
     return false;
   }
   return true;

@@ -93,6 +93,19 @@ TEST_F(CheckWeekTest, WeekDrawsThePictureWithoutADisplay) {
   EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
   // A folder that does not exist is a failed file operation, and nothing is left behind.
   EXPECT_EQ(RunCli({"week", "--airport", "UUEE", "flightplans.txt", "--png", "no/such/week.png"}).status, 1);
+  // The picture is written as every file of the program: a write-protected one is refused and
+  // keeps its bytes and its mode, whoever runs the command.
+  WriteFileBytes("old.png", "old");
+  const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                        std::filesystem::perms::others_read;
+  std::filesystem::permissions("old.png", readOnly);
+  const CliResult refused = RunCli({"week", "--airport", "UUEE", "flightplans.txt", "--png", "old.png"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("write-protected"), std::string::npos) << refused.err;
+  EXPECT_EQ(ReadFileBytes("old.png"), "old");
+  EXPECT_EQ(std::filesystem::status("old.png").permissions() & std::filesystem::perms::all, readOnly);
+  std::filesystem::permissions("old.png", std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
 }
 
 TEST_F(CheckWeekTest, WeekNeedsAPictureOrTheCounts) {

@@ -2,16 +2,20 @@
 
 #include <QBuffer>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
-#include <QSaveFile>
 #ifdef ORLENTA_WITH_SVG
 #include <QSvgGenerator>
 #endif
 
+#include "core/base/FileError.h"
+#include "core/base/FileReplace.h"
 #include "ui/dialogs/OrlentaMessage.h"
+#include "ui/platform/QtPlatform.h"
 #include "ui/views/WeekPainter.h"
 
 CWeekView::CWeekView(QWidget* parent) : QWidget(parent) {
@@ -71,9 +75,12 @@ bool CWeekView::SavePicture(const QString& path, const QString& format, QString&
       return false;
     }
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    problem = QStringLiteral("Не удалось записать файл %1: %2").arg(path, file.errorString());
+  // Written as every file of the program: whole or not at all, under its lock, never over a
+  // write-protected file.
+  try {
+    ReplaceFileContent(QFile::encodeName(QDir::toNativeSeparators(path)).toStdString(), bytes.toStdString());
+  } catch (const CFileError& error) {
+    problem = CQtPlatform::FileErrorText(error);
     return false;
   }
   return true;
