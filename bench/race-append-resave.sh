@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Two writers of one traffic file, started a little apart: orlenta-cli import --append (adds a row
-# of the home airport) and orlenta-cli resave (which read the file before the append and writes it
-# after). Counts the appends that ended with status 0 and yet are not in the file afterwards.
+# of the home airport) and orlenta-cli resave (which may read the file before the append writes it,
+# and write it after). Counts the appends that ended with status 0 and yet are not in the file afterwards.
 #
 #     bench/race-append-resave.sh ORLENTA_CLI ROUNDS [LINES]
 #
@@ -16,25 +16,37 @@ trap 'rm -rf "$work"' EXIT
 cp -R "$root/demo/." "$work/"
 cd "$work"
 python3 "$root/bench/make-hub-file.py" . UUEE "$lines" 7 > hub.txt 2>/dev/null
-# One row to append: flight 9999, which the hub file does not have.
+# One row to append: flights 9999 and 9998.
 printf '%s\n%s\n' \
   "№,День,Вылет,Прилет,Рейс,Высота,Тип ВС,Авиакомпания,Аэропорт,День,Вылет,Прилет,Рейс,Высота,Траф %" \
   "$("$cli" export --airport UUEE hub.txt 2>/dev/null | sed 1d | grep -v '"' | head -1 | awk -F, 'BEGIN{OFS=","} {$5=9999; $13=9998; print}')" \
   > row.csv
+# The file may fly flight 9999 already: an append adds one more line of it.
+before=$(grep -c ',F,9999,' hub.txt || true)
 lost=0 appended=0 resaved=0 refused=0
 for ((i = 0; i < rounds; i++)); do
   cp hub.txt plans.txt
-  delay=$(awk -v s=$RANDOM 'BEGIN{srand(s); printf "%.3f", rand()*0.15}')
-  "$cli" resave --airport UUEE plans.txt >/dev/null 2>resave.err & resave=$!
+  delay=$(awk -v s=$RANDOM 'BEGIN{srand(s); printf "%.3f", rand()*0.1}')
+  # The append starts first; the resave a moment later reads the file before the append writes it
+  # (most rounds) and writes it after.
+  ( if "$cli" import --airport UUEE --append row.csv plans.txt >/dev/null 2>append.err; then
+      echo ok >append.status
+    else
+      echo failed >append.status
+      [ -n "${RACE_VERBOSE:-}" ] && sed -n 1,3p append.err >&2
+    fi ) &
+  append=$!
   sleep "$delay"
-  if "$cli" import --airport UUEE --append row.csv plans.txt >/dev/null 2>append.err; then
-    appended=$((appended + 1))
-    append_ok=1
+  if "$cli" resave --airport UUEE plans.txt >/dev/null 2>resave.err; then
+    resaved=$((resaved + 1))
   else
-    append_ok=0
-    [ -n "${RACE_VERBOSE:-}" ] && sed -n 1,3p append.err >&2
+    refused=$((refused + 1))
+    [ -n "${RACE_VERBOSE:-}" ] && tail -n 2 resave.err >&2
   fi
-  if wait "$resave"; then resaved=$((resaved + 1)); else refused=$((refused + 1)); fi
-  if [ "$append_ok" = 1 ] && ! grep -q ',F,9999,' plans.txt; then lost=$((lost + 1)); fi
+  wait "$append"
+  if [ "$(cat append.status)" = ok ]; then
+    appended=$((appended + 1))
+    [ "$(grep -c ',F,9999,' plans.txt || true)" -gt "$before" ] || lost=$((lost + 1))
+  fi
 done
 echo "rounds $rounds: appends ok $appended, lost $lost; resave ok $resaved, refused $refused"
