@@ -13,6 +13,8 @@
 #include <string>
 
 #include "core/base/File.h"
+#include "core/base/FileAccess.h"
+#include "core/base/FileError.h"
 #include "core/refdata/ReferenceTables.h"
 #include "core/timetable/TrafficLines.h"
 #include "core/timetable/TrafficWriter.h"
@@ -56,6 +58,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   CFile out;
   out.CreateNew(copy, copy);
+  if (WideTextEncoding(bytes)) {
+    // Text in a wide encoding is refused before a line is copied.
+    bool refused = false;
+    try {
+      CopyOtherAirportPlans(view, source, out);
+    } catch (const CFileError& error) {
+      refused = error.Reason().rfind(REASON_WIDE_TEXT, 0) == 0;
+    }
+    Check(refused);
+    out.Close();
+    return 0;
+  }
   Check(CopyOtherAirportPlans(view, source, out));
   out.Close();
 

@@ -2,8 +2,10 @@
 // The fuzz targets' platform: every question is answered Cancel or No, nothing is shown, and a
 // progress position beyond the range set stops the run.
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -13,14 +15,25 @@
 
 // The one folder a fuzz run writes its files in: its own, in memory (/dev/shm) where the system
 // has it, so that the writes and their syncs cost no disk; removed with everything in it when the
-// run ends.
+// run ends normally. libFuzzer often ends a run without the exit handlers (a finding, a time
+// limit), so a run also removes the folders of earlier runs whose process is gone.
 inline const std::filesystem::path& FuzzScratchFolder() {
   static const std::filesystem::path folder = [] {
     std::error_code ec;
     const std::filesystem::path shm = "/dev/shm";
     const std::filesystem::path base =
         std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
-    std::filesystem::path made = base / ("orlenta-fuzz-" + std::to_string(::getpid()));
+    const std::string prefix = "orlenta-fuzz-";
+    for (const auto& entry : std::filesystem::directory_iterator(base, ec)) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind(prefix, 0) != 0) continue;
+      const int pid = std::atoi(name.c_str() + prefix.size());
+      if (pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH) {
+        std::error_code ignored;
+        std::filesystem::remove_all(entry.path(), ignored);
+      }
+    }
+    std::filesystem::path made = base / (prefix + std::to_string(::getpid()));
     std::filesystem::create_directories(made, ec);
     std::atexit([] {
       std::error_code ignored;

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "core/base/File.h"
+#include "core/base/FileAccess.h"
+#include "core/base/FileError.h"
 #include "core/base/TextUtil.h"
 #include "core/refdata/ReferenceTables.h"
 #include "core/rows/GridRegistry.h"
@@ -106,6 +108,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int i = 0; i < fixture.grid.GetItemCount(); ++i)
     rowLines.push_back(fixture.grid.GetRowAt(i)->m_strSourceLine);
   { std::ofstream(fixture.plans, std::ios::binary | std::ios::trunc) << bytes; }
+  // The file is new to the view (not the one it wrote for the input before).
+  fixture.view.ForgetLoadedFile();
+  if (WideTextEncoding(bytes)) {
+    // A file in a wide encoding is refused before anything is written.
+    bool refused = false;
+    try {
+      fixture.view.WriteTrafficPlan(fixture.plans.string(), false);
+    } catch (const CFileError& error) {
+      refused = error.Reason().rfind(REASON_WIDE_TEXT, 0) == 0;
+    }
+    Check(refused);
+    fixture.grid.FreeAllRows();
+    fixture.grid.DeleteAllItems();
+    return 0;
+  }
   Check(fixture.view.WriteTrafficPlan(fixture.plans.string(), false));
   std::ifstream in(fixture.plans, std::ios::binary);
   const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -116,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CFile again = CFile::FromMemory(bytes);
   const CTrafficLineRules rules(fixture.view.m_strAirport, g_AircraftCatalogue);
   int unreadable = 0;
-  std::vector<int> unreadableLines;
+  std::vector<int64_t> unreadableLines;
   const std::vector<HomePlan> plans = ReadHomePlans(again, rules, unreadable, unreadableLines);
   size_t rowPlans = 0;
   for (const HomePlan& plan : plans) {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/base/TextUtil.h"
 #include "core/refdata/ReferenceTables.h"
 #include "core/rows/GridRegistry.h"
 #include "core/timetable/RowEditing.h"
@@ -120,7 +121,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
       case COL_FLIGHT_OUT:
       case COL_FLIGHT_RET:
-        if (accepted) CheckNumber(info.m_strOut, 1, 99999);
+        // A number, or a number after an airline's code, in capitals.
+        if (accepted && IsDigitsText(info.m_strOut)) CheckNumber(info.m_strOut, 1, 99999);
+        if (accepted)
+          Check(IsFlightNumberText(info.m_strOut) && info.m_strOut == ToUpperAscii(info.m_strOut));
         break;
       case COL_ALT_OUT:
       case COL_ALT_RET:

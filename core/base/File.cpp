@@ -75,7 +75,7 @@ CFile& CFile::operator=(CFile&& other) noexcept {
     m_nBufLen = other.m_nBufLen;
     m_writeBuf = std::move(other.m_writeBuf);
     m_nPosition = other.m_nPosition;
-    m_nWrittenHash = other.m_nWrittenHash;
+    m_writtenHash = other.m_writtenHash;
     m_nLength = other.m_nLength;
     other.m_pFile = nullptr;
     other.Reset();
@@ -92,7 +92,7 @@ void CFile::Reset() {
   m_nBufPos = m_nBufLen = 0;
   m_writeBuf.clear();
   m_nPosition = m_nLength = 0;
-  m_nWrittenHash = FILE_HASH_START;
+  m_writtenHash = CContentHash();
 }
 
 CFile CFile::FromMemory(std::string bytes) {
@@ -272,7 +272,7 @@ void CFile::Write(const void* data, size_t count) {
   const uint64_t allowed = FileWritableBytes(count);
   const auto* bytes = static_cast<const unsigned char*>(data);
   m_writeBuf.insert(m_writeBuf.end(), bytes, bytes + allowed);
-  m_nWrittenHash = HashBytes(m_nWrittenHash, bytes, static_cast<size_t>(allowed));
+  m_writtenHash.Add(bytes, static_cast<size_t>(allowed));
   m_nPosition += allowed;
   if (m_nPosition > m_nLength) m_nLength = m_nPosition;
   if (allowed < count) {

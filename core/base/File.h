@@ -10,13 +10,47 @@
 
 #include "core/base/FileError.h"
 
-// A hash of bytes (64-bit FNV-1a), for telling one content of a file from another: start with
-// FILE_HASH_START and feed the bytes in order, in pieces of any size.
-inline constexpr uint64_t FILE_HASH_START = 1469598103934665603ull;
-inline uint64_t HashBytes(uint64_t hash, const unsigned char* bytes, size_t count) {
-  for (size_t i = 0; i < count; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
-  return hash;
-}
+// A hash of a file's content, for telling one content from another (not against an adversary): the
+// bytes are fed in order, in pieces of any size, and taken eight at a time, so that a hash of tens of
+// megabytes costs a few milliseconds; the same bytes give the same value however they were cut.
+class CContentHash {
+ public:
+  void Add(const unsigned char* bytes, size_t count) {
+    while (count > 0 && m_nPending > 0 && m_nPending < 8) {
+      m_pending[m_nPending++] = *bytes++;
+      --count;
+      if (m_nPending == 8) {
+        Mix(Word(m_pending));
+        m_nPending = 0;
+      }
+    }
+    for (; count >= 8; bytes += 8, count -= 8) Mix(Word(bytes));
+    while (count-- > 0) m_pending[m_nPending++] = *bytes++;
+  }
+  // The value of the bytes fed so far (the last few, short of a word, included).
+  uint64_t Value() const {
+    uint64_t h = m_nHash;
+    for (size_t i = 0; i < m_nPending; ++i) h = (h ^ m_pending[i]) * kPrime;
+    return (h ^ m_nLength) * kPrime;
+  }
+
+ private:
+  static constexpr uint64_t kPrime = 1099511628211ull;
+  static uint64_t Word(const unsigned char* b) {
+    uint64_t w = 0;
+    for (int i = 7; i >= 0; --i) w = (w << 8) | b[i];
+    return w;
+  }
+  void Mix(uint64_t word) {
+    m_nHash = (m_nHash ^ word) * kPrime;
+    m_nHash ^= m_nHash >> 29;
+    m_nLength += 8;
+  }
+  uint64_t m_nHash = 1469598103934665603ull;
+  uint64_t m_nLength = 0;  // bytes in whole words
+  unsigned char m_pending[8] = {};
+  size_t m_nPending = 0;
+};
 
 // An open file (on disk or in memory). Opening reports failure by its result; a failing read,
 // write or close raises CFileError.
@@ -81,8 +115,8 @@ class CFile {
   uint64_t GetPosition() const { return m_nPosition; }
   // The file's length in bytes: as taken at opening, or the real end once a read found it earlier.
   uint64_t GetLength() const { return m_nLength; }
-  // The hash (HashBytes) of every byte written since it was created.
-  uint64_t WrittenHash() const { return m_nWrittenHash; }
+  // The hash of every byte written since it was created.
+  uint64_t WrittenHash() const { return m_writtenHash.Value(); }
   // The path it was opened or created with (empty for a file in memory).
   const std::string& Path() const { return m_strPath; }
   // Writes what is buffered and makes the system put the file's bytes on the disk; raises
@@ -113,5 +147,5 @@ class CFile {
   std::vector<unsigned char> m_writeBuf;
   uint64_t m_nPosition = 0;
   uint64_t m_nLength = 0;
-  uint64_t m_nWrittenHash = FILE_HASH_START;
+  CContentHash m_writtenHash;
 };

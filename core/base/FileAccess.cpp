@@ -133,16 +133,16 @@ FileFingerprint FingerprintOf(CFile& file, const FileFingerprint& beforeOpening)
   FileFingerprint print = beforeOpening;
   if (!print.m_bKnown) return print;
   file.SeekBack(0);
-  uint64_t hash = FILE_HASH_START;
+  CContentHash hash;
   uint64_t length = 0;
   std::vector<unsigned char> buffer(256 * 1024);
   for (;;) {
     const size_t n = file.Read(buffer.data(), buffer.size());
     if (n == 0) break;
     length += n;
-    hash = HashBytes(hash, buffer.data(), n);
+    hash.Add(buffer.data(), n);
   }
-  print.m_nHash = hash;
+  print.m_nHash = hash.Value();
   // The bytes read are what counts: a file that grew or shrank since it was looked at differs.
   print.m_nSize = length;
   return print;

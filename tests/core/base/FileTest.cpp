@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/base/Cp1251.h"
@@ -206,6 +207,29 @@ TEST_F(FileTest, AWideTextFileIsRefusedAsAReadError) {
   unsigned char first = 0;
   EXPECT_TRUE(again.ReadByte(first));
   EXPECT_EQ(first, 'A');
+}
+
+TEST(ContentHashTest, TheSameBytesCutAnyWayGiveOneValueAndOtherBytesAnother) {
+  std::string bytes;
+  for (int i = 0; i < 1000; ++i) bytes += static_cast<char>(i * 7);
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  CContentHash whole;
+  whole.Add(data, bytes.size());
+  for (const size_t piece : {size_t{1}, size_t{3}, size_t{8}, size_t{13}, size_t{999}}) {
+    CContentHash cut;
+    for (size_t at = 0; at < bytes.size(); at += piece)
+      cut.Add(data + at, std::min(piece, bytes.size() - at));
+    EXPECT_EQ(cut.Value(), whole.Value()) << piece;
+  }
+  // One byte changed, one more or one fewer, or the zeros of a longer file: another value.
+  std::string changed = bytes;
+  changed[500] ^= 1;
+  for (const std::string& other : {changed, bytes + '\0', bytes.substr(0, 999), std::string(1000, '\0')}) {
+    CContentHash hash;
+    hash.Add(reinterpret_cast<const unsigned char*>(other.data()), other.size());
+    EXPECT_NE(hash.Value(), whole.Value());
+  }
+  EXPECT_NE(CContentHash().Value(), whole.Value());
 }
 
 }  // namespace
