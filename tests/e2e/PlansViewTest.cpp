@@ -224,4 +224,25 @@ TEST_F(PlansViewTest, OnRequestTheRowsFollowThePlansReadOnlyAndGoToTheGrid) {
   EXPECT_EQ(Model().rowCount(), 6);
 }
 
+// Another program changed the file after the Load: Ctrl+S asks first; Yes reads the file again
+// (the plans view too) and writes nothing.
+TEST_F(PlansViewTest, ASaveOverAFileChangedSinceTheLoadAsksAndYesReadsItAgain) {
+  const int plan = PlanOfLine(10);
+  TypeInto(Model().IndexOf(plan, 2, PLANS_COL_SECOND), QStringLiteral("15:20"));
+  ASSERT_TRUE(Frame().windowTitle().contains(QLatin1Char('*')));
+  const std::string changed = ReadFileBytes("real.txt") + "// added by another program\r\n";
+  WriteFileBytes("real.txt", changed);
+  m_platform.m_yesNoCancelAnswers.push_back(YesNoCancel::Yes);
+  m_platform.m_saveFileAnswers.push_back(std::string("real.txt"));
+  QTest::keyClick(&Frame(), Qt::Key_S, Qt::ControlModifier);
+  QApplication::processEvents();
+  ASSERT_EQ(m_platform.CallsOf("yesnocancel").size(), 1u);
+  EXPECT_TRUE(BytesEqual(changed, ReadFileBytes("real.txt")));
+  EXPECT_FALSE(Frame().windowTitle().contains(QLatin1Char('*')));
+  EXPECT_EQ(Model().rowCount(), 6);
+  EXPECT_EQ(Model().data(Model().IndexOf(PlanOfLine(10), 2, PLANS_COL_SECOND), Qt::DisplayRole).toString(),
+            QStringLiteral("15:00"));
+  EXPECT_EQ(Frame().GridPanel()->Grid().Undo().Stack().count(), 0);
+}
+
 }  // namespace

@@ -341,9 +341,13 @@ void CMainFrame::RunCommand(int id) {
         else
           undo.Stack().redo();
         break;
-      case ID_FILE_SAVE:
+      case ID_FILE_SAVE: {
+        // A Save over a file another program changed may read the file again instead: its rows
+        // are no change to undo.
+        const CUndoSuspend quiet(undo);
         m_view.OnSaveTimetable();
         break;
+      }
       case ID_APPEND_TIMETABLE:
         m_view.OnAppendTimetable();
         break;
@@ -448,6 +452,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
   m_pGridPanel->Grid().CloseEditors();
   bool close = false;
   try {
+    const CUndoSuspend quiet(m_pGridPanel->Grid().Undo());  // as for a Save (it may read again)
     close = m_view.QuerySaveChanges();
   } catch (const CFileError& error) {
     m_view.Platform().ReportFileError(error);
