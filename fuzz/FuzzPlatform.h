@@ -49,7 +49,9 @@ class CCancellingPlatform : public CPlatform {
  public:
   void ShowMessage(const std::string&) override {}
   bool AskYesNo(const std::string&) override { return false; }
-  YesNoCancel AskYesNoCancel(const std::string&) override { return YesNoCancel::Cancel; }
+  YesNoCancel AskYesNoCancel(const std::string&, YesNoCancel = YesNoCancel::Yes) override {
+    return YesNoCancel::Cancel;
+  }
   void ReportFileError(const CFileError&) override {}
   bool ChooseFolder(const std::string&, std::string&) override { return false; }
   bool ChooseOpenFile(const std::string&, std::string&) override { return false; }

@@ -16,7 +16,7 @@ bool CConsolePlatform::AskYesNo(const std::string& text) {
   return false;
 }
 
-YesNoCancel CConsolePlatform::AskYesNoCancel(const std::string& text) {
+YesNoCancel CConsolePlatform::AskYesNoCancel(const std::string& text, YesNoCancel) {
   m_messages << text << " -> Cancel\n";
   return YesNoCancel::Cancel;
 }

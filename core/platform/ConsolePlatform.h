@@ -18,7 +18,7 @@ class CConsolePlatform : public CPlatform {
   void ShowMessage(const std::string& text) override;
   bool AskYesNo(const std::string& text) override;
   // Answers Cancel: nothing unsaved is ever dropped without a person saying so.
-  YesNoCancel AskYesNoCancel(const std::string& text) override;
+  YesNoCancel AskYesNoCancel(const std::string& text, YesNoCancel enterAnswer = YesNoCancel::Yes) override;
   void ReportFileError(const CFileError& error) override;
   bool ChooseFolder(const std::string& title, std::string& path) override;
   bool ChooseOpenFile(const std::string& initialName, std::string& path) override;

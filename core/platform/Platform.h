@@ -26,8 +26,9 @@ class CPlatform {
   virtual void ShowMessage(const std::string& text) = 0;
   // A modal message box with the text and Yes and No; true for Yes.
   virtual bool AskYesNo(const std::string& text) = 0;
-  // A modal message box with the text and Yes, No and Cancel (Cancel also when it is closed).
-  virtual YesNoCancel AskYesNoCancel(const std::string& text) = 0;
+  // A modal message box with the text and Yes, No and Cancel (Cancel also when it is closed); Enter
+  // gives the answer named (Yes, unless another is the one that loses nothing).
+  virtual YesNoCancel AskYesNoCancel(const std::string& text, YesNoCancel enterAnswer = YesNoCancel::Yes) = 0;
   // The general report of a failed file operation (where a command ends).
   virtual void ReportFileError(const CFileError& error) = 0;
 

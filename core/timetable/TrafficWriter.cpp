@@ -376,7 +376,8 @@ bool COrlentaView::WriteTrafficPlan(const std::string& path, bool append) {
       loadedFile = FingerprintOf(file.TargetPath()) == m_loadedFile;
       // An append keeps whatever the file holds now; a Save would drop the other program's rows.
       if (!loadedFile && !append) {
-        switch (m_platform.AskYesNoCancel(ChangedOnDiskQuestion(path))) {
+        // Enter writes nothing: neither the user's edits nor the other program's lines are lost.
+        switch (m_platform.AskYesNoCancel(ChangedOnDiskQuestion(path), YesNoCancel::Cancel)) {
           case YesNoCancel::Yes:
             reload = true;
             break;

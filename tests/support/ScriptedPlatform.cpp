@@ -33,8 +33,9 @@ bool CScriptedPlatform::AskYesNo(const std::string& text) {
   return answer;
 }
 
-YesNoCancel CScriptedPlatform::AskYesNoCancel(const std::string& text) {
+YesNoCancel CScriptedPlatform::AskYesNoCancel(const std::string& text, YesNoCancel enterAnswer) {
   m_calls.push_back("yesnocancel: " + text);
+  m_lastEnterAnswer = enterAnswer;
   if (m_yesNoCancelAnswers.empty()) return YesNoCancel::Cancel;
   const YesNoCancel answer = m_yesNoCancelAnswers.front();
   m_yesNoCancelAnswers.pop_front();

@@ -45,7 +45,9 @@ class CScriptedPlatform : public CPlatform {
 
   void ShowMessage(const std::string& text) override;
   bool AskYesNo(const std::string& text) override;
-  YesNoCancel AskYesNoCancel(const std::string& text) override;
+  YesNoCancel AskYesNoCancel(const std::string& text, YesNoCancel enterAnswer = YesNoCancel::Yes) override;
+  // The answer Enter would have given to the last Yes/No/Cancel question.
+  YesNoCancel m_lastEnterAnswer = YesNoCancel::Yes;
   void ReportFileError(const CFileError& error) override;
   bool ChooseFolder(const std::string& title, std::string& path) override;
   bool ChooseOpenFile(const std::string& initialName, std::string& path) override;

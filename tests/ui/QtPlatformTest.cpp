@@ -100,6 +100,16 @@ TEST(QtPlatformMessages, AskYesNoGivesTheAnswer) {
   }
 }
 
+// Enter gives the answer the caller names: Yes unless another loses nothing.
+TEST(QtPlatformMessages, AskYesNoCancelTakesEnterAsTheAnswerNamed) {
+  CQtPlatform platform;
+  for (const YesNoCancel enter : {YesNoCancel::Yes, YesNoCancel::No, YesNoCancel::Cancel}) {
+    CModalAnswer<QMessageBox> answer([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+    EXPECT_EQ(platform.AskYesNoCancel("Файл изменен", enter), enter);
+    EXPECT_TRUE(answer.Answered());
+  }
+}
+
 TEST(QtPlatformMessages, TheCommonSystemReasonsAreShownInRussianAndTheOthersAsTheSystemSaysThem) {
   const struct {
     std::string reason;

@@ -128,11 +128,13 @@ bool CQtPlatform::AskYesNo(const std::string& text) {
   return box.exec() == QMessageBox::Yes;
 }
 
-YesNoCancel CQtPlatform::AskYesNoCancel(const std::string& text) {
+YesNoCancel CQtPlatform::AskYesNoCancel(const std::string& text, YesNoCancel enterAnswer) {
   QMessageBox box(QMessageBox::Question, QString::fromLatin1(ORLENTA_MESSAGE_CAPTION),
                   QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                   Owner());
-  box.setDefaultButton(QMessageBox::Yes);
+  box.setDefaultButton(enterAnswer == YesNoCancel::Yes  ? QMessageBox::Yes
+                       : enterAnswer == YesNoCancel::No ? QMessageBox::No
+                                                        : QMessageBox::Cancel);
   box.setEscapeButton(QMessageBox::Cancel);
   // The program's answers are Russian whether or not Qt's own translation is installed.
   box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));

@@ -47,7 +47,7 @@ class CQtPlatform : public CPlatform {
   // A question box with Yes and No; true for Yes.
   bool AskYesNo(const std::string& text) override;
   // A question box with Yes, No and Cancel (Yes the default; Escape and closing it cancel).
-  YesNoCancel AskYesNoCancel(const std::string& text) override;
+  YesNoCancel AskYesNoCancel(const std::string& text, YesNoCancel enterAnswer = YesNoCancel::Yes) override;
   // A message box naming the file, the failed operation and the reason.
   void ReportFileError(const CFileError& error) override;
   // The folder chooser with the title, started at the top of the file system; a path can be typed.

@@ -55,6 +55,7 @@ TEST_F(ChangedOnDiskTest, ASaveOverAFileChangedSinceItWasReadAsksFirst) {
     EXPECT_EQ(Questions(), 1u);
     EXPECT_NE(m_platform.CallsOf("yesnocancel")[0].find("изменен другой программой после загрузки"),
               std::string::npos);
+    EXPECT_EQ(m_platform.m_lastEnterAnswer, YesNoCancel::Cancel);
     EXPECT_TRUE(BytesEqual(c.changed, ReadFileBytes("plans.txt")));
     // No: written over, as the user chose (the other lines of the file as it is now are kept).
     m_platform.m_yesNoCancelAnswers.push_back(YesNoCancel::No);
