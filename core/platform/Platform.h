@@ -75,7 +75,8 @@ class CPlatform {
 class CProgressRun {
  public:
   // Starts a run over 0 to upper with the step 1.
-  CProgressRun(CPlatform& platform, unsigned long long upper) : m_platform(platform) {
+  CProgressRun(CPlatform& platform, unsigned long long upper)
+      : m_platform(platform), m_nUpper(upper), m_nStride(upper / 100 > 0 ? upper / 100 : 1) {
     m_platform.ProgressSetRange(upper);
     m_platform.ProgressSetStep(1);
   }
@@ -84,6 +85,18 @@ class CProgressRun {
   CProgressRun(const CProgressRun&) = delete;
   CProgressRun& operator=(const CProgressRun&) = delete;
 
+  // Moves the indicator to the position, but only when it has gone a hundredth of the range (or
+  // to its end) since it was last moved: a reader may call this once a line, and a window that
+  // repaints its bar millions of times spends seconds on it.
+  void SetPos(unsigned long long pos) {
+    if (pos < m_nNext && pos < m_nUpper) return;
+    m_platform.ProgressSetPos(pos);
+    m_nNext = pos + m_nStride;
+  }
+
  private:
   CPlatform& m_platform;
+  unsigned long long m_nUpper = 0;
+  unsigned long long m_nStride = 1;  // a hundredth of the range, at least 1
+  unsigned long long m_nNext = 0;    // the first position that moves the indicator again
 };

@@ -179,7 +179,7 @@ std::string HiddenPlansMessage(const TrafficLoadReport& report, const std::strin
 
 TrafficLoadReport ReadTrafficPlan(COrlentaView& view, CFile& file) {
   CPlatform& platform = view.Platform();
-  const CProgressRun progress(platform, file.GetLength());
+  CProgressRun progress(platform, file.GetLength());
   const CTrafficLineRules rules(view.m_strAirport, g_AircraftCatalogue);
   TrafficLoadReport report;
   CLineReader lines(file);
@@ -204,7 +204,7 @@ TrafficLoadReport ReadTrafficPlan(COrlentaView& view, CFile& file) {
       case TrafficLineKind::Other:
         break;
     }
-    platform.ProgressSetPos(file.GetPosition());
+    progress.SetPos(file.GetPosition());
   }
   return report;
 }

@@ -316,7 +316,7 @@ bool CopyOtherAirportPlans(COrlentaView& view, const std::string& source, CFile&
   RefuseWideText(in);
   CPlatform& platform = view.Platform();
   {
-    const CProgressRun progress(platform, in.GetLength());
+    CProgressRun progress(platform, in.GetLength());
     // The lines a Load makes rows of are the ones the timetable replaces; every other line stays
     // byte for byte. A file that shrank ends the copy where it ends.
     const CTrafficLineRules rules(view.m_strAirport, g_AircraftCatalogue);
@@ -333,7 +333,7 @@ bool CopyOtherAirportPlans(COrlentaView& view, const std::string& source, CFile&
         line += kLineEnd;
         output.Write(line);
       }
-      platform.ProgressSetPos(in.GetPosition());
+      progress.SetPos(in.GetPosition());
     }
     if (missingPlan) *missingPlan = plans.Missing();
   }

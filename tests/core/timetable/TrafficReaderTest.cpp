@@ -241,6 +241,21 @@ TEST_F(LoadTrafficPlanTest, ProgressFollowsEveryLineAndEndsAtZero) {
             m_platform.m_progress);
 }
 
+// A file of many lines moves the indicator about a hundred times, not once a line, and it still
+// reaches the end before it goes back to 0.
+TEST_F(LoadTrafficPlanTest, ProgressMovesAboutAHundredTimesOnALongFile) {
+  m_view.m_bGmtTime = true;
+  std::string many;
+  for (int i = 0; i < 10000; ++i) many += "// line " + std::to_string(i) + "\r\n";
+  Load(many);
+  const Strings& progress = m_platform.m_progress;
+  ASSERT_GE(progress.size(), 4u);
+  EXPECT_LE(progress.size(), 2u + 101u + 1u) << "range, step, the moves, pos 0";
+  EXPECT_GE(progress.size(), 2u + 90u + 1u);
+  EXPECT_EQ(progress[progress.size() - 2], "pos " + std::to_string(many.size()));
+  EXPECT_EQ(progress.back(), "pos 0");
+}
+
 TEST_F(LoadTrafficPlanTest, AReadErrorStillEndsTheProgressAtZero) {
   m_view.m_bGmtTime = true;
   // A file larger than the read buffer, so that a later read fails part way through.
