@@ -58,7 +58,14 @@ inline CliResult RunCli(const std::vector<std::string>& args) {
 #else
   command += " </dev/null >" + ShellQuote(outFile.string()) + " 2>" + ShellQuote(errFile.string());
 #endif
+#ifdef _WIN32
+  // -1: the command processor could not be started at all (under wine, now and then, while other
+  // tests start theirs): the program never ran, so starting it again is no second try of it.
+  int raw = -1;
+  for (int attempt = 0; attempt < 3 && raw == -1; ++attempt) raw = std::system(command.c_str());
+#else
   const int raw = std::system(command.c_str());
+#endif
   CliResult result;
 #ifdef _WIN32
   result.status = raw;  // the command processor hands back the program's exit code
