@@ -268,6 +268,18 @@ TEST_F(ToolsTest, WeekViewFollowsTheGridAndSavesItsPicture) {
   Frame().RunCommand(ID_DELETE_ROW);
   QTRY_COMPARE(week->Counts().m_nTotal, 288);
 
+  // Hidden, the week is not counted at each edit; shown again, it holds the edits made meanwhile.
+  toggle->trigger();
+  ASSERT_FALSE(Tools().WeekDock()->isVisible());
+  Frame().RunCommand(ID_ADD_ROW);
+  QApplication::processEvents();
+  EXPECT_EQ(week->Counts().m_nTotal, 288);
+  toggle->trigger();
+  QTRY_COMPARE(week->Counts().m_nTotal, 288 + 14);
+  Grid().SelectCell(Grid().GetItemCount() - 1, COL_DAYS_OUT);
+  Frame().RunCommand(ID_DELETE_ROW);
+  QTRY_COMPARE(week->Counts().m_nTotal, 288);
+
   QMenu* menu = week->CreateContextMenu(week);
   QString problem;
   ASSERT_TRUE(week->SavePicture(QStringLiteral("week.png"), QStringLiteral("png"), problem))

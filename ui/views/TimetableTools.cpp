@@ -216,6 +216,9 @@ void CTimetableTools::RefreshWeek() {
 }
 
 void CTimetableTools::ScheduleWeekRefresh() {
+  // A week nobody sees is not counted: showing the view counts it (a hub's 20,000 rows take tens
+  // of milliseconds at every edit).
+  if (!m_pWeekDock->isVisible()) return;
   if (m_bWeekRefreshPending) return;
   m_bWeekRefreshPending = true;
   QTimer::singleShot(0, this, [this] {
