@@ -1,6 +1,7 @@
 #include "core/timetable/TrafficLines.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -122,17 +123,27 @@ bool ArrivalDayAsWritten(const PlanLeg& leg) {
 }
 
 // True when the text holds the code anywhere, letter case ignored: a line without it cannot be a
-// plan of the home airport, and most lines of a traffic file are not.
+// plan of the home airport, and most lines of a traffic file are not. The places where the code's
+// first letter stands (in either case) are found with memchr, which goes a word at a time.
 bool ContainsNoCase(std::string_view text, std::string_view code) {
   if (code.empty()) return true;
   if (text.size() < code.size()) return false;
   const char first = code.front();
   const char lower = static_cast<char>(first >= 'A' && first <= 'Z' ? first + ('a' - 'A') : first);
   const char upper = static_cast<char>(first >= 'a' && first <= 'z' ? first - ('a' - 'A') : first);
-  const size_t last = text.size() - code.size();
-  for (size_t i = 0; i <= last; ++i) {
-    if ((text[i] == upper || text[i] == lower) && EqualsNoCase(text.substr(i, code.size()), code))
-      return true;
+  const char* const begin = text.data();
+  const char* const end = begin + (text.size() - code.size() + 1);  // past the last possible start
+  const auto find = [end](const char* from, char c) {
+    const void* at = from < end ? std::memchr(from, c, static_cast<size_t>(end - from)) : nullptr;
+    return at ? static_cast<const char*>(at) : end;
+  };
+  const char* nextUpper = find(begin, upper);
+  const char* nextLower = lower == upper ? end : find(begin, lower);
+  while (nextUpper != end || nextLower != end) {
+    const char* at = nextUpper < nextLower ? nextUpper : nextLower;
+    if (EqualsNoCase(std::string_view(at, code.size()), code)) return true;
+    if (at == nextUpper) nextUpper = find(at + 1, upper);
+    if (at == nextLower) nextLower = find(at + 1, lower);
   }
   return false;
 }
