@@ -28,7 +28,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # DLL of the compiler beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++ -Wl,-Bstatic,--whole-archive -lwinpthread -Wl,--no-whole-archive,-Bdynamic")
 
+# Through scripts/wine-run.sh, which starts a program again when wine could not start it at all.
 find_program(ORLENTA_WINE NAMES wine wine64)
 if(ORLENTA_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${ORLENTA_WINE})
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run.sh)
 endif()
