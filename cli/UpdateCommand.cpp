@@ -174,8 +174,8 @@ class CCellReader {
   }
   // A flight number as the grid takes it: a number, or a number after an airline's code.
   std::optional<std::string> Flight(const std::string& utf8) {
-    if (AllDigits(utf8) || !IsFlightNumberText(utf8)) return Number(PLAN_COL_FLIGHT, utf8, 1, 99999);
-    return ToUpperAscii(utf8);
+    if (std::optional<std::string> coded = AirlineFlightText(utf8)) return coded;
+    return Number(PLAN_COL_FLIGHT, utf8, 1, 99999);
   }
   std::optional<std::string> Period(const std::string& utf8) {
     if (PeriodDayText(utf8).empty())

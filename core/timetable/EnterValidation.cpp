@@ -4,6 +4,7 @@
 
 #include "core/base/TextUtil.h"
 #include "core/refdata/ReferenceTables.h"
+#include "core/timetable/RowEditing.h"
 
 namespace {
 // The text without the blanks and tabs around it, as the dialogs' number fields take it.
@@ -12,15 +13,6 @@ std::string_view TrimBlanks(std::string_view text) {
   if (first == std::string_view::npos) return {};
   const auto last = text.find_last_not_of(" \t");
   return text.substr(first, last - first + 1);
-}
-
-// True when the text is one or more decimal digits and nothing else.
-bool AllDigits(std::string_view text) {
-  if (text.empty()) return false;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
 }
 
 // Reads decimal digits into value; false when the number does not fit (it is then surely outside
@@ -37,7 +29,7 @@ EnterCheck ValidateEnterDialog(bool bLocalSelected, std::string_view code, std::
   values.m_strCode = std::string(code);
 
   const std::string_view digits = TrimBlanks(percentText);
-  if (!AllDigits(digits)) return EnterCheck::PercentNotNumber;
+  if (!IsDigitsText(digits)) return EnterCheck::PercentNotNumber;
   long long percent = 0;
   if (!DigitsToValue(digits, percent) || percent > 100) return EnterCheck::PercentOutOfRange;
   values.m_nPercent = static_cast<unsigned>(percent);
@@ -68,7 +60,7 @@ ZoneCheck ValidateZoneOffset(std::string_view text, int& offset) {
     bNegative = number.front() == '-';
     number.remove_prefix(1);
   }
-  if (!AllDigits(number)) return ZoneCheck::NotNumber;
+  if (!IsDigitsText(number)) return ZoneCheck::NotNumber;
   long long value = 0;
   if (!DigitsToValue(number, value)) return ZoneCheck::OutOfRange;
   if (bNegative) value = -value;

@@ -58,8 +58,9 @@ bool ValidateNumber(CellEditInfo& info, int low, int high) {
 // A flight number: digits alone are stored as the number read (leading zeros dropped); with an
 // airline's code in front, as typed in capitals.
 bool ValidateFlight(CellEditInfo& info) {
-  if (IsDigitsText(info.m_strIn) || !IsFlightNumberText(info.m_strIn)) return ValidateNumber(info, 1, 99999);
-  info.m_strOut = ToUpperAscii(info.m_strIn);
+  const std::optional<std::string> coded = AirlineFlightText(info.m_strIn);
+  if (!coded) return ValidateNumber(info, 1, 99999);
+  info.m_strOut = *coded;
   return true;
 }
 
@@ -110,6 +111,11 @@ bool IsFlightNumberText(std::string_view text) {
       return true;
   }
   return false;
+}
+
+std::optional<std::string> AirlineFlightText(std::string_view text) {
+  if (IsDigitsText(text) || !IsFlightNumberText(text)) return std::nullopt;
+  return ToUpperAscii(text);
 }
 
 std::unique_ptr<TimetableRow> CreateTimetableRow() {

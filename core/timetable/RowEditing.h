@@ -2,6 +2,8 @@
 // Building new rows and checking every edit of a cell.
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/rows/TimetableRow.h"
@@ -21,3 +23,6 @@ bool IsDigitsText(std::string_view text);
 // A flight number as the editor takes it: 1 to 99999, alone or after an airline's code of two or
 // three letters and digits with at least one letter ("835", "SU1101", "U6263"), in any letter case.
 bool IsFlightNumberText(std::string_view text);
+// A flight number with an airline's code in front, as it is stored (in capitals); none for a plain
+// number (stored by the number rules of each editor) or for what is no flight number.
+std::optional<std::string> AirlineFlightText(std::string_view text);

@@ -492,10 +492,8 @@ bool CPlansModel::SetLegField(int plan, int leg, int column, const QString& text
       v.m_strFlag = ToUpperAscii(bytes);
       break;
     case PLANS_COL_FLIGHT: {
-      const std::string typed = text.trimmed().toStdString();
-      const std::string flight = IsDigitsText(typed) || !IsFlightNumberText(typed)
-                                     ? NumberText(text, 1, 99999)
-                                     : ToUpperAscii(typed);
+      const std::optional<std::string> coded = AirlineFlightText(text.trimmed().toStdString());
+      const std::string flight = coded ? *coded : NumberText(text, 1, 99999);
       if (flight.empty())
         return Refuse(
             QStringLiteral("Рейс — число от 1 до 99999, можно с кодом авиакомпании впереди (SU1101)"));
