@@ -1,7 +1,9 @@
 // orlenta-cli check: the timetable check of the window program on the rows Load shows for a
 // traffic file, one finding a line.
 
+#include <algorithm>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 #include "cli/TimetableSession.h"
@@ -47,12 +49,63 @@ bool TakeTurnaround(std::vector<std::string>& args, CheckSettings& settings, std
   return true;
 }
 
+// Takes --kinds KIND,KIND... (or --kinds=...) out of the arguments: only those checks run.
+bool TakeKinds(std::vector<std::string>& args, CheckSettings& settings, std::string& problem) {
+  for (size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
+    std::string value;
+    size_t used = 1;
+    if (args[i] == "--kinds") {
+      if (i + 1 == args.size()) {
+        problem = "--kinds needs a list of kinds";
+        return false;
+      }
+      value = args[i + 1];
+      used = 2;
+    } else if (args[i].rfind("--kinds=", 0) == 0) {
+      value = args[i].substr(8);
+    } else {
+      continue;
+    }
+    settings.m_nKinds = 0;
+    size_t start = 0;
+    while (start <= value.size()) {
+      const size_t comma = std::min(value.find(',', start), value.size());
+      const std::string name = value.substr(start, comma - start);
+      const std::optional<FindingKind> kind = FindingKindOfName(name);
+      if (!kind) {
+        std::string known;
+        for (int k = 0; k < FINDING_KIND_COUNT; ++k)
+          known += std::string(k ? ", " : "") + FindingKindName(static_cast<FindingKind>(k));
+        problem = "--kinds takes a comma-separated list of " + known + "; not '" + name + "'";
+        return false;
+      }
+      settings.m_nKinds |= 1u << static_cast<unsigned>(*kind);
+      start = comma + 1;
+    }
+    args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i + used));
+    --i;
+  }
+  return true;
+}
+
+// Takes the flag out of the arguments; true when it was there.
+bool TakeFlag(std::vector<std::string>& args, const std::string& flag) {
+  for (size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
+    if (args[i] != flag) continue;
+    args.erase(args.begin() + static_cast<long>(i));
+    return true;
+  }
+  return false;
+}
+
 int RunCheck(const CliCommand& command, const std::vector<std::string>& arguments) {
   std::vector<std::string> args = arguments;
   CheckSettings settings;
   TimetableOptions options;
   std::string problem;
-  if (!TakeTurnaround(args, settings, problem) || !ParseTimetableOptions(args, false, 1, options, problem))
+  const bool legacy = TakeFlag(args, "--legacy-columns");
+  if (!TakeTurnaround(args, settings, problem) || !TakeKinds(args, settings, problem) ||
+      !ParseTimetableOptions(args, false, 1, options, problem))
     return UsageError(command, problem);
 
   CCliTimetable timetable;
@@ -66,12 +119,19 @@ int RunCheck(const CliCommand& command, const std::vector<std::string>& argument
   // (the rebuild has said why).
   if (g_AircraftCatalogue.TypeCount() == 0) return CLI_EXIT_FILE_ERROR;
 
-  std::vector<CheckFinding> findings = CheckTimetable(timetable.Grid(), FactsOfView(view), settings);
-  // The plans the grid cannot hold, after the rows: "line N" and the leg in place of row and column.
-  for (CheckFinding& finding : CheckPlans(timetable.Plans(), FactsOfView(view), settings))
-    findings.push_back(std::move(finding));
-  for (const CheckFinding& finding : findings)
-    WriteCsvLine(std::cout, {finding.m_strRow, std::to_string(finding.m_nColumn), finding.m_strText});
+  const std::vector<CheckFinding> findings =
+      CheckEverything(timetable.Grid(), timetable.Plans(), FactsOfView(view), settings);
+  for (const CheckFinding& finding : findings) {
+    if (legacy) {
+      // The plans the grid cannot hold: "line N" and the leg in place of row and column.
+      WriteCsvLine(std::cout, {finding.m_strRow, std::to_string(finding.m_nColumn), finding.m_strText});
+      continue;
+    }
+    const bool plan = finding.m_nPlan >= 0;
+    WriteCsvLine(std::cout, {finding.m_nLine > 0 ? std::to_string(finding.m_nLine) : std::string(),
+                             plan ? std::string() : finding.m_strRow, std::to_string(finding.m_nColumn),
+                             FindingKindName(finding.m_kind), finding.m_strText});
+  }
   std::cout.flush();
   if (!std::cout) return CLI_EXIT_FILE_ERROR;
   return findings.empty() ? CLI_EXIT_OK : CLI_EXIT_FINDINGS;
@@ -81,10 +141,16 @@ int RunCheck(const CliCommand& command, const std::vector<std::string>& argument
 // The check subcommand.
 extern const CliCommand g_CheckCommand;
 const CliCommand g_CheckCommand{
-    "check", "--airport CODE [--gmt] [--aircraft-folder DIR] [--turnaround MINUTES] TRAFFIC_FILE",
+    "check",
+    "--airport CODE [--gmt] [--aircraft-folder DIR] [--turnaround MINUTES] [--kinds KIND,...]\n"
+    "      [--legacy-columns] TRAFFIC_FILE",
     "load the plans of airport CODE from TRAFFIC_FILE as export does and check them as the window\n"
-    "      program's \"Проверить расписание\" does: one line row,column,finding (UTF-8) per finding\n"
-    "      (for the plans the grid cannot hold, after the rows: \"line N\",leg,finding);\n"
-    "      --turnaround sets the minimum ground time at the destination (default 30 minutes);\n"
+    "      program's \"Проверить расписание\" does: one line line,row,column,kind,finding (UTF-8)\n"
+    "      per finding: the file line (empty for none), the grid row (empty for the plans the grid\n"
+    "      cannot hold, which come after the rows), the column (for those plans the leg, from 1),\n"
+    "      the kind (time-order, block-time, turnaround, duplicate, day-lists, home-destination,\n"
+    "      continuity, overlap) and the sentence; --kinds runs only the checks listed;\n"
+    "      --legacy-columns prints row,column,finding as before (\"line N\",leg,finding for the\n"
+    "      plans); --turnaround sets the minimum ground time (default 30 minutes);\n"
     "      exit status 3 when there are findings",
     RunCheck};

@@ -79,6 +79,7 @@ class CPlanCheck {
   }
 
   void Add(size_t leg, const std::string& text, FindingKind kind = FindingKind::TimeOrder) {
+    if (!m_settings.Runs(kind)) return;
     CheckFinding finding;
     finding.m_nItem = -1;
     finding.m_strRow = m_nLine > 0 ? "line " + std::to_string(m_nLine) : "new";
@@ -111,20 +112,8 @@ class CPlanCheck {
     const AirportPosition* to = m_facts.Position(m_plan.m_legs[leg].m_strDest);
     const int speed = CruiseSpeed();
     if (!from || !to || speed <= 0 || from == to) return;
-    const double km = GreatCircleKm(*from, *to);
-    const double expected = ExpectedFlightMinutes(km, speed, m_settings.m_nAllowance);
-    const char* verdict = nullptr;
-    if (flight < expected * (1.0 - FLIGHT_TIME_SHORTER))
-      verdict = "слишком короткое";
-    else if (flight > expected * (1.0 + FLIGHT_TIME_LONGER))
-      verdict = "слишком длинное";
-    if (!verdict) return;
-    Add(leg,
-        LegName(leg) + ": время полета " + FormatDuration(flight) + " " + verdict + " — " +
-            std::to_string(std::lround(km)) + " км на крейсерской скорости " + std::to_string(speed) +
-            " уз с " + std::to_string(m_settings.m_nAllowance) + " мин на руление, набор и снижение дают " +
-            FormatDuration(static_cast<int>(std::lround(expected))),
-        FindingKind::FlightTime);
+    const std::string text = BlockTimeFinding(GreatCircleKm(*from, *to), speed, flight);
+    if (!text.empty()) Add(leg, LegName(leg) + ": " + text, FindingKind::BlockTime);
   }
 
   int CruiseSpeed() const {

@@ -1,4 +1,4 @@
-// The timetable check, row by row, then across rows for flight numbers.
+// The timetable check, row by row, then across rows and plans for flight numbers and aircraft.
 
 #include "core/check/TimetableCheck.h"
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/base/Cp1251.h"
+#include "core/check/FleetCheck.h"
 #include "core/timetable/TimeCodes.h"
 
 namespace {
@@ -66,7 +67,10 @@ class CRowCheck {
   }
 
   void Add(int column, FindingKind kind, const std::string& text) {
-    m_findings.push_back({m_nItem, m_row.m_strNumber, column, kind, text});
+    if (!m_settings.Runs(kind)) return;
+    CheckFinding finding{m_nItem, m_row.m_strNumber, column, kind, text};
+    finding.m_nLine = m_row.m_bLoaded ? m_row.m_nSourceLine : 0;
+    m_findings.push_back(std::move(finding));
   }
 
   // The arrival must follow the departure: a leg over midnight is believed up to a limit.
@@ -93,19 +97,8 @@ class CRowCheck {
     const AirportPosition* to = m_facts.Position(leg.m_strTo);
     const int speed = m_facts.CruiseSpeed(m_row);
     if (!from || !to || speed <= 0 || m_facts.IsHome(m_row.GetCellText(COL_AIRPORT))) return;
-    const double km = GreatCircleKm(*from, *to);
-    const double expected = ExpectedFlightMinutes(km, speed, m_settings.m_nAllowance);
-    const char* verdict = nullptr;
-    if (leg.m_nFlight < expected * (1.0 - FLIGHT_TIME_SHORTER))
-      verdict = "слишком короткое";
-    else if (leg.m_nFlight > expected * (1.0 + FLIGHT_TIME_LONGER))
-      verdict = "слишком длинное";
-    if (!verdict) return;
-    Add(leg.m_nArrCol, FindingKind::FlightTime,
-        LegName(leg) + ": время полета " + FormatDuration(leg.m_nFlight) + " " + verdict + " — " +
-            std::to_string(std::lround(km)) + " км на крейсерской скорости " + std::to_string(speed) +
-            " уз с " + std::to_string(m_settings.m_nAllowance) + " мин на руление, набор и снижение дают " +
-            FormatDuration(static_cast<int>(std::lround(expected))));
+    const std::string text = BlockTimeFinding(GreatCircleKm(*from, *to), speed, leg.m_nFlight);
+    if (!text.empty()) Add(leg.m_nArrCol, FindingKind::BlockTime, LegName(leg) + ": " + text);
   }
 
   // The return must not leave the destination before the outbound has landed there and stood the
@@ -179,46 +172,6 @@ class CRowCheck {
   std::vector<CheckFinding>& m_findings;
 };
 
-// The grid days a leg flies on: every day for a plan with a period, else the digits of its list.
-std::set<int> DaysFlown(const std::string& days, bool period) {
-  std::set<int> flown;
-  if (period) {
-    for (int d = 1; d <= 7; ++d) flown.insert(d);
-  } else {
-    for (char c : days) {
-      if (c >= '1' && c <= '7') flown.insert(c - '0');
-    }
-  }
-  return flown;
-}
-
-// Flight numbers are the airline's: one number flies once a day. The later row gets the finding.
-void CheckFlightNumbers(const CGridRowList& rows, const TimetableFacts& facts,
-                        std::vector<CheckFinding>& findings) {
-  std::map<std::pair<std::string, int>, int> firstUse;  // (number, day) -> item
-  for (int item = 0; item < rows.GetItemCount(); ++item) {
-    const TimetableRow* row = rows.GetRowAt(item);
-    if (!row) continue;
-    const bool period = ReadRowLegs(*row, facts).m_bPeriod;
-    static constexpr std::pair<int, int> LEGS[] = {{COL_FLIGHT_OUT, COL_DAYS_OUT},
-                                                   {COL_FLIGHT_RET, COL_DAYS_RET}};
-    for (const auto& [flightCol, daysCol] : LEGS) {
-      const std::string& number = row->GetCellText(flightCol);
-      if (number.empty()) continue;
-      bool reported = false;
-      for (int day : DaysFlown(row->GetCellText(daysCol), period)) {
-        const auto [it, isNew] = firstUse.emplace(std::pair{number, day}, item);
-        if (isNew || it->second == item || reported) continue;
-        const TimetableRow* other = rows.GetRowAt(it->second);
-        findings.push_back({item, row->m_strNumber, flightCol, FindingKind::DuplicateFlight,
-                            "Рейс " + Cp1251ToUtf8(number) + " в день " + std::to_string(day) +
-                                " уже есть в строке " + Cp1251ToUtf8(other ? other->m_strNumber : "?")});
-        reported = true;
-      }
-    }
-  }
-}
-
 }  // namespace
 
 std::vector<CheckFinding> CheckTimetable(const CGridRowList& rows, const TimetableFacts& facts,
@@ -227,11 +180,120 @@ std::vector<CheckFinding> CheckTimetable(const CGridRowList& rows, const Timetab
   for (int item = 0; item < rows.GetItemCount(); ++item) {
     if (const TimetableRow* row = rows.GetRowAt(item)) CRowCheck(*row, item, facts, settings, findings).Run();
   }
-  CheckFlightNumbers(rows, facts, findings);
+  CheckAcross(&rows, nullptr, facts, settings, findings);
+  SortFindings(findings);
+  return findings;
+}
+
+void SortFindings(std::vector<CheckFinding>& findings) {
   std::stable_sort(findings.begin(), findings.end(), [](const CheckFinding& a, const CheckFinding& b) {
+    // The rows' first, then the plans'.
+    if ((a.m_nPlan >= 0) != (b.m_nPlan >= 0)) return b.m_nPlan >= 0;
+    if (a.m_nPlan >= 0) return a.m_nPlan != b.m_nPlan ? a.m_nPlan < b.m_nPlan : a.m_nLeg < b.m_nLeg;
     return a.m_nItem != b.m_nItem ? a.m_nItem < b.m_nItem : a.m_nColumn < b.m_nColumn;
   });
+}
+
+std::vector<CheckFinding> CheckEverything(const CGridRowList& rows, const CHomePlanList& plans,
+                                          const TimetableFacts& facts, const CheckSettings& settings) {
+  std::vector<CheckFinding> findings;
+  for (int item = 0; item < rows.GetItemCount(); ++item) {
+    if (const TimetableRow* row = rows.GetRowAt(item)) CRowCheck(*row, item, facts, settings, findings).Run();
+  }
+  for (CheckFinding& finding : CheckPlans(plans, facts, settings)) findings.push_back(std::move(finding));
+  CheckAcross(&rows, &plans, facts, settings, findings);
+  SortFindings(findings);
   return findings;
+}
+
+std::string BlockTimeFinding(double km, int knots, int minutes) {
+  const BlockTimes times = BlockTimesOf(km, knots);
+  const std::string flown =
+      std::to_string(std::lround(km)) + " км на крейсерской скорости " + std::to_string(knots) + " уз ";
+  const auto duration = [](double m) { return FormatDuration(static_cast<int>(std::lround(m))); };
+  if (minutes < times.m_dShortest)
+    return "время полета " + FormatDuration(minutes) + " слишком короткое — " + flown +
+           "не пролететь быстрее чем за " + duration(times.m_dShortest);
+  if (minutes > times.m_dLongest)
+    return "время полета " + FormatDuration(minutes) + " слишком длинное — " + flown + "обычно летят за " +
+           duration(times.m_dExpected) + ", не дольше " + duration(times.m_dLongest);
+  return {};
+}
+
+const char* FindingKindName(FindingKind kind) {
+  switch (kind) {
+    case FindingKind::TimeOrder:
+      return "time-order";
+    case FindingKind::BlockTime:
+      return "block-time";
+    case FindingKind::Turnaround:
+      return "turnaround";
+    case FindingKind::DuplicateFlight:
+      return "duplicate";
+    case FindingKind::DayLists:
+      return "day-lists";
+    case FindingKind::HomeDestination:
+      return "home-destination";
+    case FindingKind::Continuity:
+      return "continuity";
+    case FindingKind::Overlap:
+      return "overlap";
+  }
+  return "?";
+}
+
+std::optional<FindingKind> FindingKindOfName(std::string_view name) {
+  for (int k = 0; k < FINDING_KIND_COUNT; ++k) {
+    const auto kind = static_cast<FindingKind>(k);
+    if (name == FindingKindName(kind)) return kind;
+  }
+  return std::nullopt;
+}
+
+const char* FindingKindTitle(FindingKind kind) {
+  switch (kind) {
+    case FindingKind::TimeOrder:
+      return "Порядок времени";
+    case FindingKind::BlockTime:
+      return "Время полета";
+    case FindingKind::Turnaround:
+      return "Время оборота";
+    case FindingKind::DuplicateFlight:
+      return "Номер рейса";
+    case FindingKind::DayLists:
+      return "Дни недели";
+    case FindingKind::HomeDestination:
+      return "Домашний аэропорт";
+    case FindingKind::Continuity:
+      return "Путь ВС";
+    case FindingKind::Overlap:
+      return "Наложение рейсов ВС";
+  }
+  return "?";
+}
+
+FindingSeverity SeverityOf(FindingKind kind) {
+  switch (kind) {
+    case FindingKind::TimeOrder:
+    case FindingKind::Overlap:
+      return FindingSeverity::Error;
+    case FindingKind::HomeDestination:
+      return FindingSeverity::Note;
+    default:
+      return FindingSeverity::Warning;
+  }
+}
+
+const char* SeverityName(FindingSeverity severity) {
+  switch (severity) {
+    case FindingSeverity::Error:
+      return "error";
+    case FindingSeverity::Warning:
+      return "warning";
+    case FindingSeverity::Note:
+      return "note";
+  }
+  return "?";
 }
 
 std::string CheckColumnName(int column) {

@@ -88,6 +88,15 @@ double ExpectedFlightMinutes(double km, int knots, int allowanceMinutes) {
   return km / KM_PER_NAUTICAL_MILE / knots * 60.0 + allowanceMinutes;
 }
 
+BlockTimes BlockTimesOf(double km, int knots) {
+  BlockTimes times;
+  times.m_dCruise = knots > 0 ? km / KM_PER_NAUTICAL_MILE / knots * 60.0 : 0.0;
+  times.m_dExpected = times.m_dCruise * 1.06 + 30.0;
+  times.m_dShortest = times.m_dCruise * 0.85 + 10.0;
+  times.m_dLongest = times.m_dExpected * 1.5 + 30.0;
+  return times;
+}
+
 namespace {
 // The GMT minutes of the week (from Sunday 00:00) of a departure at a local time of the zone on each
 // grid day of the list, ascending.

@@ -48,6 +48,20 @@ double GreatCircleKm(const AirportPosition& from, const AirportPosition& to);
 // The minutes a flight of the distance takes at the cruise speed (knots), allowance included.
 double ExpectedFlightMinutes(double km, int knots, int allowanceMinutes);
 
+// The block times (gate to gate, in minutes) a leg of a distance flown by a type of a cruise speed
+// may have. Real timetables give a short sector far more than distance over cruise speed (taxiing,
+// climb, descent, the approach and the airline's padding), a long one a few per cent more (routing
+// and winds): expected = cruise time + 30 min + 6 % of the cruise time. A leg is too long beyond
+// one and a half times that plus 30 minutes, too short below what the aircraft needs at cruise
+// speed with a tail wind of 15 % of it and 10 minutes for take-off and landing.
+struct BlockTimes {
+  double m_dCruise = 0;    // the distance at cruise speed
+  double m_dExpected = 0;  // what timetables usually give
+  double m_dShortest = 0;  // the least a leg may take
+  double m_dLongest = 0;   // the most a leg may take
+};
+BlockTimes BlockTimesOf(double km, int knots);
+
 // A row's two legs as the traffic file gets them: plan kind, GMT times and flight times.
 struct RowLegs {
   bool m_bPeriod = false;            // a plan with a period (24Hr, 12Hr ...) rather than a week

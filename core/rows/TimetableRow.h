@@ -2,6 +2,7 @@
 // One round trip of the timetable: the record behind one grid item, its fifteen cells and the
 // record handed to its validation callback.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ struct TimetableRow {
   ValidateCellFn m_pfnValidate = nullptr;   // called when a cell's edit ends; may be null
   bool m_bLoaded = false;                   // read from a traffic file (not added in the grid)
   std::string m_strSourceLine;              // loaded rows: the file's line, without its line end
+  int64_t m_nSourceLine = 0;                // loaded rows: its line number in the file, from 1
   std::string m_strLoadedCells;             // loaded rows: the cells right after loading, packed
 
   // The shown text of a column (column 0 is the row number).

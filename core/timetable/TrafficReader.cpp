@@ -92,7 +92,7 @@ std::unique_ptr<TimetableRow> BuildRow(const TrafficPlanFields& f, const std::st
 
 // Turns a plan that the grid holds whole into a row and hands it to the grid. The row remembers its
 // line and its cells, so that a Save writes the line as it was while the row is not edited.
-void AppendPlanRow(COrlentaView& view, TrafficPlanFields& f, const std::string& line) {
+void AppendPlanRow(COrlentaView& view, TrafficPlanFields& f, const std::string& line, int64_t lineNumber) {
   const bool weekly = f.m_strPeriod == "WEEK";
   std::string days1 = f.m_strPeriod;
   std::string days2 = f.m_strPeriod;
@@ -104,6 +104,7 @@ void AppendPlanRow(COrlentaView& view, TrafficPlanFields& f, const std::string& 
   }
   std::unique_ptr<TimetableRow> row = BuildRow(f, view.m_strAirport, days1, days2, f.m_strPercent);
   row->RememberSource(line);
+  row->m_nSourceLine = lineNumber;
   if (view.AttachGridRegistry()) view.m_pGridRegistry->AppendRow(TIMETABLE_GRID_KEY, std::move(row));
 }
 
@@ -191,7 +192,7 @@ TrafficLoadReport ReadTrafficPlan(COrlentaView& view, CFile& file) {
     switch (rules.Classify(line, plan, reason)) {
       case TrafficLineKind::Row:
         TakePlanFields(plan, fields);
-        AppendPlanRow(view, fields, line);
+        AppendPlanRow(view, fields, line, lines.LineNumber());
         break;
       case TrafficLineKind::Hidden:
         // With a plan list beside the grid only the lines that do not read as a plan stay unseen.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "tests/cli/CliRunner.h"
 #include "tests/support/TestFiles.h"
@@ -26,13 +27,35 @@ TEST_F(CheckWeekTest, CheckPrintsOneLinePerFindingAndExitsWithThree) {
   EXPECT_EQ(clean.status, 0) << clean.err;
   EXPECT_EQ(clean.out, "");
 
+  // The demo's UUDD reuses 101/102 and 601/602 for other airlines: no finding. Two plans that take
+  // them for the same airlines on the same days are.
+  const CliResult other = RunCli({"check", "--airport", "UUDD", "flightplans.txt"});
+  EXPECT_EQ(other.status, 0) << other.err;
+  EXPECT_EQ(other.out, "");
+  {
+    std::ofstream file("flightplans.txt", std::ios::binary | std::ios::app);
+    file << "AC#18,N86001,60%,24Hr,IFR,12:00:00,16:30:00,370,F,102,UNKL,18:00:00,22:45:00,360,F,101,UUDD\r\n"
+            "AC#32,N86002,60%,24Hr,IFR,04:00:00,06:45:00,350,F,602,LOWW,08:00:00,11:00:00,340,F,601,UUDD\r\n";
+  }
   const CliResult found = RunCli({"check", "--airport", "UUDD", "flightplans.txt"});
   EXPECT_EQ(found.status, 3) << found.err;
   EXPECT_EQ(found.out,
-            "12,4,Рейс 101 в день 2 уже есть в строке 3\n"
-            "12,12,Рейс 102 в день 1 уже есть в строке 3\n"
-            "19,4,Рейс 602 в день 1 уже есть в строке 16\n"
-            "19,12,Рейс 601 в день 1 уже есть в строке 16\n");
+            "71,20,4,duplicate,Рейс 102 (Красэйр) в день 1 уже есть в строке 3\n"
+            "71,20,12,duplicate,Рейс 101 (Красэйр) в день 2 уже есть в строке 3\n"
+            "72,21,4,duplicate,Рейс 602 (Austrian Airlines) в день 1 уже есть в строке 16\n"
+            "72,21,12,duplicate,Рейс 601 (Austrian Airlines) в день 1 уже есть в строке 16\n");
+  // The old columns for scripts that read them; --kinds leaves out the checks not asked for.
+  const CliResult legacy = RunCli({"check", "--airport", "UUDD", "--legacy-columns", "flightplans.txt"});
+  EXPECT_EQ(legacy.out.substr(0, legacy.out.find('\n')),
+            "20,4,Рейс 102 (Красэйр) в день 1 уже есть в строке 3");
+  const CliResult chosen =
+      RunCli({"check", "--airport", "UUDD", "--kinds=block-time,overlap", "flightplans.txt"});
+  EXPECT_EQ(chosen.status, 0) << chosen.err;
+  EXPECT_EQ(chosen.out, "");
+  const CliResult unknown =
+      RunCli({"check", "--airport", "UUDD", "--kinds", "duplicates", "flightplans.txt"});
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_NE(unknown.err.find("not 'duplicates'"), std::string::npos) << unknown.err;
 }
 
 TEST_F(CheckWeekTest, CheckQuotesSentencesWithCommasAndTakesTheMinimumTurnaround) {
@@ -45,12 +68,14 @@ TEST_F(CheckWeekTest, CheckQuotesSentencesWithCommasAndTakesTheMinimumTurnaround
   const CliResult normal = RunCli({"check", "--airport", "UUEE", "plans.txt"});
   EXPECT_EQ(normal.status, 3) << normal.err;
   EXPECT_EQ(normal.out,
-            "1,3,\"Прямой рейс 9003: прилет в ULLI в то же время, что и вылет из UUEE, с учетом часовых "
+            "2,1,3,time-order,\"Прямой рейс 9003: прилет в ULLI в то же время, что и вылет из UUEE, с учетом "
+            "часовых "
             "поясов\"\n");
   const CliResult strict = RunCli({"check", "--airport", "UUEE", "--turnaround=45", "plans.txt"});
   EXPECT_EQ(strict.status, 3) << strict.err;
   EXPECT_EQ(strict.out.substr(0, strict.out.find('\n')),
-            "0,10,\"Обратный рейс 9002 вылетает из ULLI через 40 мин после прилета прямого рейса, меньше "
+            "1,0,10,turnaround,\"Обратный рейс 9002 вылетает из ULLI через 40 мин после прилета прямого "
+            "рейса, меньше "
             "минимального времени оборота 45 мин\"");
 }
 

@@ -253,14 +253,15 @@ TEST_F(PlansTest, WeekAndCheckTakeThePlansTheGridCannotHold) {
   // The 00/23:00 GMT departure of line 5 leaves home at Monday 02:00 local.
   EXPECT_EQ(week.out.substr(week.out.find("\n1,") + 1, 12), "1,0,0,1,0,0,");
   // The day-varying weekly plan stands an hour at ULLI before its second leg: too short for a
-  // minimum of 90 minutes. Plans' findings come after the rows' as "line N",leg; the load message
-  // names only line 6, which does not read as a plan.
+  // minimum of 90 minutes. Plans' findings come after the rows' with the line, no row and the leg; the load
+  // message names only line 6, which does not read as a plan.
   const CliResult check = RunCli({"check", "--airport", "UUEE", "--turnaround", "90", "plans.txt"});
   EXPECT_EQ(check.status, 3);
-  EXPECT_NE(check.out.find(
-                "line 5,2,\"Перелет 2 (рейс 12) вылетает из ULLI через 1 ч 00 мин после прилета перелета 1, "
-                "меньше минимального времени оборота 1 ч 30 мин\"\n"),
-            std::string::npos)
+  EXPECT_NE(
+      check.out.find(
+          "5,,2,turnaround,\"Перелет 2 (рейс 12) вылетает из ULLI через 1 ч 00 мин после прилета перелета 1, "
+          "меньше минимального времени оборота 1 ч 30 мин\"\n"),
+      std::string::npos)
       << check.out;
   EXPECT_NE(check.err.find("(строка 6)"), std::string::npos) << check.err;
   EXPECT_EQ(check.err.find("туры"), std::string::npos) << check.err;

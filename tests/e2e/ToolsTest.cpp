@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <filesystem>
+#include <fstream>
 
 #include "core/check/ArrivalTimes.h"
 #include "core/refdata/ReferenceTables.h"
@@ -30,6 +31,12 @@
 
 namespace {
 
+// Two plans for UUDD that take the flight numbers of the demo's Krasair row 3 (102 out, 101 back)
+// and Austrian row 16 (602 out, 601 back) for the same airlines on the same days: rows 20 and 21.
+constexpr const char* kReusedNumbers =
+    "AC#18,N86001,60%,24Hr,IFR,12:00:00,16:30:00,370,F,102,UNKL,18:00:00,22:45:00,360,F,101,UUDD\r\n"
+    "AC#32,N86002,60%,24Hr,IFR,04:00:00,06:45:00,350,F,602,LOWW,08:00:00,11:00:00,340,F,601,UUDD\r\n";
+
 class ToolsTest : public ShellTest {
  protected:
   void SetUp() override {
@@ -44,9 +51,14 @@ class ToolsTest : public ShellTest {
                        QString::fromStdString(m_dir.Path().string()));
   }
 
-  // Starts on the demo data and loads its plans of the airport (local time).
-  void LoadDemo(const char* airport) {
+  // Starts on the demo data, with the lines added to its traffic file, and loads its plans of the
+  // airport (local time).
+  void LoadDemo(const char* airport, const std::string& added = {}) {
     std::filesystem::copy(ORLENTA_DEMO_DIR, m_dir.Path(), std::filesystem::copy_options::recursive);
+    if (!added.empty()) {
+      std::ofstream file(m_dir.Path() / "flightplans.txt", std::ios::binary | std::ios::app);
+      file << added;
+    }
     ASSERT_TRUE(Start());
     EnterDialogValues values;
     values.m_strCode = airport;
@@ -70,7 +82,7 @@ class ToolsTest : public ShellTest {
 };
 
 TEST_F(ToolsTest, CheckListsTheDemoFindingsAndADoubleClickGoesToTheCell) {
-  LoadDemo("UUDD");
+  LoadDemo("UUDD", kReusedNumbers);
   Frame().resize(1400, 900);
   ASSERT_TRUE(Frame().Action(ID_CHECK_TIMETABLE)->isEnabled());
   Frame().Action(ID_CHECK_TIMETABLE)->trigger();
@@ -80,12 +92,12 @@ TEST_F(ToolsTest, CheckListsTheDemoFindingsAndADoubleClickGoesToTheCell) {
   ASSERT_EQ(list->topLevelItemCount(), 4);
   EXPECT_EQ(panel->Summary()->text().toStdString(), "Замечаний: 4");
   const QTreeWidgetItem* first = list->topLevelItem(0);
-  EXPECT_EQ(first->text(0).toStdString(), "12");
+  EXPECT_EQ(first->text(0).toStdString(), "20");
   EXPECT_EQ(first->text(1).toStdString(), "Рейс (туда)");
-  EXPECT_EQ(first->text(2).toStdString(), "Рейс 101 в день 2 уже есть в строке 3");
+  EXPECT_EQ(first->text(2).toStdString(), "Рейс 102 (Красэйр) в день 1 уже есть в строке 3");
   Shot(Frame(), "check-panel.png");
 
-  // The fourth finding is on row 19, the return flight number.
+  // The fourth finding is on row 21, the return flight number.
   QTreeWidgetItem* last = list->topLevelItem(3);
   QApplication::processEvents();
   const QRect cell = list->visualItemRect(last);
@@ -94,7 +106,7 @@ TEST_F(ToolsTest, CheckListsTheDemoFindingsAndADoubleClickGoesToTheCell) {
   // A double click is a click and a second press that the view reads as the double click.
   QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-  EXPECT_EQ(Grid().Rows().GetRowAt(Grid().Rows().m_nCurRow)->m_strNumber, "19");
+  EXPECT_EQ(Grid().Rows().GetRowAt(Grid().Rows().m_nCurRow)->m_strNumber, "21");
   EXPECT_EQ(Grid().m_nCurCol, COL_FLIGHT_RET);
   EXPECT_EQ(Grid().SelectedRows(), std::vector<int>{Grid().Rows().m_nCurRow});
   EXPECT_TRUE(Grid().m_edit.isVisible());
@@ -104,7 +116,7 @@ TEST_F(ToolsTest, CheckListsTheDemoFindingsAndADoubleClickGoesToTheCell) {
 // The findings name grid items; once rows move (a sort) or go (a delete), a double click on a
 // finding must still reach the row and the cell it names.
 TEST_F(ToolsTest, FindingsFollowTheirRowsThroughASortAndADelete) {
-  LoadDemo("UUDD");
+  LoadDemo("UUDD", kReusedNumbers);
   Frame().Action(ID_CHECK_TIMETABLE)->trigger();
   QTreeWidget* list = Tools().CheckPanel()->List();
   ASSERT_EQ(list->topLevelItemCount(), 4);
@@ -139,15 +151,15 @@ TEST_F(ToolsTest, RowsBrokenOnPurposeGiveEachKindOfFindingOnce) {
   Frame().resize(1400, 900);
   // Two new rows, typed in as the user would: the first lands too soon, comes back before it
   // leaves and pairs three days with two; the second goes nowhere, turns round in ten minutes and
-  // takes flight 835, which the demo's row 0 flies every day.
+  // takes the first one's flight 9001 for the same airline on day 1.
   const std::vector<std::pair<int, std::string>> first = {
       {COL_DAYS_OUT, "135"},    {COL_DEP_OUT, "10:00"}, {COL_ARR_OUT, "10:15"},
       {COL_FLIGHT_OUT, "9001"}, {COL_AIRPORT, "ULLI"},  {COL_DAYS_RET, "24"},
       {COL_DEP_RET, "12:00"},   {COL_ARR_RET, "11:00"}, {COL_FLIGHT_RET, "9002"}};
   const std::vector<std::pair<int, std::string>> second = {
-      {COL_DAYS_OUT, "1"},     {COL_DEP_OUT, "10:00"}, {COL_ARR_OUT, "11:20"},
-      {COL_FLIGHT_OUT, "835"}, {COL_AIRPORT, "UUEE"},  {COL_DAYS_RET, "1"},
-      {COL_DEP_RET, "11:30"},  {COL_ARR_RET, "12:50"}, {COL_FLIGHT_RET, "9003"}};
+      {COL_DAYS_OUT, "1"},      {COL_DEP_OUT, "10:00"}, {COL_ARR_OUT, "11:20"},
+      {COL_FLIGHT_OUT, "9001"}, {COL_AIRPORT, "UUEE"},  {COL_DAYS_RET, "1"},
+      {COL_DEP_RET, "11:30"},   {COL_ARR_RET, "12:50"}, {COL_FLIGHT_RET, "9003"}};
   for (const auto* cells : {&first, &second}) {
     Frame().RunCommand(ID_ADD_ROW);
     const int row = Grid().GetItemCount() - 1;
@@ -163,8 +175,8 @@ TEST_F(ToolsTest, RowsBrokenOnPurposeGiveEachKindOfFindingOnce) {
   const std::vector<std::string> expected = {"25 Прилет (туда)", "25 День (обратно)", "25 Прилет (обратно)",
                                              "26 Рейс (туда)",   "26 Аэропорт",       "26 Вылет (обратно)"};
   EXPECT_EQ(columns, expected);
-  const std::vector<const char*> words = {"слишком короткое",    "Списки дней разной длины", "раньше вылета",
-                                          "уже есть в строке 0", "совпадает с домашним",     "через 10 мин"};
+  const std::vector<const char*> words = {"слишком короткое",     "Списки дней разной длины", "раньше вылета",
+                                          "уже есть в строке 25", "совпадает с домашним",     "через 10 мин"};
   for (size_t i = 0; i < words.size() && i < static_cast<size_t>(list->topLevelItemCount()); ++i)
     EXPECT_NE(list->topLevelItem(static_cast<int>(i))->text(2).toStdString().find(words[i]),
               std::string::npos)

@@ -155,9 +155,8 @@ void CTimetableTools::ShowCheckFindings() {
   if (!m_pGrid) return;
   CheckSettings settings;
   settings.m_nMinTurnaround = m_pCheckPanel->MinTurnaround();
-  std::vector<CheckFinding> findings = CheckTimetable(m_pGrid->Rows(), FactsOfView(m_view), settings);
-  for (CheckFinding& finding : CheckPlans(m_plans, FactsOfView(m_view), settings))
-    findings.push_back(std::move(finding));
+  const std::vector<CheckFinding> findings =
+      CheckEverything(m_pGrid->Rows(), m_plans, FactsOfView(m_view), settings);
   m_pCheckPanel->ShowFindings(findings);
   m_bChecked = true;
 }

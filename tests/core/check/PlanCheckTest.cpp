@@ -53,7 +53,7 @@ TEST_F(PlanCheckTest, EachBrokenPlanGivesItsFindingAndASoundOneNone) {
        {{FindingKind::TimeOrder, 1}}},
       {"FlightTooShortForTheDistance",
        "AC#12,RA-1,50%,24Hr,IFR,06:00:00,06:20:00,310,F,1,ULLI,08:10:00,09:30:00,310,F,2,UUEE",
-       {{FindingKind::FlightTime, 1}}},
+       {{FindingKind::BlockTime, 1}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -64,9 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenRow{"OvernightLegIsFine", Trip("1", "23:00", "00:05", "ULLI", "2", "07:00", "08:05"),
                   std::nullopt, 0, ""},
         BrokenRow{"FlightTooShort", Trip(EVERY_DAY, "12:00", "12:30", "ULLI", EVERY_DAY, "14:00", "15:05"),
-                  FindingKind::FlightTime, COL_ARR_OUT, "слишком короткое"},
-        BrokenRow{"FlightTooLong", Trip(EVERY_DAY, "12:00", "13:05", "ULLI", EVERY_DAY, "14:00", "16:00"),
-                  FindingKind::FlightTime, COL_ARR_RET, "слишком длинное"},
+                  FindingKind::BlockTime, COL_ARR_OUT, "слишком короткое"},
+        BrokenRow{"FlightTooLong", Trip(EVERY_DAY, "12:00", "13:05", "ULLI", EVERY_DAY, "14:00", "17:00"),
+                  FindingKind::BlockTime, COL_ARR_RET, "слишком длинное"},
         BrokenRow{"NoPositionNoFlightTimeCheck",
                   // UUWW has no zone: its times count as GMT, so both legs take 10 minutes.
                   Trip(EVERY_DAY, "12:00", "09:10", "UUWW", EVERY_DAY, "14:00", "17:10"), std::nullopt, 0,
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Trip("1357", "17:00", "18:05", "ULLI", "1357", "10:00", "11:05"), std::nullopt, 0, ""},
         BrokenRow{"SameFlightNumberSameDay",
                   Trip("35", "12:00", "13:05", "ULLI", "35", "14:00", "15:05", "201", "300"),
-                  FindingKind::DuplicateFlight, COL_FLIGHT_OUT, "Рейс 201 в день 3 уже есть в строке 0"},
+                  FindingKind::DuplicateFlight, COL_FLIGHT_OUT, "в день 3 уже есть в строке 0"},
         BrokenRow{"DayListsOfDifferentLengths", Trip("135", "12:00", "13:05", "ULLI", "24", "14:00", "15:05"),
                   FindingKind::DayLists, COL_DAYS_RET, "135 и 24"},
         BrokenRow{"DestinationIsHome", Trip(EVERY_DAY, "12:00", "13:05", "UUEE", EVERY_DAY, "14:00", "15:05"),
@@ -164,16 +164,12 @@ TEST_F(DemoCheckTest, SheremetyevoIsSound) {
   EXPECT_TRUE(findings.empty()) << findings.front().m_strRow << ": " << findings.front().m_strText;
 }
 
-TEST_F(DemoCheckTest, DomodedovoReusesFourFlightNumbers) {
+TEST_F(DemoCheckTest, DomodedovoReusesFlightNumbersOnlyAcrossAirlines) {
+  // 101/102 fly for Transaero and Krasair, 601/602 for Austrian and Uzbekistan Airways: the numbers
+  // are each airline's own, so none of them is a duplicate.
   if (!LoadDemo("UUDD")) GTEST_SKIP() << "no demo data";
   const auto findings = CheckTimetable(m_grid, FactsOfView(m_view));
-  std::vector<std::string> lines;
-  for (const CheckFinding& finding : findings)
-    lines.push_back(finding.m_strRow + "," + std::to_string(finding.m_nColumn) + "," + finding.m_strText);
-  const std::vector<std::string> expected = {
-      "12,4,Рейс 101 в день 2 уже есть в строке 3", "12,12,Рейс 102 в день 1 уже есть в строке 3",
-      "19,4,Рейс 602 в день 1 уже есть в строке 16", "19,12,Рейс 601 в день 1 уже есть в строке 16"};
-  EXPECT_EQ(lines, expected);
+  EXPECT_TRUE(findings.empty()) << findings.front().m_strRow << ": " << findings.front().m_strText;
 }
 
 TEST_F(DemoCheckTest, ABrokenRowInTheDemoGivesEachKindOnce) {
@@ -200,15 +196,21 @@ TEST_F(DemoCheckTest, ABrokenRowInTheDemoGivesEachKindOnce) {
   };
   set(*broken, {"135", "10:00", "10:15", "9001", "310", "ULLI", "24", "12:00", "11:00", "9002", "300", "50"});
   m_grid.AppendRow(std::move(broken));
+  // The demo's row 0 flies a Tu-154M of its first airline; so does the second row.
   auto second = CreateTimetableRow();
+  const auto& types = g_AircraftCatalogue.Types();
+  const auto* aeroflot = FactsOfView(m_view).TypeOfNumber(1);
+  ASSERT_NE(aeroflot, nullptr);
+  second->m_cells[COL_TYPE].m_nIndex =
+      static_cast<int>(std::distance(types.begin(), types.find(aeroflot->first)));
   set(*second, {"1", "10:00", "11:20", "835", "310", "UUEE", "1", "11:30", "12:50", "9003", "300", "50"});
   m_grid.AppendRow(std::move(second));
 
   std::map<FindingKind, int> kinds;
   for (const CheckFinding& finding : CheckTimetable(m_grid, FactsOfView(m_view))) ++kinds[finding.m_kind];
   const std::map<FindingKind, int> expected = {
-      {FindingKind::TimeOrder, 1},       {FindingKind::FlightTime, 1}, {FindingKind::Turnaround, 1},
-      {FindingKind::DuplicateFlight, 1}, {FindingKind::DayLists, 1},   {FindingKind::HomeDestination, 1}};
+      {FindingKind::TimeOrder, 1},       {FindingKind::BlockTime, 1}, {FindingKind::Turnaround, 1},
+      {FindingKind::DuplicateFlight, 1}, {FindingKind::DayLists, 1},  {FindingKind::HomeDestination, 1}};
   EXPECT_EQ(kinds, expected);
 }
 
