@@ -43,11 +43,16 @@ std::string Text(const std::string& bytes) {
   return Cp1251ToUtf8(bytes);
 }
 
-// Where a finding about the other one points the user.
-std::string PlaceOf(const Flown& f) {
+// Where a finding about the other one points the user: "уже есть в ...", "по ...".
+std::string PlaceIn(const Flown& f) {
   if (f.m_nItem >= 0) return "строке " + Text(f.m_strRow);
   if (f.m_nLine > 0) return "плане строки " + std::to_string(f.m_nLine) + " файла";
   return "новом плане";
+}
+std::string PlaceBy(const Flown& f) {
+  if (f.m_nItem >= 0) return "строке " + Text(f.m_strRow);
+  if (f.m_nLine > 0) return "плану строки " + std::to_string(f.m_nLine) + " файла";
+  return "новому плану";
 }
 
 // The airline's code in front of a flight number ("SU" of "SU1101", "AFL" of "AFL12"), upper case;
@@ -205,7 +210,7 @@ class CFleetCheck {
         const std::string who = code.empty() ? " (" + Text(m_flown[i].m_strAirline) + ")" : std::string();
         Add(i, flight.m_nLeg, FindingKind::DuplicateFlight,
             "Рейс " + Text(number) + who + " в день " + std::to_string(day) + " уже есть в " +
-                PlaceOf(m_flown[it->second]));
+                PlaceIn(m_flown[it->second]));
         reported.insert(Slot(i, flight.m_nLeg));
       }
     }
@@ -213,42 +218,43 @@ class CFleetCheck {
 
   // An aircraft flies one leg at a time, each from where the one before landed. Plans of the same
   // tail number are one aircraft: their flights, in time order round the week, must follow each
-  // other. Each row or plan gets at most one finding of each kind.
+  // other. Two plans that do not get one finding, on the later one of the first flight where they
+  // part: what follows from it is no news.
   void CheckAircraft(const std::vector<std::vector<LegFlight>>& flights) {
     std::map<std::string, std::vector<size_t>> byTail;
     for (size_t i = 0; i < m_flown.size(); ++i) {
       const std::string tail = ToUpperAscii(m_flown[i].m_values.m_strTail);
       if (!tail.empty() && tail != WRITER_TAIL) byTail[tail].push_back(i);
     }
-    std::set<std::pair<size_t, FindingKind>> reported;
+    std::set<std::pair<size_t, size_t>> reported;
     for (const auto& [tail, members] : byTail) {
       if (members.size() < 2) continue;
       std::vector<LegFlight> all;
       for (const size_t i : members) all.insert(all.end(), flights[i].begin(), flights[i].end());
       std::stable_sort(all.begin(), all.end(),
                        [](const LegFlight& a, const LegFlight& b) { return a.m_nDep < b.m_nDep; });
-      for (size_t k = 0; k < all.size(); ++k) {
-        const LegFlight& before = all[(k + all.size() - 1) % all.size()];
-        const LegFlight& now = all[k];
+      // Round the week from its first flight; the flight after the week's last one comes last.
+      for (size_t k = 1; k <= all.size(); ++k) {
+        const LegFlight& before = all[k - 1];
+        const LegFlight& now = all[k % all.size()];
         if (before.m_nFlown == now.m_nFlown) continue;  // within one plan its own check speaks
-        const int landed = k == 0 ? before.m_nArr - MINUTES_PER_WEEK : before.m_nArr;
-        const Flown& other = m_flown[before.m_nFlown];
+        const int departs = k == all.size() ? now.m_nDep + MINUTES_PER_WEEK : now.m_nDep;
         const std::string& where = Leg(before).m_strDest;
         const std::string& from = From(now.m_nFlown, now.m_nLeg);
+        const bool overlap = departs < before.m_nArr;
+        if (!overlap && EqualsNoCase(from, where)) continue;
+        const std::pair pair{std::min(now.m_nFlown, before.m_nFlown),
+                             std::max(now.m_nFlown, before.m_nFlown)};
+        if (!reported.insert(pair).second) continue;
+        const FindingKind kind = overlap ? FindingKind::Overlap : FindingKind::Continuity;
+        if (!m_settings.Runs(kind)) continue;
         const std::string head = "ВС " + Text(m_flown[now.m_nFlown].m_values.m_strTail) + ", рейс " +
-                                 Text(Leg(now).m_strFlight) + " в день " + std::to_string(LocalDay(now));
-        if (now.m_nDep < landed) {
-          if (m_settings.Runs(FindingKind::Overlap) && reported.emplace(now.m_nFlown, FindingKind::Overlap).second)
-            Add(now.m_nFlown, now.m_nLeg, FindingKind::Overlap,
-                head + ": вылетает из " + Text(from) + ", когда это ВС еще летит рейсом " +
-                    Text(Leg(before).m_strFlight) + " в " + Text(where) + " по " + PlaceOf(other));
-        } else if (!EqualsNoCase(from, where)) {
-          if (m_settings.Runs(FindingKind::Continuity) &&
-              reported.emplace(now.m_nFlown, FindingKind::Continuity).second)
-            Add(now.m_nFlown, now.m_nLeg, FindingKind::Continuity,
-                head + ": вылетает из " + Text(from) + ", а перед этим прилетело рейсом " +
-                    Text(Leg(before).m_strFlight) + " в " + Text(where) + " по " + PlaceOf(other));
-        }
+                                 Text(Leg(now).m_strFlight) + " в день " + std::to_string(LocalDay(now)) +
+                                 ": вылетает из " + Text(from);
+        const std::string other = " рейсом " + Text(Leg(before).m_strFlight) + " в " + Text(where) + " по " +
+                                  PlaceBy(m_flown[before.m_nFlown]);
+        Add(now.m_nFlown, now.m_nLeg, kind,
+            head + (overlap ? ", когда это ВС еще летит" + other : ", а перед этим прилетело" + other));
       }
     }
   }
