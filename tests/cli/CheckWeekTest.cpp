@@ -5,6 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "tests/cli/CliRunner.h"
 #include "tests/support/TestFiles.h"
@@ -140,3 +143,30 @@ TEST_F(CheckWeekTest, WeekNeedsAPictureOrTheCounts) {
 }
 
 }  // namespace
+
+// A hub as users' packages have it: several airlines that share flight numbers, regional, European
+// and long-haul sectors with their published block times, one aircraft flying two plans, plans of
+// other airports, tours and a weekly plan that differs by day; and eight errors put in. The check
+// finds those eight and nothing else.
+TEST(RealisticHubTest, CheckFindsTheErrorsPutInAndNothingElse) {
+  const fs::path data = fs::path(ORLENTA_TEST_DATA) / "realistic-hub";
+  if (!fs::exists(data / "hub.txt")) GTEST_SKIP() << "no realistic hub data";
+  CTempDir dir;
+  CopyReplacing(data, dir.Path());
+  const CliResult check = RunCli({"check", "--airport", "EDDF", "hub.txt"});
+  EXPECT_EQ(check.status, 3) << check.err;
+  EXPECT_EQ(check.err, "");
+  std::vector<std::string> found;  // file line and kind of each finding
+  std::istringstream lines(check.out);
+  for (std::string line; std::getline(lines, line);) {
+    const size_t kind = line.find(',', line.find(',', line.find(',') + 1) + 1) + 1;
+    found.push_back(line.substr(0, line.find(',')) + " " + line.substr(kind, line.find(',', kind) - kind));
+  }
+  const std::vector<std::string> expected = {"20 block-time", "21 turnaround", "22 time-order",
+                                             "23 block-time", "24 duplicate",  "25 continuity",
+                                             "26 overlap",    "27 turnaround"};
+  EXPECT_EQ(found, expected) << check.out;
+  EXPECT_NE(check.out.find("Рейс 100 (Lufthansa) в день 7 уже есть в строке 0"), std::string::npos);
+  EXPECT_NE(check.out.find("вылетает из EDDF, когда это ВС еще летит рейсом 400 в KJFK по строке 7"),
+            std::string::npos);
+}

@@ -43,7 +43,8 @@ TEST_F(FleetCheckTest, EachConflictGivesOneFindingOnTheLaterPlanAndSoundFleetsNo
   const Case cases[] = {
       {"OneTailFollowsOnThroughTheDay", {kMorningToUlli, kNoonToDomodedovo}, {}},
       {"DifferentAirlinesShareANumber",
-       {kMorningToUlli, "AC#13,RA-2,50%,24Hr,IFR,14:00:00,15:20:00,310,F,100,ULLI,16:10:00,17:30:00,310,F,9,UUEE"},
+       {kMorningToUlli,
+        "AC#13,RA-2,50%,24Hr,IFR,14:00:00,15:20:00,310,F,100,ULLI,16:10:00,17:30:00,310,F,9,UUEE"},
        {}},
       {"OneAirlineFliesANumberTwiceADay",
        {kMorningToUlli,
@@ -89,9 +90,9 @@ TEST_F(FleetCheckTest, EachConflictGivesOneFindingOnTheLaterPlanAndSoundFleetsNo
 }
 
 TEST_F(FleetCheckTest, OnlyTheKindsAskedForAreLookedFor) {
-  const CHomePlanList plans = ListOf(
-      {kMorningToUlli,
-       "AC#12,RA-1,50%,24Hr,IFR,07:00:00,07:25:00,100,F,100,UUDD,12:00:00,12:25:00,100,F,201,UUEE"});
+  const CHomePlanList plans =
+      ListOf({kMorningToUlli,
+              "AC#12,RA-1,50%,24Hr,IFR,07:00:00,07:25:00,100,F,100,UUDD,12:00:00,12:25:00,100,F,201,UUEE"});
   ASSERT_EQ(CheckEverything(m_grid, plans, Facts()).size(), 2u);  // the overlap and flight 100 twice
   CheckSettings settings;
   settings.m_nKinds = 1u << static_cast<unsigned>(FindingKind::Overlap);
