@@ -18,11 +18,12 @@ class CWeekCounter {
   explicit CWeekCounter(WeekCounts& counts) : m_counts(counts) {}
 
   // One movement at a minute of the week counted from Sunday 00:00, in the home airport's time.
-  void Add(int minuteFromSunday, const std::string& type) {
+  void Add(int minuteFromSunday, const std::string& type, bool departure) {
     const WeekMinute minute = WeekMinute::Of(minuteFromSunday);
     const int day = minute.GridDay() - 1;  // Monday first
     const int hour = minute.TimeOfDay().Hour();
     ++m_counts.m_cells[day][hour];
+    ++(departure ? m_counts.m_departures : m_counts.m_arrivals)[day][hour];
     ++m_counts.m_dayTotals[day];
     ++m_counts.m_hourTotals[hour];
     ++m_counts.m_nTotal;
@@ -32,6 +33,10 @@ class CWeekCounter {
   void Finish() {
     for (const auto& day : m_counts.m_cells)
       m_counts.m_nMaxCell = std::max(m_counts.m_nMaxCell, *std::max_element(day.begin(), day.end()));
+    for (const auto* half : {&m_counts.m_departures, &m_counts.m_arrivals}) {
+      for (const auto& day : *half)
+        m_counts.m_nMaxHalf = std::max(m_counts.m_nMaxHalf, *std::max_element(day.begin(), day.end()));
+    }
     m_counts.m_types.assign(m_types.begin(), m_types.end());
     std::stable_sort(m_counts.m_types.begin(), m_counts.m_types.end(),
                      [](const auto& a, const auto& b) { return a.second > b.second; });
@@ -57,20 +62,23 @@ void CountPlan(CWeekCounter& counter, const PlanValues& plan, const TimetableFac
   const int period = weekly ? MINUTES_PER_WEEK : PeriodMinutesOf(PeriodDayText(plan.m_strPeriod));
   const int repeats = std::max(1, MINUTES_PER_WEEK / period);
   const size_t n = plan.m_legs.size();
-  // Each movement in GMT minutes of the week (weekly plans) or of its first period.
-  std::vector<int> movements;
+  // Each movement in GMT minutes of the week (weekly plans) or of its first period, and whether it
+  // is a departure.
+  std::vector<std::pair<int, bool>> movements;
   for (size_t i = 0; i < n; ++i) {
     const PlanLegValues& leg = plan.m_legs[i];
     const PlanLegValues& before = plan.m_legs[(i + n - 1) % n];
     if (facts.IsHome(before.m_strDest))
-      movements.push_back(weekly ? WeekMinute::OnFileDay(leg.m_nDepDay, leg.m_dep.m_nValue).m_nValue
-                                 : leg.m_dep.m_nValue);
+      movements.emplace_back(
+          weekly ? WeekMinute::OnFileDay(leg.m_nDepDay, leg.m_dep.m_nValue).m_nValue : leg.m_dep.m_nValue,
+          true);
     if (facts.IsHome(leg.m_strDest))
-      movements.push_back(weekly ? WeekMinute::OnFileDay(leg.m_nArrDay, leg.m_arr.m_nValue).m_nValue
-                                 : leg.m_arr.m_nValue);
+      movements.emplace_back(
+          weekly ? WeekMinute::OnFileDay(leg.m_nArrDay, leg.m_arr.m_nValue).m_nValue : leg.m_arr.m_nValue,
+          false);
   }
-  for (const int minute : movements) {
-    for (int k = 0; k < repeats; ++k) counter.Add(minute + k * period + home, type);
+  for (const auto& [minute, departure] : movements) {
+    for (int k = 0; k < repeats; ++k) counter.Add(minute + k * period + home, type, departure);
   }
 }
 }  // namespace
@@ -86,23 +94,28 @@ WeekCounts CountWeekMovements(const CGridRowList& rows, const TimetableFacts& fa
     const RowLegs legs = ReadRowLegs(*row, facts);
     if (!legs.m_bTimesRead) continue;
     const std::string& type = row->GetCellText(COL_TYPE);
+    // A touch-and-go: both legs land at home, and both leave from there.
+    const bool touchAndGo = facts.IsHome(row->GetCellText(COL_AIRPORT));
+    const auto count = [&](int outDeparture, int retDeparture) {
+      counter.Add(outDeparture + home, type, true);
+      counter.Add(retDeparture + legs.m_nFlightRet + home, type, false);
+      if (!touchAndGo) return;
+      counter.Add(outDeparture + legs.m_nFlightOut + home, type, false);
+      counter.Add(retDeparture + home, type, true);
+    };
     if (legs.m_bPeriod) {
       // The plan repeats all week, as often a day as its period fits.
       const int repeats = std::max(1, MINUTES_PER_DAY / legs.m_nPeriod);
       for (int day = 0; day < 7; ++day) {
         for (int k = 0; k < repeats; ++k) {
           const int base = day * MINUTES_PER_DAY + k * legs.m_nPeriod;
-          counter.Add(base + legs.m_nDepOut + home, type);
-          counter.Add(base + legs.m_nArrRet + home, type);
+          count(base + legs.m_nDepOut, base + legs.m_nDepRet);
         }
       }
       continue;
     }
     // The file holds the pairs of the shorter day list only.
-    for (size_t i = 0; i < legs.m_nPairs; ++i) {
-      counter.Add(legs.m_outDepartures[i] + home, type);
-      counter.Add(legs.m_retDepartures[i] + legs.m_nFlightRet + home, type);
-    }
+    for (size_t i = 0; i < legs.m_nPairs; ++i) count(legs.m_outDepartures[i], legs.m_retDepartures[i]);
   }
   for (const PlanValues* plan : plans) {
     if (plan && !plan->m_legs.empty()) CountPlan(counter, *plan, facts, home);

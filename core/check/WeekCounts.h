@@ -13,19 +13,23 @@
 
 // The counts of one week.
 struct WeekCounts {
-  std::array<std::array<int, 24>, 7> m_cells{};      // [day 0 = Monday .. 6 = Sunday][hour 0..23]
-  std::array<int, 7> m_dayTotals{};                  // per day
-  std::array<int, 24> m_hourTotals{};                // per hour, over the week
-  int m_nTotal = 0;                                  // every movement of the week
-  int m_nMaxCell = 0;                                // the largest cell, the top of the colour scale
-  std::vector<std::pair<std::string, int>> m_types;  // type name (cell bytes) and its movements,
-                                                     // most first, then by name
+  std::array<std::array<int, 24>, 7> m_cells{};       // [day 0 = Monday .. 6 = Sunday][hour 0..23]
+  std::array<std::array<int, 24>, 7> m_departures{};  // the cells' departures
+  std::array<std::array<int, 24>, 7> m_arrivals{};    // and arrivals
+  int m_nMaxHalf = 0;                                 // the most departures or arrivals of a cell
+  std::array<int, 7> m_dayTotals{};                   // per day
+  std::array<int, 24> m_hourTotals{};                 // per hour, over the week
+  int m_nTotal = 0;                                   // every movement of the week
+  int m_nMaxCell = 0;                                 // the largest cell, the top of the colour scale
+  std::vector<std::pair<std::string, int>> m_types;   // type name (cell bytes) and its movements,
+                                                      // most first, then by name
 };
 
 // Counts the home airport's movements of every row: each outbound departure and each return
-// arrival, on the days and at the hours the traffic file gives them, in the home airport's time
-// (or GMT in GMT mode); and of every plan given: each departure from and each arrival at the home
-// airport (a touch-and-go there is two), as often as its period repeats in the week.
+// arrival (and for a row whose destination is the home airport, a touch-and-go, the outbound's
+// arrival and the return's departure too), on the days and at the hours the traffic file gives them, in the
+// home airport's time (or GMT in GMT mode); and of every plan given: each departure from and each arrival at
+// the home airport (a touch-and-go there is two), as often as its period repeats in the week.
 WeekCounts CountWeekMovements(const CGridRowList& rows, const TimetableFacts& facts,
                               const std::vector<const PlanValues*>& plans = {});
 

@@ -14,9 +14,9 @@ constexpr int MARGIN = 12;
 constexpr int TITLE_HEIGHT = 30;
 constexpr int DAY_LABEL_WIDTH = 34;
 constexpr int CELL_WIDTH = 30;
-constexpr int CELL_HEIGHT = 28;
+constexpr int CELL_HEIGHT = 34;  // departures above, arrivals below
 constexpr int HEADER_HEIGHT = 20;
-constexpr int TOTAL_WIDTH = 46;
+constexpr int TOTAL_WIDTH = 52;
 constexpr int SCALE_TOP_GAP = 16;
 constexpr int SCALE_HEIGHT = 14;
 constexpr int SCALE_WIDTH = 240;
@@ -64,18 +64,27 @@ void PaintGrid(QPainter& p, const WeekCounts& counts, int left, int top) {
     p.setFont(PictureFont(12, true));
     p.drawText(QRect(left, y, DAY_LABEL_WIDTH - 4, CELL_HEIGHT), Qt::AlignVCenter | Qt::AlignRight,
                QString::fromUtf8(WEEK_DAY_NAMES[static_cast<size_t>(day)]));
-    p.setFont(PictureFont(11));
+    p.setFont(PictureFont(10));
     for (int hour = 0; hour < 24; ++hour) {
-      const int count = counts.m_cells[static_cast<size_t>(day)][static_cast<size_t>(hour)];
       const QRect r(left + DAY_LABEL_WIDTH + hour * CELL_WIDTH, y, CELL_WIDTH, CELL_HEIGHT);
-      const QColor fill = ColourOf(count, counts.m_nMaxCell);
-      p.fillRect(r, fill);
+      // Two layers: the hour's departures in the upper half, its arrivals in the lower one.
+      const int half = CELL_HEIGHT / 2;
+      const QRect halves[2] = {QRect(r.left(), r.top(), r.width(), half),
+                               QRect(r.left(), r.top() + half, r.width(), CELL_HEIGHT - half)};
+      const int layers[2] = {counts.m_departures[static_cast<size_t>(day)][static_cast<size_t>(hour)],
+                             counts.m_arrivals[static_cast<size_t>(day)][static_cast<size_t>(hour)]};
+      for (int i = 0; i < 2; ++i) {
+        const QColor fill = ColourOf(layers[i], counts.m_nMaxHalf);
+        p.fillRect(halves[i], fill);
+        if (layers[i] > 0) {
+          p.setPen(TextOn(fill));
+          p.drawText(halves[i], Qt::AlignCenter, QString::number(layers[i]));
+        }
+      }
       p.setPen(QColor(255, 255, 255));
       p.drawRect(r.adjusted(0, 0, -1, -1));
-      if (count > 0) {
-        p.setPen(TextOn(fill));
-        p.drawText(r, Qt::AlignCenter, QString::number(count));
-      }
+      p.setPen(QColor(235, 235, 235));
+      p.drawLine(r.left() + 3, r.top() + half, r.right() - 3, r.top() + half);
     }
     p.setPen(QColor(40, 40, 40));
     p.setFont(PictureFont(12, true));
@@ -86,7 +95,8 @@ void PaintGrid(QPainter& p, const WeekCounts& counts, int left, int top) {
   p.setPen(QColor(40, 40, 40));
   p.drawText(QRect(left, y, DAY_LABEL_WIDTH - 4, CELL_HEIGHT), Qt::AlignVCenter | Qt::AlignRight,
              QStringLiteral("Σ"));
-  p.setFont(PictureFont(11, true));
+  // Four digits must fit a cell's width.
+  p.setFont(PictureFont(9, true));
   for (int hour = 0; hour < 24; ++hour) {
     p.drawText(QRect(left + DAY_LABEL_WIDTH + hour * CELL_WIDTH, y, CELL_WIDTH, CELL_HEIGHT), Qt::AlignCenter,
                QString::number(counts.m_hourTotals[static_cast<size_t>(hour)]));
@@ -98,10 +108,10 @@ void PaintGrid(QPainter& p, const WeekCounts& counts, int left, int top) {
 void PaintScale(QPainter& p, const WeekCounts& counts, int left, int top) {
   p.setFont(PictureFont(11));
   p.setPen(QColor(60, 60, 60));
-  const QString label = QStringLiteral("Движений за час:");
+  const QString label = QStringLiteral("Вылетов или прилетов за час:");
   const int labelWidth = QFontMetrics(p.font()).horizontalAdvance(label) + 8;
   p.drawText(QRect(left, top, labelWidth, SCALE_HEIGHT), Qt::AlignVCenter | Qt::AlignLeft, label);
-  const int maxCount = std::max(1, counts.m_nMaxCell);
+  const int maxCount = std::max(1, counts.m_nMaxHalf);
   const QRect bar(left + labelWidth + 26, top, SCALE_WIDTH, SCALE_HEIGHT);
   QLinearGradient gradient(bar.topLeft(), bar.topRight());
   for (int step = 0; step <= 10; ++step)
@@ -116,6 +126,8 @@ void PaintScale(QPainter& p, const WeekCounts& counts, int left, int top) {
   p.drawText(QRect(empty.left() - 2, top + SCALE_HEIGHT, 18, 16), Qt::AlignCenter, QStringLiteral("0"));
   p.drawText(QRect(bar.left() - 10, top + SCALE_HEIGHT, 20, 16), Qt::AlignCenter, QStringLiteral("1"));
   p.drawText(QRect(bar.right() - 20, top + SCALE_HEIGHT, 40, 16), Qt::AlignCenter, QString::number(maxCount));
+  p.drawText(QRect(left, top + SCALE_HEIGHT + 18, 500, 16), Qt::AlignVCenter | Qt::AlignLeft,
+             QStringLiteral("В каждой клетке: вверху вылеты, внизу прилеты"));
 }
 
 void PaintTypes(QPainter& p, const WeekCounts& counts, int left, int top) {
@@ -149,7 +161,7 @@ void PaintTypes(QPainter& p, const WeekCounts& counts, int left, int top) {
 
 QSize WeekPictureSize(const WeekCounts& counts) {
   const int width = MARGIN + GridWidth() + TYPES_GAP + TYPES_WIDTH + MARGIN;
-  const int gridPart = TITLE_HEIGHT + GridHeight() + SCALE_TOP_GAP + SCALE_HEIGHT + 18;
+  const int gridPart = TITLE_HEIGHT + GridHeight() + SCALE_TOP_GAP + SCALE_HEIGHT + 36;
   const int typesPart = TITLE_HEIGHT + HEADER_HEIGHT + 4 +
                         TYPE_ROW_HEIGHT * std::max<int>(1, static_cast<int>(counts.m_types.size()));
   return QSize(width, MARGIN + std::max(gridPart, typesPart) + MARGIN);

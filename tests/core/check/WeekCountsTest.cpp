@@ -36,6 +36,27 @@ TEST_F(WeekTest, EveryDayPlanMovesTwiceADay) {
   EXPECT_EQ(counts.m_types[0], (std::pair<std::string, int>{"A320", 14}));
 }
 
+TEST_F(WeekTest, DeparturesAndArrivalsAreCountedApartAndATouchAndGoIsFourMovements) {
+  AddRow(Trip(EVERY_DAY, "07:10", "08:15", "ULLI", EVERY_DAY, "09:00", "10:05"));
+  // Circuits at home: off at 11:00, down at 11:20, off again at 12:00, down at 12:20.
+  AddRow(Trip(EVERY_DAY, "11:00", "11:20", "UUEE", EVERY_DAY, "12:00", "12:20"));
+  const WeekCounts counts = CountWeekMovements(m_grid, Facts());
+  EXPECT_EQ(counts.m_nTotal, 7 * 6);
+  for (size_t day = 0; day < 7; ++day) {
+    EXPECT_EQ(counts.m_dayTotals[day], 6);
+    EXPECT_EQ(counts.m_departures[day][7], 1);
+    EXPECT_EQ(counts.m_arrivals[day][7], 0);
+    EXPECT_EQ(counts.m_arrivals[day][10], 1);
+    EXPECT_EQ(counts.m_departures[day][11], 1);
+    EXPECT_EQ(counts.m_arrivals[day][11], 1);
+    EXPECT_EQ(counts.m_cells[day][11], 2);
+    EXPECT_EQ(counts.m_departures[day][12], 1);
+    EXPECT_EQ(counts.m_arrivals[day][12], 1);
+  }
+  EXPECT_EQ(counts.m_nMaxCell, 2);
+  EXPECT_EQ(counts.m_nMaxHalf, 1);
+}
+
 TEST_F(WeekTest, WeeklyPlansCountTheDaysTheFileGetsInTheHomeAirportsTime) {
   // The file pairs the sorted day lists, Sunday first: the returns of Sunday, Tuesday and Thursday
   // (23:30 at ULLI, landing at UUEE after midnight) go with Monday, Wednesday and Friday, and
