@@ -199,12 +199,17 @@ class CFleetCheck {
     std::map<std::tuple<std::string, std::string, int>, size_t> firstUse;  // (airline, number, day)
     for (size_t i = 0; i < m_flown.size(); ++i) {
       std::set<int> reported;
-      for (const LegFlight& flight : flights[i]) {
+      // Monday first, as the grid counts the days.
+      std::vector<std::pair<int, const LegFlight*>> byDay;
+      for (const LegFlight& flight : flights[i]) byDay.emplace_back(LocalDay(flight), &flight);
+      std::stable_sort(byDay.begin(), byDay.end(),
+                       [](const auto& a, const auto& b) { return a.first < b.first; });
+      for (const auto& [day, one] : byDay) {
+        const LegFlight& flight = *one;
         const std::string& number = Leg(flight).m_strFlight;
         if (number.empty() || reported.count(Slot(i, flight.m_nLeg))) continue;
         const std::string code = AirlineCodeOf(number);
         const std::string airline = code.empty() ? "=" + m_flown[i].m_strAirline : code;
-        const int day = LocalDay(flight);
         const auto [it, isNew] = firstUse.emplace(std::tuple{airline, NumberOf(number, code), day}, i);
         if (isNew || it->second == i) continue;
         const std::string who = code.empty() ? " (" + Text(m_flown[i].m_strAirline) + ")" : std::string();

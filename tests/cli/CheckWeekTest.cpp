@@ -166,7 +166,7 @@ TEST(RealisticHubTest, CheckFindsTheErrorsPutInAndNothingElse) {
                                              "23 block-time", "24 duplicate",  "25 continuity",
                                              "26 overlap",    "27 turnaround"};
   EXPECT_EQ(found, expected) << check.out;
-  EXPECT_NE(check.out.find("Рейс 100 (Lufthansa) в день 7 уже есть в строке 0"), std::string::npos);
+  EXPECT_NE(check.out.find("Рейс 100 (Lufthansa) в день 1 уже есть в строке 0"), std::string::npos);
   EXPECT_NE(check.out.find("вылетает из EDDF, когда это ВС еще летит рейсом 400 в KJFK по строке 7"),
             std::string::npos);
 }
