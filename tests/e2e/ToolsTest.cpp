@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QImage>
 #include <QLabel>
@@ -94,7 +95,8 @@ TEST_F(ToolsTest, CheckListsTheDemoFindingsAndADoubleClickGoesToTheCell) {
   const QTreeWidgetItem* first = list->topLevelItem(0);
   EXPECT_EQ(first->text(0).toStdString(), "20");
   EXPECT_EQ(first->text(1).toStdString(), "Рейс (туда)");
-  EXPECT_EQ(first->text(2).toStdString(), "Рейс 102 (Красэйр) в день 1 уже есть в строке 3");
+  EXPECT_EQ(first->text(CCheckPanel::COLUMN_TEXT).toStdString(),
+            "Рейс 102 (Красэйр) в день 1 уже есть в строке 3");
   Shot(Frame(), "check-panel.png");
 
   // The fourth finding is on row 21, the return flight number.
@@ -131,7 +133,7 @@ TEST_F(ToolsTest, FindingsFollowTheirRowsThroughASortAndADelete) {
       QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
       QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
       EXPECT_EQ(Grid().Rows().GetRowAt(Grid().Rows().m_nCurRow)->m_strNumber, finding->text(0).toStdString())
-          << after << " " << finding->text(2).toStdString();
+          << after << " " << finding->text(CCheckPanel::COLUMN_TEXT).toStdString();
       EXPECT_EQ(QString::fromStdString(CheckColumnName(Grid().m_nCurCol)), finding->text(1)) << after;
       Grid().CloseEditors();
     }
@@ -178,10 +180,24 @@ TEST_F(ToolsTest, RowsBrokenOnPurposeGiveEachKindOfFindingOnce) {
   const std::vector<const char*> words = {"слишком короткое",     "Списки дней разной длины", "раньше вылета",
                                           "уже есть в строке 25", "совпадает с домашним",     "через 10 мин"};
   for (size_t i = 0; i < words.size() && i < static_cast<size_t>(list->topLevelItemCount()); ++i)
-    EXPECT_NE(list->topLevelItem(static_cast<int>(i))->text(2).toStdString().find(words[i]),
-              std::string::npos)
-        << list->topLevelItem(static_cast<int>(i))->text(2).toStdString();
+    EXPECT_NE(
+        list->topLevelItem(static_cast<int>(i))->text(CCheckPanel::COLUMN_TEXT).toStdString().find(words[i]),
+        std::string::npos)
+        << list->topLevelItem(static_cast<int>(i))->text(CCheckPanel::COLUMN_TEXT).toStdString();
   Shot(Frame(), "check-broken-rows.png");
+
+  // The panel shows one kind when asked, each finding with its kind beside it.
+  QComboBox* kinds = Tools().CheckPanel()->KindFilter();
+  kinds->setCurrentIndex(kinds->findData(static_cast<int>(FindingKind::DuplicateFlight)));
+  std::vector<std::string> shown;
+  for (int i = 0; i < list->topLevelItemCount(); ++i) {
+    if (!list->topLevelItem(i)->isHidden())
+      shown.push_back(list->topLevelItem(i)->text(CCheckPanel::COLUMN_KIND).toStdString());
+  }
+  EXPECT_EQ(shown, std::vector<std::string>{"Номер рейса"});
+  EXPECT_EQ(Tools().CheckPanel()->Summary()->text().toStdString(), "Замечаний: 1 из 6");
+  kinds->setCurrentIndex(0);
+  EXPECT_EQ(Tools().CheckPanel()->Summary()->text().toStdString(), "Замечаний: 6");
 }
 
 TEST_F(ToolsTest, CheckUsesTheMinimumTurnaroundOfThePanelAndRemembersIt) {

@@ -1,10 +1,12 @@
 #include "ui/views/CheckPanel.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -14,6 +16,7 @@ constexpr int ROLE_ITEM = Qt::UserRole;
 constexpr int ROLE_COLUMN = Qt::UserRole + 1;
 constexpr int ROLE_PLAN = Qt::UserRole + 2;  // a plan's finding: the plan and its leg
 constexpr int ROLE_LEG = Qt::UserRole + 3;
+constexpr int ROLE_KIND = Qt::UserRole + 4;  // the finding's kind, a number
 // The longest minimum ground time the field takes (a day).
 constexpr int MAX_TURNAROUND = 24 * 60;
 }  // namespace
@@ -31,6 +34,14 @@ CCheckPanel::CCheckPanel(int minTurnaround, QWidget* parent)
   m_pSummary = new QLabel(QStringLiteral("Расписание еще не проверено"), body);
   m_pSummary->setObjectName(QStringLiteral("checkSummary"));
   bar->addWidget(m_pSummary, 1);
+  m_pKinds = new QComboBox(body);
+  m_pKinds->setObjectName(QStringLiteral("findingKinds"));
+  m_pKinds->setToolTip(QStringLiteral("Какие замечания показать"));
+  m_pKinds->addItem(QStringLiteral("Все замечания"), -1);
+  for (int k = 0; k < FINDING_KIND_COUNT; ++k)
+    m_pKinds->addItem(QString::fromUtf8(FindingKindTitle(static_cast<FindingKind>(k))), k);
+  m_pKinds->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  bar->addWidget(m_pKinds);
   bar->addWidget(new QLabel(QStringLiteral("Минимальное время оборота:"), body));
   m_pTurnaround = new QSpinBox(body);
   m_pTurnaround->setObjectName(QStringLiteral("minTurnaround"));
@@ -49,16 +60,18 @@ CCheckPanel::CCheckPanel(int minTurnaround, QWidget* parent)
   m_pList->setRootIsDecorated(false);
   m_pList->setUniformRowHeights(true);
   m_pList->setAlternatingRowColors(true);
-  m_pList->setHeaderLabels(
-      {QStringLiteral("Строка"), QStringLiteral("Столбец"), QStringLiteral("Замечание")});
+  m_pList->setHeaderLabels({QStringLiteral("Строка"), QStringLiteral("Столбец"), QStringLiteral("Вид"),
+                            QStringLiteral("Замечание")});
   m_pList->header()->setStretchLastSection(true);
-  m_pList->setColumnWidth(0, 60);
-  m_pList->setColumnWidth(1, 130);
+  m_pList->setColumnWidth(COLUMN_ROW, 110);
+  m_pList->setColumnWidth(COLUMN_CELL, 130);
+  m_pList->setColumnWidth(COLUMN_KIND, 150);
   layout->addWidget(m_pList);
   setWidget(body);
 
   connect(m_pList, &QTreeWidget::itemDoubleClicked, this,
           [this](QTreeWidgetItem* item) { OnItemActivated(item); });
+  connect(m_pKinds, &QComboBox::currentIndexChanged, this, [this] { ApplyFilter(); });
   connect(m_pTurnaround, &QSpinBox::valueChanged, this, &CCheckPanel::MinTurnaroundChanged);
   connect(again, &QPushButton::clicked, this, &CCheckPanel::CheckRequested);
 }
@@ -77,13 +90,41 @@ void CCheckPanel::ShowFindings(const std::vector<CheckFinding>& findings) {
       item->setText(0, QString::fromStdString(finding.m_strRow));
       item->setText(1, QString::fromStdString(CheckColumnName(finding.m_nColumn)));
     }
-    item->setText(2, QString::fromStdString(finding.m_strText));
-    item->setToolTip(2, item->text(2));
+    item->setText(COLUMN_KIND, QString::fromUtf8(FindingKindTitle(finding.m_kind)));
+    item->setText(COLUMN_TEXT, QString::fromStdString(finding.m_strText));
+    item->setToolTip(COLUMN_TEXT, item->text(COLUMN_TEXT));
+    const FindingSeverity severity = SeverityOf(finding.m_kind);
+    const QStyle::StandardPixmap icon = severity == FindingSeverity::Error ? QStyle::SP_MessageBoxCritical
+                                        : severity == FindingSeverity::Warning
+                                            ? QStyle::SP_MessageBoxWarning
+                                            : QStyle::SP_MessageBoxInformation;
+    item->setIcon(COLUMN_KIND, style()->standardIcon(icon));
+    item->setToolTip(COLUMN_KIND, severity == FindingSeverity::Error ? QStringLiteral("Ошибка")
+                                  : severity == FindingSeverity::Warning ? QStringLiteral("Предупреждение")
+                                                                         : QStringLiteral("Примечание"));
     item->setData(0, ROLE_ITEM, finding.m_nItem);
     item->setData(0, ROLE_COLUMN, finding.m_nColumn);
+    item->setData(0, ROLE_KIND, static_cast<int>(finding.m_kind));
   }
-  m_pSummary->setText(findings.empty() ? QStringLiteral("Замечаний нет")
-                                       : QStringLiteral("Замечаний: %1").arg(findings.size()));
+  ApplyFilter();
+}
+
+void CCheckPanel::ApplyFilter() {
+  const int kind = m_pKinds->currentData().toInt();
+  int shown = 0;
+  const int total = m_pList->topLevelItemCount();
+  for (int i = 0; i < total; ++i) {
+    QTreeWidgetItem* item = m_pList->topLevelItem(i);
+    const bool show = kind < 0 || item->data(0, ROLE_KIND).toInt() == kind;
+    item->setHidden(!show);
+    shown += show ? 1 : 0;
+  }
+  if (total == 0)
+    m_pSummary->setText(QStringLiteral("Замечаний нет"));
+  else if (shown == total)
+    m_pSummary->setText(QStringLiteral("Замечаний: %1").arg(total));
+  else
+    m_pSummary->setText(QStringLiteral("Замечаний: %1 из %2").arg(shown).arg(total));
 }
 
 int CCheckPanel::MinTurnaround() const {

@@ -7,6 +7,7 @@
 
 #include "core/check/TimetableCheck.h"
 
+class QComboBox;
 class QLabel;
 class QSpinBox;
 class QTreeWidget;
@@ -30,6 +31,11 @@ class CCheckPanel : public QDockWidget {
   QLabel* Summary() const { return m_pSummary; }
   // The field of the minimum ground time.
   QSpinBox* TurnaroundField() const { return m_pTurnaround; }
+  // The choice of the kind of findings shown (all, or one kind).
+  QComboBox* KindFilter() const { return m_pKinds; }
+
+  // The list's columns.
+  enum Column { COLUMN_ROW = 0, COLUMN_CELL = 1, COLUMN_KIND = 2, COLUMN_TEXT = 3 };
 
  signals:
   // The user asked for the cell of a finding (grid item, column).
@@ -44,8 +50,11 @@ class CCheckPanel : public QDockWidget {
  private:
   // A double click on a finding.
   void OnItemActivated(QTreeWidgetItem* item);
+  // Shows the findings of the kind chosen, hides the others, and says how many are shown.
+  void ApplyFilter();
 
   QLabel* m_pSummary;
   QSpinBox* m_pTurnaround;
+  QComboBox* m_pKinds;
   QTreeWidget* m_pList;
 };
