@@ -65,7 +65,7 @@ CCheckPanel::CCheckPanel(int minTurnaround, QWidget* parent)
   m_pList->header()->setStretchLastSection(true);
   m_pList->setColumnWidth(COLUMN_ROW, 110);
   m_pList->setColumnWidth(COLUMN_CELL, 130);
-  m_pList->setColumnWidth(COLUMN_KIND, 150);
+  m_pList->setColumnWidth(COLUMN_KIND, 200);
   layout->addWidget(m_pList);
   setWidget(body);
 
