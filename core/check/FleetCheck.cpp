@@ -222,14 +222,17 @@ class CFleetCheck {
   }
 
   // An aircraft flies one leg at a time, each from where the one before landed. Plans of the same
-  // tail number are one aircraft: their flights, in time order round the week, must follow each
-  // other. Two plans that do not get one finding, on the later one of the first flight where they
+  // aircraft number and tail number are one aircraft: their flights, in time order round the week, must
+  // follow each other. Two plans that do not get one finding, on the later one of the first flight where they
   // part: what follows from it is no news.
   void CheckAircraft(const std::vector<std::vector<LegFlight>>& flights) {
     std::map<std::string, std::vector<size_t>> byTail;
     for (size_t i = 0; i < m_flown.size(); ++i) {
+      // One aircraft: one tail number on one installed aircraft (another aircraft with the same tail,
+      // in a package merged from several authors, is another aeroplane).
       const std::string tail = ToUpperAscii(m_flown[i].m_values.m_strTail);
-      if (!tail.empty() && tail != WRITER_TAIL) byTail[tail].push_back(i);
+      if (!tail.empty() && tail != WRITER_TAIL)
+        byTail[std::to_string(m_flown[i].m_values.AircraftNumber()) + "," + tail].push_back(i);
     }
     std::set<std::pair<size_t, size_t>> reported;
     for (const auto& [tail, members] : byTail) {
