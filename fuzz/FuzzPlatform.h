@@ -48,14 +48,14 @@ inline const std::filesystem::path& FuzzScratchFolder() {
 class CCancellingPlatform : public CPlatform {
  public:
   void ShowMessage(const std::string&) override {}
-  bool AskYesNo(const std::string&) override { return false; }
+  bool AskYesNo(const std::string&, bool = true) override { return false; }
   YesNoCancel AskYesNoCancel(const std::string&, YesNoCancel = YesNoCancel::Yes) override {
     return YesNoCancel::Cancel;
   }
   void ReportFileError(const CFileError&) override {}
   bool ChooseFolder(const std::string&, std::string&) override { return false; }
   bool ChooseOpenFile(const std::string&, std::string&) override { return false; }
-  bool ChooseSaveFile(const std::string&, std::string&) override { return false; }
+  bool ChooseSaveFile(const std::string&, const std::string&, std::string&) override { return false; }
   bool RunEnterDialog(EnterDialogValues&) override { return false; }
   bool RunGmtTimeDialog(const std::string&, int&) override { return false; }
   void SetFormText(int, const std::string&) override {}

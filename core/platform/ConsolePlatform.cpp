@@ -11,7 +11,7 @@ void CConsolePlatform::ShowMessage(const std::string& text) {
   m_messages << text << '\n';
 }
 
-bool CConsolePlatform::AskYesNo(const std::string& text) {
+bool CConsolePlatform::AskYesNo(const std::string& text, bool) {
   m_messages << text << " -> No\n";
   return false;
 }
@@ -31,7 +31,7 @@ bool CConsolePlatform::ChooseFolder(const std::string&, std::string&) {
 bool CConsolePlatform::ChooseOpenFile(const std::string&, std::string&) {
   return false;
 }
-bool CConsolePlatform::ChooseSaveFile(const std::string&, std::string&) {
+bool CConsolePlatform::ChooseSaveFile(const std::string&, const std::string&, std::string&) {
   return false;
 }
 bool CConsolePlatform::RunEnterDialog(EnterDialogValues& values) {

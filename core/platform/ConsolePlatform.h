@@ -16,13 +16,13 @@ class CConsolePlatform : public CPlatform {
   explicit CConsolePlatform(std::ostream& messages);
 
   void ShowMessage(const std::string& text) override;
-  bool AskYesNo(const std::string& text) override;
+  bool AskYesNo(const std::string& text, bool enterYes = true) override;
   // Answers Cancel: nothing unsaved is ever dropped without a person saying so.
   YesNoCancel AskYesNoCancel(const std::string& text, YesNoCancel enterAnswer = YesNoCancel::Yes) override;
   void ReportFileError(const CFileError& error) override;
   bool ChooseFolder(const std::string& title, std::string& path) override;
   bool ChooseOpenFile(const std::string& initialName, std::string& path) override;
-  bool ChooseSaveFile(const std::string& initialName, std::string& path) override;
+  bool ChooseSaveFile(const std::string& title, const std::string& initialName, std::string& path) override;
   // Answers with the values given to AnswerEnterDialog (once), otherwise Cancel.
   bool RunEnterDialog(EnterDialogValues& values) override;
   // Answers Cancel and names each airport so converted with offset 0 once on the message stream.

@@ -24,11 +24,15 @@ class CPlatform {
 
   // A modal message box with the text and an OK button.
   virtual void ShowMessage(const std::string& text) = 0;
-  // A modal message box with the text and Yes and No; true for Yes.
-  virtual bool AskYesNo(const std::string& text) = 0;
+  // A modal message box with the text and Yes and No; true for Yes. Enter answers Yes unless
+  // enterYes is false (the question whose No loses nothing).
+  virtual bool AskYesNo(const std::string& text, bool enterYes = true) = 0;
   // A modal message box with the text and Yes, No and Cancel (Cancel also when it is closed); Enter
   // gives the answer named (Yes, unless another is the one that loses nothing).
   virtual YesNoCancel AskYesNoCancel(const std::string& text, YesNoCancel enterAnswer = YesNoCancel::Yes) = 0;
+  // The question before unsaved changes are dropped, with the buttons "Сохранить", "Не сохранять"
+  // and "Отмена": Yes, No and Cancel (Cancel also when it is closed; Enter saves).
+  virtual YesNoCancel AskSaveChanges(const std::string& text) { return AskYesNoCancel(text); }
   // The general report of a failed file operation (where a command ends).
   virtual void ReportFileError(const CFileError& error) = 0;
 
@@ -37,8 +41,10 @@ class CPlatform {
   virtual bool ChooseFolder(const std::string& title, std::string& path) = 0;
   // The file-open dialog for traffic files, first showing initialName; true and path set on OK.
   virtual bool ChooseOpenFile(const std::string& initialName, std::string& path) = 0;
-  // The save-type file dialog for traffic files, first showing initialName; true and path set on OK.
-  virtual bool ChooseSaveFile(const std::string& initialName, std::string& path) = 0;
+  // The save-type file dialog for traffic files with the command's title, first showing initialName
+  // (none: the working folder, no name); true and path set on OK.
+  virtual bool ChooseSaveFile(const std::string& title, const std::string& initialName,
+                              std::string& path) = 0;
 
   // The airport settings dialog, opened with values' defaults; true and values set on OK (the
   // dialog itself refuses invalid input, see ValidateEnterDialog).

@@ -419,14 +419,45 @@ bool COrlentaView::WriteTrafficPlan(const std::string& path, bool append) {
   return true;
 }
 
-void COrlentaView::OnSaveTimetable() {
+std::string COrlentaView::SaveProposal() const {
+  return m_strLoadedPath.empty() ? m_paths.flightplan : m_strLoadedPath;
+}
+
+bool COrlentaView::SaveWithDialog() {
   std::string path;
-  if (!m_platform.ChooseSaveFile(m_paths.flightplan, path)) return;
-  if (WriteTrafficPlan(path, false)) SetModified(false);
+  if (!m_platform.ChooseSaveFile(SAVE_TITLE, SaveProposal(), path)) return false;
+  // Another file than the timetable's own loses its lines of the home airport: ask first (Enter
+  // keeps them).
+  std::error_code ec;
+  if (std::filesystem::exists(NativePath(path), ec) && !SameFile(path, m_strLoadedPath)) {
+    const std::string question = "Файл \"" + Cp1251ToUtf8(path) + "\" уже есть" +
+                                 (m_strLoadedPath.empty() ? std::string()
+                                                          : ", и расписание загружено не из него, а из \"" +
+                                                                Cp1251ToUtf8(m_strLoadedPath) + "\"") +
+                                 ".\n\nЗаменить в нем планы аэропорта " + Cp1251ToUtf8(m_strAirport) +
+                                 " этим расписанием? Остальные строки файла останутся как есть.";
+    if (!m_platform.AskYesNo(question, false)) return false;
+  }
+  if (!WriteTrafficPlan(path, false)) return false;
+  SetModified(false);
+  return true;
+}
+
+void COrlentaView::OnSaveTimetable() {
+  SaveWithDialog();
 }
 
 void COrlentaView::OnAppendTimetable() {
+  // Never the timetable's own file first: appending there writes every plan a second time.
+  const std::string proposal =
+      SameFile(m_paths.flightplan, m_strLoadedPath) ? std::string() : m_paths.flightplan;
   std::string path;
-  if (!m_platform.ChooseSaveFile(m_paths.flightplan, path)) return;
+  if (!m_platform.ChooseSaveFile(APPEND_TITLE, proposal, path)) return;
+  if (SameFile(path, m_strLoadedPath) &&
+      !m_platform.AskYesNo("Расписание загружено из этого файла, \"" + Cp1251ToUtf8(path) +
+                               "\". Добавить его туда еще раз? Каждый план аэропорта " +
+                               Cp1251ToUtf8(m_strAirport) + " будет в файле дважды.",
+                           false))
+    return;
   WriteTrafficPlan(path, true);
 }

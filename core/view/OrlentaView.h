@@ -45,6 +45,10 @@ enum : int {
 // Legend items whose texts a new timetable rewrites.
 enum : int { IDC_LEGEND_TIME = 1006, IDC_LEGEND_TRAFFIC = 1007, IDC_LEGEND_AIRPORT = 1009 };
 
+// The titles of the save dialogs, the commands' names.
+inline constexpr const char* SAVE_TITLE = "Сохранить расписание";
+inline constexpr const char* APPEND_TITLE = "Добавить расписание к...";
+
 // The main view.
 class COrlentaView {
  public:
@@ -107,6 +111,12 @@ class COrlentaView {
     m_strLoadedPath.clear();
     m_loadedFile = {};
   }
+  // Save timetable: the save dialog proposing SaveProposal, a question before the home airport's
+  // lines of another existing file are replaced, the write; true when the timetable was saved.
+  bool SaveWithDialog();
+  // The file a Save proposes: the one the timetable was loaded from or last saved to, else the
+  // settings' flightplan file.
+  std::string SaveProposal() const;
   // Save timetable.
   void OnSaveTimetable();
   // Append timetable to another file.

@@ -1,11 +1,15 @@
 // The question before unsaved changes are dropped (New, Load, the end of the program).
 
+#include "core/base/Cp1251.h"
 #include "core/platform/Platform.h"
 #include "core/view/OrlentaView.h"
 
 bool COrlentaView::QuerySaveChanges() {
   if (!m_bModified) return true;
-  switch (m_platform.AskYesNoCancel("Сохранить изменения?")) {
+  const std::string question = m_strLoadedPath.empty()
+                                   ? std::string("Сохранить изменения?")
+                                   : "Сохранить изменения в файле \"" + Cp1251ToUtf8(m_strLoadedPath) + "\"?";
+  switch (m_platform.AskSaveChanges(question)) {
     case YesNoCancel::No:
       return true;
     case YesNoCancel::Cancel:
@@ -13,10 +17,6 @@ bool COrlentaView::QuerySaveChanges() {
     case YesNoCancel::Yes:
       break;
   }
-  std::string path;
-  if (!m_platform.ChooseSaveFile(m_paths.flightplan, path)) return false;
   // A refused or failed Save keeps the timetable (a file error goes on to the command's report).
-  if (!WriteTrafficPlan(path, false)) return false;
-  SetModified(false);
-  return true;
+  return SaveWithDialog();
 }

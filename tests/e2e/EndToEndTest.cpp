@@ -253,6 +253,8 @@ TEST_F(EndToEndTest, SaveAndAppendRefuseARowWhoseDayListsDifferInLengthAndWriteN
     m_platform.m_calls.clear();
     for (const char* file : {"flightplans.txt", "new.txt"}) {
       m_platform.m_saveFileAnswers.push_back(std::string(file));
+      // An append to the file the timetable came from asks first.
+      if (command == ID_APPEND_TIMETABLE) m_platform.m_yesNoAnswers.push_back(true);
       Frame().RunCommand(command);
     }
     const auto messages = m_platform.CallsOf("message");
@@ -297,7 +299,7 @@ TEST_F(EndToEndTest, CtrlZUndoesAnEditAndNewAsksToSaveWhatIsLeft) {
   m_platform.m_saveFileAnswers.push_back(std::string("saved.txt"));
   m_platform.m_enterAnswers.push_back(Settings("UUEE", 100, true));
   QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
-  EXPECT_EQ(m_platform.CallsOf("yesnocancel"), std::vector<std::string>{"Сохранить изменения?"});
+  EXPECT_EQ(m_platform.CallsOf("save changes").size(), 1u);
   EXPECT_NE(ReadFileBytes("saved.txt").find(",F,935,"), std::string::npos);
   EXPECT_EQ(Grid().GetItemCount(), 0);
   EXPECT_FALSE(frame.Action(ID_EDIT_UNDO)->isEnabled());
@@ -325,7 +327,7 @@ TEST_F(EndToEndTest, NewAndLoadAskToSaveATextStillBeingTyped) {
     m_platform.m_openFileAnswers.push_back(std::string("flightplans.txt"));
     m_platform.m_enterAnswers.push_back(Settings("UUEE", 100, true));
     Frame().RunCommand(command);
-    EXPECT_EQ(m_platform.CallsOf("yesnocancel"), std::vector<std::string>{"Сохранить изменения?"});
+    EXPECT_EQ(m_platform.CallsOf("save changes").size(), 1u);
     EXPECT_NE(ReadFileBytes("saved.txt").find(",F,935,"), std::string::npos);
     std::filesystem::remove("saved.txt");
   }

@@ -390,7 +390,7 @@ TEST_P(CloseQuestionTest, ClosingWithUnsavedRowsAsksToSaveThem) {
   m_platform.m_saveFileAnswers.push_back(std::string("saved.txt"));
   EXPECT_EQ(Frame().close(), c.closes);
   EXPECT_EQ(Frame().isVisible(), !c.closes);
-  EXPECT_EQ(m_platform.CallsOf("yesnocancel"), std::vector<std::string>{"Сохранить изменения?"});
+  EXPECT_EQ(m_platform.CallsOf("save changes"), std::vector<std::string>{"Сохранить изменения?"});
   EXPECT_FALSE(std::filesystem::exists("saved.txt"));
 }
 

@@ -25,8 +25,9 @@ void CScriptedPlatform::ShowMessage(const std::string& text) {
   m_calls.push_back("message: " + text);
 }
 
-bool CScriptedPlatform::AskYesNo(const std::string& text) {
+bool CScriptedPlatform::AskYesNo(const std::string& text, bool enterYes) {
   m_calls.push_back("yesno: " + text);
+  m_bLastEnterYes = enterYes;
   if (m_yesNoAnswers.empty()) return false;
   const bool answer = m_yesNoAnswers.front();
   m_yesNoAnswers.pop_front();
@@ -62,8 +63,18 @@ bool CScriptedPlatform::ChooseOpenFile(const std::string& initialName, std::stri
   return true;
 }
 
-bool CScriptedPlatform::ChooseSaveFile(const std::string& initialName, std::string& path) {
+YesNoCancel CScriptedPlatform::AskSaveChanges(const std::string& text) {
+  m_calls.push_back("save changes: " + text);
+  if (m_yesNoCancelAnswers.empty()) return YesNoCancel::Cancel;
+  const YesNoCancel answer = m_yesNoCancelAnswers.front();
+  m_yesNoCancelAnswers.pop_front();
+  return answer;
+}
+
+bool CScriptedPlatform::ChooseSaveFile(const std::string& title, const std::string& initialName,
+                                       std::string& path) {
   m_calls.push_back("save file: " + initialName);
+  m_strLastSaveTitle = title;
   auto answer = Take(m_saveFileAnswers);
   if (!answer) return false;
   path = *answer;

@@ -44,14 +44,19 @@ class CScriptedPlatform : public CPlatform {
   std::vector<std::string> CallsOf(const std::string& kind) const;
 
   void ShowMessage(const std::string& text) override;
-  bool AskYesNo(const std::string& text) override;
+  bool AskYesNo(const std::string& text, bool enterYes = true) override;
+  // The answer Enter would have given to the last Yes/No question.
+  bool m_bLastEnterYes = true;
+  YesNoCancel AskSaveChanges(const std::string& text) override;
   YesNoCancel AskYesNoCancel(const std::string& text, YesNoCancel enterAnswer = YesNoCancel::Yes) override;
   // The answer Enter would have given to the last Yes/No/Cancel question.
   YesNoCancel m_lastEnterAnswer = YesNoCancel::Yes;
   void ReportFileError(const CFileError& error) override;
   bool ChooseFolder(const std::string& title, std::string& path) override;
   bool ChooseOpenFile(const std::string& initialName, std::string& path) override;
-  bool ChooseSaveFile(const std::string& initialName, std::string& path) override;
+  bool ChooseSaveFile(const std::string& title, const std::string& initialName, std::string& path) override;
+  // The title of the last save dialog.
+  std::string m_strLastSaveTitle;
   bool RunEnterDialog(EnterDialogValues& values) override;
   bool RunGmtTimeDialog(const std::string& code, int& offset) override;
   void SetFormText(int id, const std::string& text) override;

@@ -279,7 +279,7 @@ TEST(QtPlatformDialogs, SaveDialogTakesTxtAndNeverAsksToOverwrite) {
     static_cast<QDialog*>(dialog)->accept();
   });
   std::string path;
-  ASSERT_TRUE(platform.ChooseSaveFile("flightplans.txt", path));
+  ASSERT_TRUE(platform.ChooseSaveFile("Сохранить расписание", "flightplans.txt", path));
   EXPECT_TRUE(bNoConfirm);
   EXPECT_EQ(suffix, QStringLiteral("txt"));
   EXPECT_EQ(filters, QStringList{QStringLiteral("Traffic Files (*.txt)")});
@@ -360,7 +360,7 @@ TEST(QtPlatformDialogs, AFolderChooserNeverMovesWhereTheFileDialogsOpenOrRelativ
       static_cast<QDialog*>(dialog)->accept();
     });
     std::string path;
-    ASSERT_TRUE(save ? platform.ChooseSaveFile("flightplans.txt", path)
+    ASSERT_TRUE(save ? platform.ChooseSaveFile("Сохранить расписание", "flightplans.txt", path)
                      : platform.ChooseOpenFile("flightplans.txt", path));
     EXPECT_EQ(shownFolder, start);
     EXPECT_EQ(shownFile, QDir(start).absoluteFilePath(QStringLiteral("flightplans.txt")));
@@ -435,7 +435,7 @@ class CYesPlatform : public CQtPlatform {
   std::vector<std::string> m_questions;  // every Yes/No question asked
   std::vector<std::string> m_messages;   // every message shown
 
-  bool AskYesNo(const std::string& text) override {
+  bool AskYesNo(const std::string& text, bool = true) override {
     m_questions.push_back(text);
     return true;
   }

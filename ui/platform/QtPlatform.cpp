@@ -121,11 +121,33 @@ void CQtPlatform::ShowMessage(const std::string& text) {
   ShowOrlentaMessage(Owner(), QString::fromStdString(text));
 }
 
-bool CQtPlatform::AskYesNo(const std::string& text) {
+bool CQtPlatform::AskYesNo(const std::string& text, bool enterYes) {
   QMessageBox box(QMessageBox::Question, QString::fromLatin1(ORLENTA_MESSAGE_CAPTION),
                   QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No, Owner());
-  box.setDefaultButton(QMessageBox::Yes);
+  box.setDefaultButton(enterYes ? QMessageBox::Yes : QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
+  box.button(QMessageBox::Yes)->setText(QStringLiteral("&Да"));
+  box.button(QMessageBox::No)->setText(QStringLiteral("&Нет"));
   return box.exec() == QMessageBox::Yes;
+}
+
+YesNoCancel CQtPlatform::AskSaveChanges(const std::string& text) {
+  QMessageBox box(QMessageBox::Question, QString::fromLatin1(ORLENTA_MESSAGE_CAPTION),
+                  QString::fromStdString(text),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, Owner());
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  box.button(QMessageBox::Save)->setText(QStringLiteral("&Сохранить"));
+  box.button(QMessageBox::Discard)->setText(QStringLiteral("&Не сохранять"));
+  box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return YesNoCancel::Yes;
+    case QMessageBox::Discard:
+      return YesNoCancel::No;
+    default:
+      return YesNoCancel::Cancel;
+  }
 }
 
 YesNoCancel CQtPlatform::AskYesNoCancel(const std::string& text, YesNoCancel enterAnswer) {
@@ -137,8 +159,8 @@ YesNoCancel CQtPlatform::AskYesNoCancel(const std::string& text, YesNoCancel ent
                                                         : QMessageBox::Cancel);
   box.setEscapeButton(QMessageBox::Cancel);
   // The program's answers are Russian whether or not Qt's own translation is installed.
-  box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
-  box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+  box.button(QMessageBox::Yes)->setText(QStringLiteral("&Да"));
+  box.button(QMessageBox::No)->setText(QStringLiteral("&Нет"));
   box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
   switch (box.exec()) {
     case QMessageBox::Yes:
@@ -218,15 +240,15 @@ bool CQtPlatform::ChooseFolder(const std::string& title, std::string& path) {
   return true;
 }
 
-bool CQtPlatform::ChooseTrafficFile(bool bSave, const std::string& initialName, std::string& path) {
+bool CQtPlatform::ChooseTrafficFile(bool bSave, const QString& title, const std::string& initialName,
+                                    std::string& path) {
   // The dialog opens where the initial name lies, a relative one in the working directory: left
   // to itself it would open in the last folder any file dialog showed (after the folder chooser,
   // the top of the file system) and the relative name would point there.
   const QFileInfo initial(QDir(m_strWorkingDirectory),
                           initialName.empty() ? QString() : PathToQString(initialName));
   const QString folder = initialName.empty() ? m_strWorkingDirectory : initial.absolutePath();
-  QFileDialog dialog(Owner(), bSave ? QStringLiteral("Сохранить как") : QStringLiteral("Открыть"), folder,
-                     QString::fromLatin1(TRAFFIC_FILE_FILTER));
+  QFileDialog dialog(Owner(), title, folder, QString::fromLatin1(TRAFFIC_FILE_FILTER));
   dialog.setAcceptMode(bSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   // The chosen file need not exist, and saving over one asks nothing.
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -243,11 +265,12 @@ bool CQtPlatform::ChooseTrafficFile(bool bSave, const std::string& initialName, 
 }
 
 bool CQtPlatform::ChooseOpenFile(const std::string& initialName, std::string& path) {
-  return ChooseTrafficFile(false, initialName, path);
+  return ChooseTrafficFile(false, QStringLiteral("Открыть"), initialName, path);
 }
 
-bool CQtPlatform::ChooseSaveFile(const std::string& initialName, std::string& path) {
-  return ChooseTrafficFile(true, initialName, path);
+bool CQtPlatform::ChooseSaveFile(const std::string& title, const std::string& initialName,
+                                 std::string& path) {
+  return ChooseTrafficFile(true, QString::fromStdString(title), initialName, path);
 }
 
 bool CQtPlatform::RunEnterDialog(EnterDialogValues& values) {

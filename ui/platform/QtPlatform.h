@@ -45,7 +45,8 @@ class CQtPlatform : public CPlatform {
   // A warning box with OK over the owner.
   void ShowMessage(const std::string& text) override;
   // A question box with Yes and No; true for Yes.
-  bool AskYesNo(const std::string& text) override;
+  bool AskYesNo(const std::string& text, bool enterYes = true) override;
+  YesNoCancel AskSaveChanges(const std::string& text) override;
   // A question box with Yes, No and Cancel (Yes the default; Escape and closing it cancel).
   YesNoCancel AskYesNoCancel(const std::string& text, YesNoCancel enterAnswer = YesNoCancel::Yes) override;
   // A message box naming the file, the failed operation and the reason.
@@ -57,7 +58,7 @@ class CQtPlatform : public CPlatform {
   // the folder of initialName, a relative one taken from the working directory.
   bool ChooseOpenFile(const std::string& initialName, std::string& path) override;
   // The save dialog for "Traffic Files (*.txt)", suffix txt, without overwrite confirmation.
-  bool ChooseSaveFile(const std::string& initialName, std::string& path) override;
+  bool ChooseSaveFile(const std::string& title, const std::string& initialName, std::string& path) override;
   // Runs CEnterDialog modally.
   bool RunEnterDialog(EnterDialogValues& values) override;
   // Runs CGmtTimeDialog modally.
@@ -95,7 +96,7 @@ class CQtPlatform : public CPlatform {
   // Shows the current logical position on the bar, scaled when the range exceeds an int.
   void UpdateProgressBar();
   // The traffic-file dialog in open or save form; true and path set on OK.
-  bool ChooseTrafficFile(bool bSave, const std::string& initialName, std::string& path);
+  bool ChooseTrafficFile(bool bSave, const QString& title, const std::string& initialName, std::string& path);
   // Puts the working directory back should a dialog have moved it.
   void KeepWorkingDirectory() const;
 

@@ -221,7 +221,7 @@ TEST_P(SaveQuestionTest, NewAsksBeforeDroppingUnsavedRows) {
   if (c.saveAs) m_platform.m_saveFileAnswers.push_back(*c.saveAs);
   m_platform.m_enterAnswers.push_back(std::nullopt);
   m_view.OnNewTimetable();
-  EXPECT_EQ(m_platform.CallsOf("yesnocancel"), std::vector<std::string>{"Сохранить изменения?"});
+  EXPECT_EQ(m_platform.CallsOf("save changes"), std::vector<std::string>{"Сохранить изменения?"});
   EXPECT_EQ(m_platform.CallsOf("enter dialog").size(), c.begins ? 1u : 0u);
   EXPECT_EQ(std::filesystem::exists("saved.txt"), c.saved);
   EXPECT_EQ(m_grid.GetItemCount(), 1);  // the New was cancelled at its dialog or before
@@ -247,7 +247,7 @@ TEST_F(NewTimetable, NoQuestionWithoutChangesAndNoneAfterASave) {
   m_platform.m_enterAnswers.push_back(Values("UUEE", 100, true));
   m_platform.m_openFileAnswers.push_back(std::string("saved.txt"));
   m_view.OnLoadTimetable();
-  EXPECT_TRUE(m_platform.CallsOf("yesnocancel").empty());
+  EXPECT_TRUE(m_platform.CallsOf("save changes").empty());
   EXPECT_EQ(m_grid.GetItemCount(), 1);
   EXPECT_FALSE(m_view.IsModified());
   // A delete is a change again; Load asks before its file dialog.
@@ -255,7 +255,9 @@ TEST_F(NewTimetable, NoQuestionWithoutChangesAndNoneAfterASave) {
   EXPECT_TRUE(m_view.IsModified());
   m_platform.m_calls.clear();
   m_view.OnLoadTimetable();  // Cancel (unscripted)
-  EXPECT_EQ(m_platform.m_calls, std::vector<std::string>{"yesnocancel: Сохранить изменения?"});
+  // The question names the file the timetable is now.
+  EXPECT_EQ(m_platform.m_calls,
+            std::vector<std::string>{"save changes: Сохранить изменения в файле \"saved.txt\"?"});
 }
 
 TEST_F(NewTimetable, AZonePromptCancelledInOneTimetableIsAskedAgainInTheNext) {

@@ -250,18 +250,48 @@ TEST_F(WriteTrafficPlanTest, ARowWithoutAnInstalledAircraftRefusesBeforeWriting)
   }
 }
 
-TEST_F(WriteTrafficPlanTest, CommandsAskForTheFileStartingWithTheTrafficPath) {
+// Save proposes the timetable's own file (the settings' flightplan file while it has none) and
+// asks before it replaces the home airport's lines of another file that exists; Append never
+// proposes the timetable's own file and asks before it adds the timetable there a second time.
+// Enter keeps the file as it is in both questions.
+TEST_F(WriteTrafficPlanTest, SaveProposesTheTimetablesFileAndAsksBeforeAnotherAppendBeforeItsOwn) {
   m_view.m_paths.flightplan = "fp.txt";
-  m_platform.m_saveFileAnswers = {std::nullopt, std::string("saved.txt"), std::nullopt,
-                                  std::string("saved.txt")};
-  m_view.OnSaveTimetable();
+  WriteFileBytes("other.txt", "// someone else's\r\n");
+  m_platform.m_saveFileAnswers = {std::nullopt,
+                                  std::string("saved.txt"),
+                                  std::string("other.txt"),
+                                  std::string("saved.txt"),
+                                  std::string("saved.txt"),
+                                  std::string("saved.txt"),
+                                  std::string("fp.txt")};
+  m_view.OnSaveTimetable();  // cancelled
   EXPECT_FALSE(CFile::Exists("fp.txt"));
-  m_view.OnSaveTimetable();
+  m_view.OnSaveTimetable();  // a new file: no question
   EXPECT_TRUE(BytesEqual(TimetableLines(), ReadFileBytes("saved.txt")));
-  m_view.OnAppendTimetable();
-  m_view.OnAppendTimetable();
+  EXPECT_EQ(m_platform.m_strLastSaveTitle, "Сохранить расписание");
+  m_view.OnSaveTimetable();  // another file that exists: No (Enter) writes nothing
+  EXPECT_TRUE(BytesEqual("// someone else's\r\n", ReadFileBytes("other.txt")));
+  ASSERT_EQ(m_platform.CallsOf("yesno").size(), 1u);
+  EXPECT_NE(m_platform.CallsOf("yesno")[0].find("other.txt\" уже есть, и расписание загружено не из него"),
+            std::string::npos)
+      << m_platform.CallsOf("yesno")[0];
+  EXPECT_FALSE(m_platform.m_bLastEnterYes);
+  m_view.OnSaveTimetable();  // its own file: no question
+  EXPECT_EQ(m_platform.CallsOf("yesno").size(), 1u);
+  m_view.OnAppendTimetable();  // its own file: No (Enter) writes nothing
+  EXPECT_TRUE(BytesEqual(TimetableLines(), ReadFileBytes("saved.txt")));
+  EXPECT_EQ(m_platform.m_strLastSaveTitle, "Добавить расписание к...");
+  EXPECT_NE(m_platform.CallsOf("yesno").back().find("Добавить его туда еще раз?"), std::string::npos);
+  EXPECT_FALSE(m_platform.m_bLastEnterYes);
+  m_platform.m_yesNoAnswers.push_back(true);
+  m_view.OnAppendTimetable();  // Yes: added a second time
   EXPECT_TRUE(BytesEqual(TimetableLines() + TimetableLines(), ReadFileBytes("saved.txt")));
-  EXPECT_EQ(std::vector<std::string>(4, "fp.txt"), m_platform.CallsOf("save file"));
+  m_view.OnAppendTimetable();  // another file: no question
+  EXPECT_TRUE(BytesEqual(TimetableLines(), ReadFileBytes("fp.txt")));
+  EXPECT_EQ(m_platform.CallsOf("yesno").size(), 3u);
+  const std::vector<std::string> proposed = {"fp.txt", "fp.txt", "saved.txt", "saved.txt",
+                                             "fp.txt", "fp.txt", "fp.txt"};
+  EXPECT_EQ(m_platform.CallsOf("save file"), proposed);
 }
 
 }  // namespace
