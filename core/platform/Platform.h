@@ -14,6 +14,15 @@ struct EnterDialogValues {
   bool m_bGmtMode = false;         // true: all times GMT; false: local time
 };
 
+// How a run of an outside program went.
+struct ProgramRun {
+  enum Outcome { NotStarted, Finished, Crashed, Stopped };
+  Outcome m_outcome = NotStarted;
+  int m_nExitCode = 0;       // Finished: the program's exit status
+  std::string m_strProgram;  // where the program was looked for or started from (UTF-8)
+  std::string m_strReason;   // NotStarted: why (UTF-8)
+};
+
 // The answer to a question with Yes, No and Cancel.
 enum class YesNoCancel { Yes, No, Cancel };
 
@@ -72,6 +81,18 @@ class CPlatform {
   // Starts the program (no arguments, the working directory) and waits until it has ended;
   // false when it could not be started.
   virtual bool RunProgramAndWait(const std::string& program) = 0;
+  // RunProgramAndWait that tells how it went; a window shows that the program (named as the
+  // user knows it) runs and lets the user stop it.
+  virtual ProgramRun RunProgram(const std::string& program, const std::string& name) {
+    (void)name;
+    ProgramRun run;
+    run.m_strProgram = program;
+    if (RunProgramAndWait(program))
+      run.m_outcome = ProgramRun::Finished;
+    else
+      run.m_strReason = "программа не найдена или не запускается";
+    return run;
+  }
   // Shows the page in the user's browser or viewer; the result is not reported.
   virtual void OpenDocument(const std::string& path) = 0;
 };

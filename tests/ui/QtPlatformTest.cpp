@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -426,6 +428,49 @@ TEST(QtPlatformPrograms, FileThatCannotRunIsNotStarted) {
   CQtPlatform platform;
   EXPECT_FALSE(platform.RunProgramAndWait("not-executable"));
 }
+
+// A run says how it ended: the exit status, or where the program was looked for and why it did not
+// start; while it runs a modal window says so, and its button stops the program.
+TEST(QtPlatformPrograms, ARunTellsItsEndAndTheRunningWindowStopsIt) {
+  CTempDir dir;
+  CQtPlatform platform;
+  WriteScript(QStringLiteral("fails"), "exit 3\n");
+  const ProgramRun failed = platform.RunProgram("fails", "ИНСТРУМЕНТ");
+  EXPECT_EQ(failed.m_outcome, ProgramRun::Finished);
+  EXPECT_EQ(failed.m_nExitCode, 3);
+
+  const ProgramRun missing = platform.RunProgram("no-such-tool-of-orlenta", "ИНСТРУМЕНТ");
+  EXPECT_EQ(missing.m_outcome, ProgramRun::NotStarted);
+  EXPECT_NE(missing.m_strProgram.find("no-such-tool-of-orlenta"), std::string::npos);
+  EXPECT_NE(missing.m_strReason.find("PATH"), std::string::npos) << missing.m_strReason;
+
+  WriteFileBytes("not-executable", "#!/bin/sh\necho hi\n");
+  const ProgramRun refused = platform.RunProgram("not-executable", "ИНСТРУМЕНТ");
+  EXPECT_EQ(refused.m_outcome, ProgramRun::NotStarted);
+  EXPECT_FALSE(refused.m_strReason.empty());
+
+  WriteScript(QStringLiteral("slow"), "exec sleep 30\n");
+  QString shown;
+  QTimer::singleShot(300, [&] {
+    QProgressDialog* running = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (auto* dialog = qobject_cast<QProgressDialog*>(widget); dialog && dialog->isVisible())
+        running = dialog;
+    }
+    if (!running) return;
+    shown = running->labelText();
+    if (auto* stop = running->findChild<QPushButton*>()) {
+      shown += QStringLiteral(" / ") + stop->text();
+      stop->click();
+    }
+  });
+  QElapsedTimer clock;
+  clock.start();
+  const ProgramRun stopped = platform.RunProgram("slow", "ИНСТРУМЕНТ");
+  EXPECT_EQ(stopped.m_outcome, ProgramRun::Stopped);
+  EXPECT_LT(clock.elapsed(), 20000);
+  EXPECT_EQ(shown, QStringLiteral("Работает ИНСТРУМЕНТ (slow)... / &Остановить"));
+}
 #endif
 
 #ifdef ORLENTA_STAND_IN_TOOL
@@ -462,7 +507,10 @@ TEST(QtPlatformPrograms, TrafficToolsStartWithoutArgumentsInTheWorkingFolderAndA
   view.RunCompiler();
   EXPECT_EQ(platform.m_questions, (std::vector<std::string>{"Вы хотите декомпилировать расписание?",
                                                             "Вы хотите компилировать расписание?"}));
-  EXPECT_TRUE(platform.m_messages.empty());
+  // Each says how it ended.
+  EXPECT_EQ(platform.m_messages,
+            (std::vector<std::string>{"ДЕКОМПИЛЯТОР закончил работу (код завершения 0).",
+                                      "КОМПИЛЯТОР закончил работу (код завершения 0)."}));
   // The folder as the tool sees it; under wine the Linux root is drive Z:.
   std::string folder = QDir::toNativeSeparators(QDir::currentPath()).toStdString();
 #ifndef Q_OS_WIN

@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QStandardPaths>
 #include <QUrl>
 #include <cerrno>
@@ -345,9 +347,20 @@ void CQtPlatform::EndWaitCursor() {
 }
 
 bool CQtPlatform::RunProgramAndWait(const std::string& program) {
+  return RunProgram(program, program).m_outcome != ProgramRun::NotStarted;
+}
+
+ProgramRun CQtPlatform::RunProgram(const std::string& program, const std::string& name) {
   const QString workingDirectory = QDir::currentPath();
+  ProgramRun run;
   ProgramLaunch launch;
-  if (!ResolveProgramLaunch(PathToQString(program), workingDirectory, launch)) return false;
+  if (!ResolveProgramLaunch(PathToQString(program), workingDirectory, launch)) {
+    run.m_strProgram = QDir(workingDirectory).absoluteFilePath(PathToQString(program)).toStdString();
+    run.m_strReason = "программы нет ни в рабочей папке, ни в путях поиска программ (PATH)";
+    return run;
+  }
+  run.m_strProgram =
+      (launch.m_arguments.isEmpty() ? launch.m_strProgram : launch.m_arguments.front()).toStdString();
   QProcess process;
   process.setProgram(launch.m_strProgram);
   process.setArguments(launch.m_arguments);
@@ -356,10 +369,44 @@ bool CQtPlatform::RunProgramAndWait(const std::string& program) {
   process.setProcessChannelMode(QProcess::ForwardedChannels);
   process.setInputChannelMode(QProcess::ForwardedInputChannel);
   process.start();
-  if (!process.waitForStarted(-1)) return false;
-  // The window stays blocked until the tool has ended, however long it takes.
-  process.waitForFinished(-1);
-  return true;
+  if (!process.waitForStarted(-1)) {
+    run.m_strReason = process.error() == QProcess::FailedToStart
+                          ? "система не запускает этот файл (нет права на запуск или это не программа)"
+                          : process.errorString().toStdString();
+    return run;
+  }
+  // While the tool runs the window keeps painting; a modal window says what runs and can stop it.
+  QProgressDialog running(
+      QStringLiteral("Работает %1 (%2)...")
+          .arg(QString::fromStdString(name), QFileInfo(PathToQString(program)).fileName()),
+      QStringLiteral("&Остановить"), 0, 0, Owner());
+  running.setWindowTitle(QString::fromLatin1(ORLENTA_MESSAGE_CAPTION));
+  running.setWindowModality(Qt::ApplicationModal);
+  running.setMinimumDuration(0);
+  running.setAutoClose(false);
+  running.setAutoReset(false);
+  bool stopped = false;
+  QEventLoop loop;
+  QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+  QObject::connect(&running, &QProgressDialog::canceled, &loop, [&] {
+    stopped = true;
+    process.kill();
+  });
+  if (process.state() != QProcess::NotRunning) {
+    running.show();
+    loop.exec();
+  }
+  if (process.state() != QProcess::NotRunning) process.waitForFinished(-1);
+  running.hide();
+  if (stopped) {
+    run.m_outcome = ProgramRun::Stopped;
+  } else if (process.exitStatus() == QProcess::CrashExit) {
+    run.m_outcome = ProgramRun::Crashed;
+  } else {
+    run.m_outcome = ProgramRun::Finished;
+    run.m_nExitCode = process.exitCode();
+  }
+  return run;
 }
 
 void CQtPlatform::OpenDocument(const std::string& path) {

@@ -79,6 +79,7 @@ class CQtPlatform : public CPlatform {
   void EndWaitCursor() override;
   // Starts the tool found by ResolveProgramLaunch and waits without a time limit.
   bool RunProgramAndWait(const std::string& program) override;
+  ProgramRun RunProgram(const std::string& program, const std::string& name) override;
   // Opens the file, by its absolute path, in the desktop's viewer.
   void OpenDocument(const std::string& path) override;
 

@@ -126,9 +126,11 @@ TEST_F(LoadReferenceDataTest, DecompilerThatCannotStartIsReportedThenStartupFail
   m_platform.m_yesNoAnswers = {true};
   m_platform.m_programResults = {false};
   EXPECT_FALSE(m_view.LoadReferenceData());
-  EXPECT_EQ(m_platform.m_calls,
-            (std::vector<std::string>{"yesno: Вы хотите декомпилировать расписание?", "run: TDecompiler.exe",
-                                      "message: Не могу запустить ДЕКОМПИЛЯТОР !!!"}));
+  EXPECT_EQ(
+      m_platform.m_calls,
+      (std::vector<std::string>{"yesno: Вы хотите декомпилировать расписание?", "run: TDecompiler.exe",
+                                "message: Не могу запустить ДЕКОМПИЛЯТОР !!!\n\nПрограмма: TDecompiler.exe\n"
+                                "Причина: программа не найдена или не запускается"}));
   EXPECT_NE(m_view.m_strStartupError.find("airports.txt"), std::string::npos);
 }
 

@@ -105,7 +105,8 @@ TEST_F(StartupTest, TheDecompilerCanSupplyTheMissingAirportList) {
   COrlentaView view(platform);
   ASSERT_TRUE(view.OnCreate()) << view.m_strStartupError;
   EXPECT_EQ(platform.m_calls,
-            (std::vector<std::string>{std::string("yesno: ") + kDecompileQuestion, "run: TDecompiler.exe"}));
+            (std::vector<std::string>{std::string("yesno: ") + kDecompileQuestion, "run: TDecompiler.exe",
+                                      "message: ДЕКОМПИЛЯТОР закончил работу (код завершения 0)."}));
   EXPECT_NE(g_AirportTable.Find("UUEE"), nullptr);
 }
 
@@ -117,7 +118,10 @@ TEST_F(StartupTest, ADecompilerThatCannotStartIsReportedAndStartUpFails) {
   platform.m_programResults.push_back(false);
   COrlentaView view(platform);
   EXPECT_FALSE(view.OnCreate());
-  EXPECT_EQ(platform.CallsOf("message"), std::vector<std::string>{"Не могу запустить ДЕКОМПИЛЯТОР !!!"});
+  ASSERT_EQ(platform.CallsOf("message").size(), 1u);
+  EXPECT_EQ(platform.CallsOf("message")[0].rfind(
+                "Не могу запустить ДЕКОМПИЛЯТОР !!!\n\nПрограмма: TDecompiler.exe", 0),
+            0u);
   EXPECT_NE(view.m_strStartupError.find("airports.txt"), std::string::npos);
 }
 
