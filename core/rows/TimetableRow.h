@@ -52,6 +52,7 @@ struct TimetableRow {
 struct CellEditInfo {
   std::string m_strIn;             // the text to validate
   std::string m_strOut;            // empty on entry; the text to store when accepted
+  std::string m_strReason;         // when refused: why, a sentence for the user (UTF-8), or empty
   TimetableRow* m_pRow = nullptr;  // the row being edited
   int m_nCol = 0;                  // the column being edited
 };

@@ -17,6 +17,9 @@ void FillAircraftChoices(TimetableRow& row);
 
 // The validation callback of every row: true accepts, m_strOut then holds the text to store.
 bool ValidateCell(CellEditInfo* pInfo);
+// Why ValidateCell refuses the text (cell bytes) in the column, as a sentence for the user
+// (UTF-8): what the column takes.
+std::string CellRefusalReason(int col, const std::string& text);
 
 // One or more ASCII digits and nothing else.
 bool IsDigitsText(std::string_view text);

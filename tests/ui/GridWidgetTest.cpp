@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
 #include <QUndoStack>
@@ -186,6 +187,28 @@ class GridTest : public ::testing::Test {
     m_pGrid->Rows().m_nCurRow = row;
     m_pGrid->m_nCurCol = col;
     m_pGrid->EditCurrentCell();
+  }
+  // The cell is current with its drop-down open and focused, the text field closed.
+  void ExpectDropDownOn(int row, int col) {
+    EXPECT_EQ(m_pGrid->Rows().m_nCurRow, row);
+    EXPECT_EQ(m_pGrid->m_nCurCol, col);
+    EXPECT_FALSE(m_pGrid->m_edit.isVisible());
+    const auto* combo = qobject_cast<CInPlaceCombo*>(QApplication::focusWidget());
+    ASSERT_NE(combo, nullptr);
+    EXPECT_TRUE(combo->isVisible());
+  }
+  // The text field is open on the cell with a text the cell refused: kept, all selected, marked,
+  // the reason in its tool tip; the cell holds what it held.
+  void ExpectRefusedOn(int row, int col, const QString& typed, const char* reasonWords) {
+    EXPECT_EQ(m_pGrid->Rows().m_nCurRow, row);
+    EXPECT_EQ(m_pGrid->m_nCurCol, col);
+    const CInPlaceEdit& edit = m_pGrid->m_edit;
+    EXPECT_TRUE(edit.isVisible());
+    EXPECT_EQ(edit.text(), typed);
+    EXPECT_EQ(edit.selectedText(), typed);
+    EXPECT_TRUE(m_pGrid->HasRefusedText());
+    EXPECT_TRUE(edit.toolTip().contains(QString::fromUtf8(reasonWords))) << edit.toolTip().toStdString();
+    EXPECT_NE(edit.palette().color(QPalette::Base), QColor(255, 255, 255));
   }
   // The text editor is open on the cell, showing its stored text, all of it selected.
   void ExpectEditorOn(int row, int col) {
@@ -379,18 +402,42 @@ TEST_P(GridNavigationTest, CommitsAndOpensTheNextCell) {
   AddRows(3);
   OpenCell(c.row, c.col);
   QTest::keyClicks(&m_pGrid->m_edit, "7");
+  // Left moves the caret first; at the start of the text it goes on to the previous cell.
+  if (c.key == Qt::Key_Left) QTest::keyClick(&m_pGrid->m_edit, c.key, c.modifiers);
   QTest::keyClick(&m_pGrid->m_edit, c.key, c.modifiers);
   EXPECT_EQ(Text(c.row, c.col), "7");
-  ExpectEditorOn(c.endRow, c.endCol);
+  if (c.endCol == 6 || c.endCol == 7)
+    ExpectDropDownOn(c.endRow, c.endCol);
+  else
+    ExpectEditorOn(c.endRow, c.endCol);
+}
+
+// Tab and Shift+Tab go on from a drop-down as from a text cell; Esc there keeps the entry.
+TEST_F(GridTest, TabAndEscInADropDown) {
+  AddRows(2);
+  OpenCell(0, 5);
+  QTest::keyClick(&m_pGrid->m_edit, Qt::Key_Tab);
+  ExpectDropDownOn(0, 6);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ExpectDropDownOn(0, 7);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ExpectEditorOn(0, 8);
+  QTest::keyClick(&m_pGrid->m_edit, Qt::Key_Tab, Qt::ShiftModifier);
+  ExpectDropDownOn(0, 7);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+  ExpectDropDownOn(0, 6);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(QApplication::focusWidget() && qobject_cast<CInPlaceCombo*>(QApplication::focusWidget()));
+  EXPECT_EQ(m_pGrid->m_nCurCol, 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, GridNavigationTest,
-    ::testing::Values(NavigationCase{"TabStepsOverTheDropDowns", 0, 5, Qt::Key_Tab, {}, 0, 8},
-                      NavigationCase{"ShiftTabStepsBackOverThem", 0, 8, Qt::Key_Tab, Qt::ShiftModifier, 0, 5},
-                      NavigationCase{"BacktabToo", 0, 8, Qt::Key_Backtab, Qt::ShiftModifier, 0, 5},
-                      NavigationCase{"RightIsTab", 0, 5, Qt::Key_Right, {}, 0, 8},
-                      NavigationCase{"LeftIsShiftTab", 0, 8, Qt::Key_Left, {}, 0, 5},
+    ::testing::Values(NavigationCase{"TabReachesTheDropDowns", 0, 5, Qt::Key_Tab, {}, 0, 6},
+                      NavigationCase{"ShiftTabReachesThemBack", 0, 8, Qt::Key_Tab, Qt::ShiftModifier, 0, 7},
+                      NavigationCase{"BacktabToo", 0, 8, Qt::Key_Backtab, Qt::ShiftModifier, 0, 7},
+                      NavigationCase{"RightAtTheEndIsTab", 0, 4, Qt::Key_Right, {}, 0, 5},
+                      NavigationCase{"LeftAtTheStartIsShiftTab", 0, 5, Qt::Key_Left, {}, 0, 4},
                       NavigationCase{"TabAtTheRowEnd", 0, 14, Qt::Key_Tab, {}, 1, 1},
                       NavigationCase{"ShiftTabAtTheRowStart", 1, 1, Qt::Key_Tab, Qt::ShiftModifier, 0, 14},
                       NavigationCase{"TabInTheLastCellStays", 2, 14, Qt::Key_Tab, {}, 2, 14},
@@ -406,20 +453,54 @@ INSTANTIATE_TEST_SUITE_P(
 
 class GridRefusedTextTest : public GridTest, public ::testing::WithParamInterface<Qt::Key> {};
 
-TEST_P(GridRefusedTextTest, ReopensTheSameCellWithTheStoredTextSelected) {
+TEST_P(GridRefusedTextTest, KeepsTheRefusedTextInItsCellMarkedUntilEsc) {
   AddRows(3, WatchedValidateCell);
+  QSignalSpy said(m_pGrid, &CEditListCtrl::CellRefused);
   OpenCell(1, 2);
   QTest::keyClicks(&m_pGrid->m_edit, "2400");
   QTest::keyClick(&m_pGrid->m_edit, GetParam());
   EXPECT_EQ(Text(1, 2), "08:00");
-  ExpectEditorOn(1, 2);
+  ExpectRefusedOn(1, 2, QStringLiteral("2400"), "Время: ЧЧ:ММ");
   ASSERT_FALSE(g_calls.empty());
   EXPECT_EQ(g_calls.back().m_strIn, "2400");
+  ASSERT_GE(said.count(), 1);
+  EXPECT_TRUE(said.last().at(0).toString().startsWith(QStringLiteral("Время")));
+  // A click on another cell does not leave it either.
+  ClickCell(2, 3);
+  QApplication::processEvents();
+  ExpectRefusedOn(1, 2, QStringLiteral("2400"), "Время");
+  // Esc cancels: the cell keeps what it held.
+  QTest::keyClick(&m_pGrid->m_edit, Qt::Key_Escape);
+  EXPECT_FALSE(m_pGrid->HasRefusedText());
+  EXPECT_FALSE(m_pGrid->m_edit.isVisible());
+  EXPECT_EQ(Text(1, 2), "08:00");
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, GridRefusedTextTest,
                          ::testing::Values(Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Up,
-                                           Qt::Key_Down, Qt::Key_Left, Qt::Key_Right));
+                                           Qt::Key_Down, Qt::Key_Right));
+
+// Each column says what it takes; the focus leaving for another window keeps the refused text.
+TEST_F(GridTest, ARefusedTextSaysWhatTheColumnTakesAndSurvivesTheFocusLeaving) {
+  AddRows(2, WatchedValidateCell);
+  const struct {
+    int col;
+    const char* typed;
+    const char* words;
+  } cases[] = {{1, "8", "Дни: цифры от 1 до 7"},   {4, "abc", "Номер рейса"},
+               {5, "5000", "Высота: число от 10"}, {8, "XXXX", "нет в списке аэропортов"},
+               {8, "ГГЕЕ", "латинскими буквами"},  {14, "", "Пустое значение"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    OpenCell(0, c.col);
+    m_pGrid->m_edit.setText(QString::fromUtf8(c.typed));
+    m_pOutside->setFocus();
+    QApplication::processEvents();
+    ExpectRefusedOn(0, c.col, QString::fromUtf8(c.typed), c.words);
+    QTest::keyClick(&m_pGrid->m_edit, Qt::Key_Escape);
+    EXPECT_FALSE(m_pGrid->HasRefusedText());
+  }
+}
 
 TEST_F(GridTest, AnAcceptedTimeIsStoredInItsNormalForm) {
   AddRows(2, WatchedValidateCell);
@@ -571,25 +652,30 @@ TEST_F(GridTest, TheOpenedListDropsBelowTheCellOrAboveItWhereTheScreenEnds) {
   }
 }
 
-TEST_F(GridTest, DeleteWhileEditingCommitsFirstAndNeverEditsTheField) {
+TEST_F(GridTest, DeleteInAnOpenFieldDeletesTextAndTheRowOnlyWhenNoFieldIsOpen) {
   AddRows(3);
   // The frame's Delete key deletes the current row.
   QAction deleteRow(&m_window);
   deleteRow.setShortcut(Qt::Key_Delete);
   m_window.addAction(&deleteRow);
   QObject::connect(&deleteRow, &QAction::triggered, [this] { m_pGrid->DeleteCurrentRow(); });
-  TimetableRow* edited = &Row(1);
   OpenCell(1, 4);
-  QTest::keyClicks(&m_pGrid->m_edit, "55");
-  m_pGrid->m_edit.selectAll();
+  QTest::keyClicks(&m_pGrid->m_edit, "557");
+  QTest::keyClick(&m_pGrid->m_edit, Qt::Key_Home);
   QTest::keyClick(&m_pGrid->m_edit, Qt::Key_Delete);
-  ASSERT_EQ(g_calls.size(), 1u);
-  EXPECT_EQ(g_calls[0].m_strIn, "55");
-  EXPECT_EQ(g_calls[0].m_pRow, edited);
-  EXPECT_EQ(g_callItemCounts[0], 3);  // committed while the row was still there
+  QTest::keyClick(&m_pGrid->m_edit, Qt::Key_End);
+  QTest::keyClick(&m_pGrid->m_edit, Qt::Key_Left);
+  QTest::keyClick(&m_pGrid->m_edit, Qt::Key_Backspace);
+  EXPECT_EQ(m_pGrid->m_edit.text(), "7");
+  EXPECT_EQ(m_pGrid->GetItemCount(), 3);
+  EXPECT_TRUE(m_pGrid->m_edit.isVisible());
+  // With the field closed Delete is the frame's again.
+  QTest::keyClick(&m_pGrid->m_edit, Qt::Key_Return);
+  EXPECT_EQ(Text(1, 4), "7");
+  m_pGrid->CloseEditors();
+  m_pGrid->setFocus();
+  QTest::keyClick(m_pGrid, Qt::Key_Delete);
   EXPECT_EQ(m_pGrid->GetItemCount(), 2);
-  EXPECT_FALSE(m_pGrid->m_edit.isVisible());
-  EXPECT_EQ(Text(1, 0), "2");
 }
 
 TEST_F(GridTest, EmptyingTheGridWithAnOpenEditorLosesNothingAndCrashesNothing) {
@@ -993,21 +1079,18 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Backtab", Qt::Key_Backtab, Qt::ShiftModifier, GM_PREV_CELL},
                       KeyCase{"Return", Qt::Key_Return, {}, GM_ENTER},
                       KeyCase{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, GM_ENTER},
-                      KeyCase{"Left", Qt::Key_Left, {}, GM_PREV_CELL},
-                      KeyCase{"Right", Qt::Key_Right, {}, GM_NEXT_CELL},
                       KeyCase{"Up", Qt::Key_Up, {}, GM_PREV_ROW},
-                      KeyCase{"Down", Qt::Key_Down, {}, GM_NEXT_ROW}, KeyCase{"Home", Qt::Key_Home, {}, 0},
-                      KeyCase{"End", Qt::Key_End, {}, 0}, KeyCase{"Delete", Qt::Key_Delete, {}, 0},
-                      KeyCase{"Insert", Qt::Key_Insert, {}, 0}, KeyCase{"Escape", Qt::Key_Escape, {}, 0},
-                      // Shift and Ctrl change nothing but Tab's direction.
+                      KeyCase{"Down", Qt::Key_Down, {}, GM_NEXT_ROW},
+                      KeyCase{"Insert", Qt::Key_Insert, {}, 0},
+                      // Shift and Ctrl change nothing but Tab's direction; Ctrl with an arrow goes
+                      // to the next cell wherever the caret is.
                       KeyCase{"CtrlTab", Qt::Key_Tab, Qt::ControlModifier, GM_NEXT_CELL},
                       KeyCase{"CtrlShiftTab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier,
                               GM_PREV_CELL},
-                      KeyCase{"ShiftLeft", Qt::Key_Left, Qt::ShiftModifier, GM_PREV_CELL},
                       KeyCase{"CtrlRight", Qt::Key_Right, Qt::ControlModifier, GM_NEXT_CELL},
+                      KeyCase{"CtrlLeft", Qt::Key_Left, Qt::ControlModifier, GM_PREV_CELL},
                       KeyCase{"ShiftReturn", Qt::Key_Return, Qt::ShiftModifier, GM_ENTER},
                       KeyCase{"CtrlDown", Qt::Key_Down, Qt::ControlModifier, GM_NEXT_ROW},
-                      KeyCase{"ShiftHome", Qt::Key_Home, Qt::ShiftModifier, 0},
                       KeyCase{"CtrlA", Qt::Key_A, Qt::ControlModifier, 0},
                       // With Alt held a key is the system's (menus, window switching): the field
                       // neither moves nor types.
@@ -1017,6 +1100,46 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"AltLetter", Qt::Key_A, Qt::AltModifier, 0},
                       KeyCase{"AltDigit", Qt::Key_5, Qt::AltModifier, 0}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+// The keys that edit inside the field: caret, selection and Delete; Left at the start and Right at
+// the end go on to the neighbouring cell; Esc puts the text back and closes.
+TEST_F(InPlaceEditTest, HomeEndArrowsAndDeleteEditTheFieldAndEscCancels) {
+  const struct {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int caretBefore;
+    const char* text;
+    int caret;
+    int message;
+  } cases[] = {
+      {"Left", Qt::Key_Left, {}, 2, "0730", 1, 0},
+      {"Right", Qt::Key_Right, {}, 2, "0730", 3, 0},
+      {"Home", Qt::Key_Home, {}, 2, "0730", 0, 0},
+      {"End", Qt::Key_End, {}, 2, "0730", 4, 0},
+      {"Delete", Qt::Key_Delete, {}, 2, "070", 2, 0},
+      {"ShiftHomeSelects", Qt::Key_Home, Qt::ShiftModifier, 2, "0730", 0, 0},
+      {"LeftAtTheStart", Qt::Key_Left, {}, 0, "0730", 0, GM_PREV_CELL},
+      {"RightAtTheEnd", Qt::Key_Right, {}, 4, "0730", 4, GM_NEXT_CELL},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_parent.m_codes.clear();
+    m_edit.SetData("0730");
+    m_edit.setCursorPosition(c.caretBefore);
+    QTest::keyClick(&m_edit, c.key, c.modifiers);
+    EXPECT_EQ(m_edit.text(), c.text);
+    EXPECT_EQ(m_edit.cursorPosition(), c.caret);
+    EXPECT_EQ(m_parent.m_codes, c.message ? std::vector<int>{c.message} : std::vector<int>{});
+  }
+  m_parent.m_codes.clear();
+  m_edit.SetData("0730");
+  QTest::keyClicks(&m_edit, "12");
+  QTest::keyClick(&m_edit, Qt::Key_Escape);
+  EXPECT_EQ(m_edit.text(), "0730");
+  EXPECT_FALSE(m_edit.isVisible());
+  EXPECT_EQ(m_parent.m_codes, std::vector<int>{GM_EDIT_CANCELLED});
+}
 
 TEST_F(InPlaceEditTest, TypedCharactersAndBackspaceEditAsUsual) {
   m_edit.SetData("");
@@ -1351,8 +1474,12 @@ TEST_F(GridTest, AFiveDigitFlightNumberCanBeTypedAndNothingTypedIsDropped) {
     EXPECT_EQ(m_pGrid->m_edit.text().toStdString(), c.typed);  // every character is in the field
     QTest::keyClick(&m_pGrid->m_edit, Qt::Key_Return);
     EXPECT_EQ(Text(0, 4), c.stored);
-    // A refused number reopens the cell with what it holds.
-    EXPECT_EQ(m_pGrid->m_edit.text().toStdString(), c.stored);
+    // A refused number stays in the field; Esc gives the cell back what it holds.
+    if (c.typed != c.stored) {
+      EXPECT_EQ(m_pGrid->m_edit.text().toStdString(), c.typed);
+      QTest::keyClick(&m_pGrid->m_edit, Qt::Key_Escape);
+      EXPECT_FALSE(m_pGrid->HasRefusedText());
+    }
     m_pOutside->setFocus();
   }
 }

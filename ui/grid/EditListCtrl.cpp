@@ -223,6 +223,16 @@ void CEditListCtrl::EditCurrentCell() {
         m_edit.show();
       }
       m_edit.SetData(pRow->m_cells[nCol].GetText().c_str());
+      if (m_refused.m_nRow == nRow && m_refused.m_nCol == nCol) {
+        // The refused text stays in its cell, marked, with the reason at hand.
+        m_edit.setText(m_refused.m_strText);
+        m_edit.selectAll();
+        m_edit.SetBackColor(QColor(255, 215, 215));
+        m_edit.setToolTip(m_refused.m_strReason);
+      } else {
+        m_edit.SetBackColor(QColor(255, 255, 255));
+        m_edit.setToolTip(QString());
+      }
       m_pActiveEditor = &m_edit;
     } else {
       OpenCombo(rect, pRow->m_cells[nCol]);
@@ -260,8 +270,33 @@ void CEditListCtrl::OpenCombo(const QRect& rect, GridCell& cell) {
 bool CEditListCtrl::CommitText() {
   // A character that the cell's code page cannot hold is refused like any other refused text.
   std::string text;
-  if (!QStringToCellText(m_edit.text(), text)) return false;
-  return CommitCellText(m_rows.m_nCurRow, m_nCurCol, text);
+  if (!QStringToCellText(m_edit.text(), text)) {
+    Refused(QStringLiteral("В тексте есть знак, которого нет в кодировке файлов расписания (Windows-1251)"));
+    return false;
+  }
+  if (!CommitCellText(m_rows.m_nCurRow, m_nCurCol, text)) {
+    Refused(QString::fromStdString(m_strLastRefusal));
+    return false;
+  }
+  if (m_refused.m_nRow == m_rows.m_nCurRow && m_refused.m_nCol == m_nCurCol) m_refused = {};
+  return true;
+}
+
+void CEditListCtrl::Refused(const QString& reason) {
+  m_refused = {m_rows.m_nCurRow, m_nCurCol, m_edit.text(),
+               reason.isEmpty() ? QStringLiteral("Значение не принимается") : reason};
+  emit CellRefused(m_refused.m_strReason);
+}
+
+void CEditListCtrl::ReturnToRefusedCell() {
+  if (!HasRefusedText() || m_edit.isVisible() || QApplication::activeModalWidget()) return;
+  if (!m_rows.GetRowAt(m_refused.m_nRow)) {
+    m_refused = {};
+    return;
+  }
+  m_rows.m_nCurRow = m_refused.m_nRow;
+  m_nCurCol = m_refused.m_nCol;
+  EditCurrentCell();
 }
 
 bool CEditListCtrl::CommitCellText(int nRow, int nCol, const std::string& text) {
@@ -275,7 +310,10 @@ bool CEditListCtrl::CommitCellText(int nRow, int nCol, const std::string& text) 
     info.m_strIn = text;
     info.m_pRow = pRow;
     info.m_nCol = nCol;
-    if (!pRow->m_pfnValidate(&info)) return false;
+    if (!pRow->m_pfnValidate(&info)) {
+      m_strLastRefusal = info.m_strReason;
+      return false;
+    }
     cell.SetText(info.m_strOut);
   } else {
     cell.SetText(text);
@@ -342,6 +380,7 @@ void CEditListCtrl::OnRowAboutToBeRemoved(int nIndex) {
 }
 
 void CEditListCtrl::OnRowRemoved(int nIndex) {
+  m_refused = {};
   m_model.RowRemoved();
   m_bRowsChanging = false;
   m_undo.RowDeleted(nIndex, m_removing);
@@ -358,6 +397,7 @@ void CEditListCtrl::OnAboutToReset() {
 }
 
 void CEditListCtrl::OnReset() {
+  m_refused = {};
   m_model.Reset();
   m_bRowsChanging = false;
   // Every item went: what the stack remembers belongs to rows that are no more.
@@ -460,6 +500,9 @@ int CEditListCtrl::OnGridMessage(int nCode, QObject* pParam) {
     case GM_EDIT_CLOSED:
       OnEditClosed();
       break;
+    case GM_EDIT_CANCELLED:
+      m_refused = {};
+      break;
     case GM_COMBO_CLOSED:
       OnComboClosed(qobject_cast<CInPlaceCombo*>(pParam));
       break;
@@ -483,7 +526,13 @@ int CEditListCtrl::OnGridMessage(int nCode, QObject* pParam) {
 }
 
 void CEditListCtrl::OnEditClosed() {
-  if (CommitText() && m_nCurCol == COL_AIRPORT_CELL) m_bRepaintPending = true;
+  if (CommitText()) {
+    if (m_nCurCol == COL_AIRPORT_CELL) m_bRepaintPending = true;
+    return;
+  }
+  // The focus went elsewhere with a refused text: the field comes back to its cell with it.
+  QMetaObject::invokeMethod(
+      this, [this] { ReturnToRefusedCell(); }, Qt::QueuedConnection);
 }
 
 void CEditListCtrl::OnComboClosed(CInPlaceCombo* pCombo) {
@@ -507,43 +556,47 @@ void CEditListCtrl::OnComboClosed(CInPlaceCombo* pCombo) {
   m_undo.CellEdited(nRow, m_nCurCol, before, *pRow);
 }
 
+bool CEditListCtrl::CommitCurrent() {
+  // A drop-down has stored its choice when it closed; only a text cell commits the field.
+  return CellType(m_rows.m_nCurRow, m_nCurCol) == CELL_COMBO || CommitText();
+}
+
 void CEditListCtrl::OnNextCell() {
   HideActiveEditor();
-  if (CommitText()) {
+  // Every column takes its turn, the drop-downs too.
+  if (CommitCurrent()) {
     if (m_nCurCol < LAST_EDIT_COLUMN) {
       ++m_nCurCol;
     } else if (m_rows.m_nCurRow < m_rows.GetItemCount() - 1) {
       ++m_rows.m_nCurRow;
       m_nCurCol = FIRST_EDIT_COLUMN;
     }
-    while (m_nCurCol < LAST_EDIT_COLUMN && CellType(m_rows.m_nCurRow, m_nCurCol) == CELL_COMBO) ++m_nCurCol;
   }
   EditCurrentCell();
 }
 
 void CEditListCtrl::OnPrevCell() {
   HideActiveEditor();
-  if (CommitText()) {
+  if (CommitCurrent()) {
     if (m_nCurCol > FIRST_EDIT_COLUMN) {
       --m_nCurCol;
     } else if (m_rows.m_nCurRow > 0) {
       --m_rows.m_nCurRow;
       m_nCurCol = LAST_EDIT_COLUMN;
     }
-    while (m_nCurCol > FIRST_EDIT_COLUMN && CellType(m_rows.m_nCurRow, m_nCurCol) == CELL_COMBO) --m_nCurCol;
   }
   EditCurrentCell();
 }
 
 void CEditListCtrl::OnNextRow() {
   HideActiveEditor();
-  if (m_rows.m_nCurRow < m_rows.GetItemCount() - 1 && CommitText()) ++m_rows.m_nCurRow;
+  if (m_rows.m_nCurRow < m_rows.GetItemCount() - 1 && CommitCurrent()) ++m_rows.m_nCurRow;
   EditCurrentCell();
 }
 
 void CEditListCtrl::OnPrevRow() {
   HideActiveEditor();
-  if (m_rows.m_nCurRow > 0 && CommitText()) --m_rows.m_nCurRow;
+  if (m_rows.m_nCurRow > 0 && CommitCurrent()) --m_rows.m_nCurRow;
   EditCurrentCell();
 }
 
@@ -552,6 +605,11 @@ void CEditListCtrl::OnClick(const QModelIndex& index) {
   // A click normally took the focus already, so the open editor has committed at its own cell;
   // a click that did not (one made by a program) must not let it commit into the new one.
   CloseEditors();
+  // A refused text keeps its cell until it is corrected or cancelled.
+  if (HasRefusedText() && m_rows.GetRowAt(m_refused.m_nRow)) {
+    ReturnToRefusedCell();
+    return;
+  }
   m_rows.m_nCurRow = index.row();
   m_nCurCol = index.column();
   EditCurrentCell();

@@ -47,9 +47,16 @@ class CEditListCtrl : public CSortListCtrl, public CGridRowObserver {
   void EditCurrentCell();
   // Stores the text editor's text in the current cell through the row's callback; false if refused.
   bool CommitText();
-  // Stores a text in a cell as a finished edit does: through the row's callback, false if refused.
-  // Every change of a cell's text goes through here, whoever makes it.
+  // Commits the current cell's open text field (a drop-down has stored its choice already).
+  bool CommitCurrent();
+  // Stores a text in a cell as a finished edit does: through the row's callback, false if refused
+  // (LastRefusal then says why). Every change of a cell's text goes through here, whoever makes it.
   bool CommitCellText(int nRow, int nCol, const std::string& text);
+  // Why the last refused commit was refused (UTF-8; empty when the callback gave no reason).
+  const std::string& LastRefusal() const { return m_strLastRefusal; }
+  // True while the text field holds a text its cell refused: it stays open on that cell, marked,
+  // until the text is corrected or the edit is cancelled with Esc.
+  bool HasRefusedText() const { return m_refused.m_nRow >= 0; }
   // Makes the cell current, selects its row, shows it and opens its editor.
   void SelectCell(int nRow, int nCol);
   // The selected rows in ascending order, or the current row when none is selected.
@@ -83,6 +90,10 @@ class CEditListCtrl : public CSortListCtrl, public CGridRowObserver {
   std::map<int, CInPlaceCombo*> m_mapCombos;  // one drop-down per column, created on first use
   CInPlaceEdit* m_pActiveEditor = nullptr;    // the editor to hide before scrolling or moving
   bool m_bRepaintPending = false;             // repaint everything when the next editor opens
+
+ signals:
+  // A text typed into a cell was refused: why, a sentence for the user.
+  void CellRefused(const QString& reason);
 
  protected:
   // Columns, styles and owner drawing, after the base set-up.
@@ -152,6 +163,19 @@ class CEditListCtrl : public CSortListCtrl, public CGridRowObserver {
   void DrawCell(QPainter* pDC, const QRect& rect, const QModelIndex& index) const;
   // Moves the list's own current index onto the grid's current cell.
   void SyncCurrentIndex();
+
+  // A refused text and where: the field reopens there with it.
+  struct RefusedText {
+    int m_nRow = -1, m_nCol = -1;
+    QString m_strText;
+    QString m_strReason;
+  };
+  // Remembers the field's text as refused at the current cell and tells the window why.
+  void Refused(const QString& reason);
+  // Opens the field again on the refused cell with the refused text, unless a dialog is up.
+  void ReturnToRefusedCell();
+  RefusedText m_refused;
+  std::string m_strLastRefusal;
 
   CGridRowList m_rows;              // the items, each owning its record
   CTimetableModel m_model{m_rows};  // the rows as the view sees them

@@ -13,13 +13,14 @@
 
 // Codes of the grid messages.
 enum : int {
-  GM_EDIT_CLOSED = 0x857,   // the text editor lost the focus: commit it
-  GM_COMBO_CLOSED = 0x859,  // a drop-down closed: store its entry (parameter = the drop-down)
-  GM_NEXT_CELL = 0x85A,     // Tab or Right arrow in the text editor
-  GM_PREV_CELL = 0x85B,     // Shift+Tab or Left arrow in the text editor
-  GM_ENTER = 0x85C,         // Enter in the text editor
-  GM_PREV_ROW = 0x85F,      // Up arrow in the text editor
-  GM_NEXT_ROW = 0x860,      // Down arrow in the text editor
+  GM_EDIT_CLOSED = 0x857,     // the text editor lost the focus: commit it
+  GM_EDIT_CANCELLED = 0x858,  // Esc in the text editor: it closed, nothing to commit
+  GM_COMBO_CLOSED = 0x859,    // a drop-down closed: store its entry (parameter = the drop-down)
+  GM_NEXT_CELL = 0x85A,       // Tab or Right arrow in the text editor
+  GM_PREV_CELL = 0x85B,       // Shift+Tab or Left arrow in the text editor
+  GM_ENTER = 0x85C,           // Enter in the text editor
+  GM_PREV_ROW = 0x85F,        // Up arrow in the text editor
+  GM_NEXT_ROW = 0x860,        // Down arrow in the text editor
 };
 
 // The dialog-code answer of a control that wants every key (Tab, Enter, Escape, the arrows).

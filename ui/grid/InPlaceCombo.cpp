@@ -108,6 +108,22 @@ bool CInPlaceCombo::event(QEvent* pEvent) {
 
 void CInPlaceCombo::keyPressEvent(QKeyEvent* pEvent) {
   const int nKey = pEvent->key();
+  if (nKey == Qt::Key_Tab || nKey == Qt::Key_Backtab) {
+    // Tab goes on through the row as in the text cells: the choice is stored, the next cell opens.
+    const bool bBack = nKey == Qt::Key_Backtab || (pEvent->modifiers() & Qt::ShiftModifier);
+    QWidget* pParent = parentWidget();
+    OnCloseUp();
+    if (pParent) SendGridMessage(pParent, bBack ? GM_PREV_CELL : GM_NEXT_CELL);
+    pEvent->accept();
+    return;
+  }
+  if (nKey == Qt::Key_Escape && !IsListOpen()) {
+    // Esc cancels: the entry the cell had stays.
+    setCurrentIndex(m_nOpenedIndex);
+    OnCloseUp();
+    pEvent->accept();
+    return;
+  }
   if (nKey == Qt::Key_Return || nKey == Qt::Key_Enter) HideSelf();
   const bool bAlt = pEvent->modifiers() & Qt::AltModifier;
   if (nKey == Qt::Key_Up && bAlt) {
@@ -130,6 +146,11 @@ void CInPlaceCombo::focusOutEvent(QFocusEvent* pEvent) {
   // The opened list takes the focus only while it is open; the drop-down goes on.
   if (pEvent->reason() == Qt::PopupFocusReason || IsListOpen()) return;
   OnCloseUp();
+}
+
+void CInPlaceCombo::showEvent(QShowEvent* pEvent) {
+  m_nOpenedIndex = currentIndex();
+  QComboBox::showEvent(pEvent);
 }
 
 void CInPlaceCombo::OnCloseUp() {

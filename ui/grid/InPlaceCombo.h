@@ -68,5 +68,7 @@ class CInPlaceCombo : public QComboBox {
   // The close-up whose report waits for the choice of the just closed list, if it is still due.
   void FinishCloseUp();
 
+  void showEvent(QShowEvent* pEvent) override;
+  int m_nOpenedIndex = -1;     // the entry chosen when the drop-down opened (Esc goes back to it)
   bool m_bCloseUpDue = false;  // the list was closed and the close-up is not yet reported
 };

@@ -45,6 +45,15 @@ bool IsCharacterInput(const QKeyEvent& event) {
   return !text.isEmpty() && text.at(0).isPrint();
 }
 
+// True for the keys that move the caret or delete inside the field: Delete, Home, End, Left and
+// Right, alone or with Shift (which selects).
+bool IsFieldKey(const QKeyEvent& event) {
+  const int key = event.key();
+  if ((event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) != Qt::NoModifier) return false;
+  return key == Qt::Key_Delete || key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_Left ||
+         key == Qt::Key_Right;
+}
+
 // True for a key pressed with Alt and without Ctrl: a system key (menu mnemonics, window
 // switching), which the field neither maps nor types. Ctrl+Alt is AltGr and types as usual.
 bool IsSystemKey(const QKeyEvent& event) {
@@ -111,9 +120,9 @@ unsigned CInPlaceEdit::OnGetDlgCode() const {
   return DLGC_WANTALLKEYS;
 }
 
-void CInPlaceEdit::OnKeyDown(int nKey, Qt::KeyboardModifiers modifiers) {
+bool CInPlaceEdit::OnKeyDown(int nKey, Qt::KeyboardModifiers modifiers) {
   QWidget* pParent = parentWidget();
-  if (!pParent) return;
+  if (!pParent) return false;
   int nMessage = 0;
   switch (nKey) {
     case Qt::Key_Tab:
@@ -127,9 +136,15 @@ void CInPlaceEdit::OnKeyDown(int nKey, Qt::KeyboardModifiers modifiers) {
       nMessage = GM_ENTER;
       break;
     case Qt::Key_Left:
+      if (modifiers & Qt::ShiftModifier) return false;
       nMessage = GM_PREV_CELL;
       break;
     case Qt::Key_Right:
+      // Right moves the caret; past the end of the text it goes to the next cell.
+      // (With Ctrl it goes wherever the caret is.)
+      if (!(modifiers & Qt::ControlModifier) &&
+          (hasSelectedText() || cursorPosition() < text().size() || (modifiers & Qt::ShiftModifier)))
+        return false;
       nMessage = GM_NEXT_CELL;
       break;
     case Qt::Key_Up:
@@ -139,9 +154,10 @@ void CInPlaceEdit::OnKeyDown(int nKey, Qt::KeyboardModifiers modifiers) {
       nMessage = GM_NEXT_ROW;
       break;
     default:
-      return;
+      return false;
   }
   SendGridMessage(pParent, nMessage);
+  return true;
 }
 
 void CInPlaceEdit::OnKillFocus(QWidget* /*pNewWnd*/) {
@@ -154,12 +170,18 @@ void CInPlaceEdit::EndEdit() {
 }
 
 void CInPlaceEdit::OnClose() {
-  if (QWidget* pParent = parentWidget()) SendGridMessage(pParent, GM_EDIT_CLOSED);
+  if (QWidget* pParent = parentWidget())
+    SendGridMessage(pParent, m_bCancelling ? GM_EDIT_CANCELLED : GM_EDIT_CLOSED);
 }
 
 bool CInPlaceEdit::event(QEvent* pEvent) {
   if (pEvent->type() == QEvent::ShortcutOverride) {
-    // The field edits nothing on key-downs, so the program's shortcuts (Delete, Insert, ...) win.
+    // The keys that edit inside the field are the field's; the program's other shortcuts
+    // (Insert, Ctrl+S, ...) win.
+    if (IsFieldKey(*static_cast<QKeyEvent*>(pEvent))) {
+      pEvent->accept();
+      return true;
+    }
     pEvent->ignore();
     return false;
   }
@@ -176,9 +198,26 @@ bool CInPlaceEdit::event(QEvent* pEvent) {
 void CInPlaceEdit::keyPressEvent(QKeyEvent* pEvent) {
   pEvent->accept();
   if (IsSystemKey(*pEvent)) return;
-  OnKeyDown(pEvent->key(), pEvent->modifiers());
-  // Key-downs never move the caret or delete inside the field; only character input edits it.
-  if (IsCharacterInput(*pEvent)) QLineEdit::keyPressEvent(pEvent);
+  if (pEvent->key() == Qt::Key_Escape && pEvent->modifiers() == Qt::NoModifier) {
+    // Esc cancels the edit: the cell keeps what it held, the field closes.
+    InitText();
+    m_bCancelling = true;
+    if (QWidget* pParent = parentWidget(); pParent && hasFocus()) pParent->setFocus(Qt::OtherFocusReason);
+    if (isVisible()) EndEdit();
+    m_bCancelling = false;
+    return;
+  }
+  const bool bAtStart = !hasSelectedText() && cursorPosition() == 0;
+  const bool bField = IsFieldKey(*pEvent);
+  // Left at the start of the text goes to the previous cell; elsewhere it moves the caret.
+  // A key that went to the grid is done with: the field may be open on another cell by now.
+  if ((pEvent->key() != Qt::Key_Left || bAtStart || (pEvent->modifiers() & Qt::ControlModifier)) &&
+      OnKeyDown(pEvent->key(), pEvent->modifiers()))
+    return;
+  if (!isVisible()) return;
+  // Character input and the keys that move the caret or delete edit the field.
+  if (IsCharacterInput(*pEvent) || (bField && !(pEvent->key() == Qt::Key_Left && bAtStart)))
+    QLineEdit::keyPressEvent(pEvent);
   pEvent->accept();
 }
 

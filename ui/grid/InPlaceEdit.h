@@ -50,7 +50,8 @@ class Q_DECL_EXPORT CInPlaceEdit : public QLineEdit {
   // The keys this field wants: all of them, so no dialog takes Tab, Enter or the arrows.
   unsigned OnGetDlgCode() const;
   // Maps Tab, Shift+Tab, Enter and the arrows to grid messages for the parent window.
-  void OnKeyDown(int nKey, Qt::KeyboardModifiers modifiers);
+  // Sends the key's message to the grid; false when the key has none here.
+  bool OnKeyDown(int nKey, Qt::KeyboardModifiers modifiers);
   // After the usual focus-loss handling: OnClose, then the field hides itself.
   void OnKillFocus(QWidget* pNewWnd);
 
@@ -67,5 +68,6 @@ class Q_DECL_EXPORT CInPlaceEdit : public QLineEdit {
   // Puts the background brush into the field's palette.
   void ApplyBackColor();
 
-  bool m_bCreated = false;  // Create has run
+  bool m_bCreated = false;     // Create has run
+  bool m_bCancelling = false;  // Esc: the field closes without its text being committed
 };

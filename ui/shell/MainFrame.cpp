@@ -292,6 +292,9 @@ void CMainFrame::CreateGridPanel() {
   m_registry.Register(TIMETABLE_GRID_KEY, m_pGridPanel->GridRows());
   m_view.SetFrameRegistry(&m_registry);
   m_pTools->Attach(m_pGridPanel->Grid());
+  // A refused cell says why in the status bar too.
+  connect(&m_pGridPanel->Grid(), &CEditListCtrl::CellRefused, this,
+          [this](const QString& reason) { statusBar()->showMessage(reason, 20000); });
   QAction* plans = m_actions.at(ID_VIEW_PLANS);
   CPlansView* view = m_pTools->PlansView();
   connect(plans, &QAction::toggled, view, &QWidget::setVisible);
