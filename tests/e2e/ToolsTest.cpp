@@ -148,6 +148,25 @@ TEST_F(ToolsTest, FindingsFollowTheirRowsThroughASortAndADelete) {
   everyFindingGoesToItsRow("delete");
 }
 
+// The findings stay true after every change: a typed edit, an undo and a redo.
+TEST_F(ToolsTest, FindingsFollowEditsUndoAndRedo) {
+  LoadDemo("UUDD", kReusedNumbers);
+  Frame().Action(ID_CHECK_TIMETABLE)->trigger();
+  QTreeWidget* list = Tools().CheckPanel()->List();
+  ASSERT_EQ(list->topLevelItemCount(), 4);
+  int row = 0;
+  while (Grid().Rows().GetRowAt(row)->m_strNumber != "20") ++row;
+  ASSERT_TRUE(Grid().CommitCellText(row, COL_FLIGHT_OUT, "9102"));
+  QApplication::processEvents();
+  EXPECT_EQ(list->topLevelItemCount(), 3);
+  Grid().Undo().Stack().undo();
+  QApplication::processEvents();
+  EXPECT_EQ(list->topLevelItemCount(), 4);
+  Grid().Undo().Stack().redo();
+  QApplication::processEvents();
+  EXPECT_EQ(list->topLevelItemCount(), 3);
+}
+
 TEST_F(ToolsTest, RowsBrokenOnPurposeGiveEachKindOfFindingOnce) {
   LoadDemo("UUEE");
   Frame().resize(1400, 900);
@@ -235,10 +254,11 @@ TEST_F(ToolsTest, ArrivalTimesGoThroughTheCellCommitOfTheSelectedRow) {
   EXPECT_EQ(CellText(0, COL_ARR_OUT), expected.m_strArrOut);
   EXPECT_EQ(CellText(0, COL_ARR_RET), expected.m_strArrRet);
   EXPECT_EQ(CellText(1, COL_ARR_OUT), otherRow);
-  // One commit per arrival cell (the open editor of the flight number committed its own cell).
+  // One change per arrival cell (the open editor of the flight number committed its own cell as it
+  // was, which changes nothing).
   std::vector<int> columns;
   for (const QList<QVariant>& change : changes) columns.push_back(change.at(0).toModelIndex().column());
-  EXPECT_EQ(columns, (std::vector<int>{COL_FLIGHT_OUT, COL_ARR_OUT, COL_ARR_RET}));
+  EXPECT_EQ(columns, (std::vector<int>{COL_ARR_OUT, COL_ARR_RET}));
   EXPECT_TRUE(m_platform.CallsOf("message").empty());
   // Five-minute steps.
   EXPECT_EQ(expected.m_strArrOut.back() == '0' || expected.m_strArrOut.back() == '5', true);

@@ -1484,6 +1484,30 @@ TEST_F(GridTest, AFiveDigitFlightNumberCanBeTypedAndNothingTypedIsDropped) {
   }
 }
 
+// The arrow on a column title shows only while the rows are in that column's order.
+TEST_F(GridTest, TheSortArrowShowsOnlyWhileTheRowsAreInItsOrder) {
+  for (const char* flight : {"30", "10", "20"}) m_pGrid->AppendRow(MakeRow(AcceptAll, flight));
+  m_pGrid->SortByColumn(4);
+  QApplication::processEvents();
+  EXPECT_EQ(m_pGrid->SortArrowColumn(), 4);
+  m_pGrid->Undo().Stack().undo();  // the order before the sort
+  QApplication::processEvents();
+  EXPECT_EQ(m_pGrid->SortArrowColumn(), -1);
+  m_pGrid->SortByColumn(4);
+  QApplication::processEvents();
+  ASSERT_TRUE(m_pGrid->CommitCellText(2, 4, "15"));  // out of order now
+  QApplication::processEvents();
+  EXPECT_EQ(m_pGrid->SortArrowColumn(), -1);
+  m_pGrid->SortByColumn(4);
+  QApplication::processEvents();
+  ASSERT_TRUE(m_pGrid->CommitCellText(0, 1, "1"));  // another column: still in order
+  QApplication::processEvents();
+  EXPECT_EQ(m_pGrid->SortArrowColumn(), 4);
+  m_pGrid->FreeAllRows();
+  m_pGrid->DeleteAllItems();
+  EXPECT_EQ(m_pGrid->SortArrowColumn(), -1);
+}
+
 TEST_F(GridTest, UndoAndRedoTakeBackEveryEditInsertDeleteAndSortInTurn) {
   for (const char* flight : {"30", "10", "20"}) m_pGrid->AppendRow(MakeRow(AcceptAll, flight));
   QUndoStack& stack = m_pGrid->Undo().Stack();

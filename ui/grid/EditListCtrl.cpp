@@ -318,6 +318,13 @@ bool CEditListCtrl::CommitCellText(int nRow, int nCol, const std::string& text) 
   } else {
     cell.SetText(text);
   }
+  // A text committed as it was changes nothing: no repaint, no recount, no undo step.
+  bool changed = false;
+  for (int col = 0; col < TIMETABLE_COLUMNS && !changed; ++col) {
+    changed = before.m_cells[col].m_items != pRow->m_cells[col].m_items ||
+              before.m_cells[col].m_nIndex != pRow->m_cells[col].m_nIndex;
+  }
+  if (!changed) return true;
   m_model.CellChanged(nRow, nCol);
   m_undo.CellEdited(nRow, nCol, before, *pRow);
   return true;

@@ -35,6 +35,39 @@ void CSortListCtrl::CreateList() {
 void CSortListCtrl::SetItemModel(CSortableItemModel* pModel) {
   m_pItemModel = pModel;
   setModel(pModel);
+  if (!pModel) return;
+  connect(pModel, &QAbstractItemModel::modelReset, this, [this] {
+    if (m_bSortingNow) return;
+    // A new set of rows (or the rows put back in another order) is in no sorted order.
+    m_sort.m_nSortColumn = -1;
+    m_header->SetSortArrow(-1, true);
+  });
+  const auto check = [this] {
+    if (m_bOrderCheckDue || m_sort.m_nSortColumn < 0) return;
+    m_bOrderCheckDue = true;
+    QMetaObject::invokeMethod(this, &CSortListCtrl::CheckSortOrder, Qt::QueuedConnection);
+  };
+  connect(pModel, &QAbstractItemModel::dataChanged, this, check);
+  connect(pModel, &QAbstractItemModel::rowsInserted, this, check);
+  connect(pModel, &QAbstractItemModel::layoutChanged, this, check);
+}
+
+int CSortListCtrl::SortArrowColumn() const {
+  return m_sort.m_nSortColumn;
+}
+
+void CSortListCtrl::CheckSortOrder() {
+  m_bOrderCheckDue = false;
+  if (!m_pItemModel || m_sort.m_nSortColumn < 0) return;
+  m_sort.m_pList = this;
+  const int rows = m_pItemModel->rowCount();
+  for (int i = 1; i < rows; ++i) {
+    if (Compare(i - 1, i, &m_sort) > 0) {
+      m_sort.m_nSortColumn = -1;
+      m_header->SetSortArrow(-1, true);
+      return;
+    }
+  }
 }
 
 void CSortListCtrl::InitList() {
@@ -60,7 +93,9 @@ void CSortListCtrl::SortByColumn(int nColumn) {
     SortContext* pContext = &m_sort;
     std::stable_sort(order.begin(), order.end(),
                      [pContext](int a, int b) { return pContext->m_pList->Compare(a, b, pContext) < 0; });
+    m_bSortingNow = true;
     ApplySortOrder(order);
+    m_bSortingNow = false;
   }
   m_header->SetSortArrow(m_sort.m_nSortColumn, m_sort.m_bSortAscending);
 }

@@ -56,6 +56,10 @@ class CSortListCtrl : public QTableView {
   CSortableItemModel* ItemModel() const { return m_pItemModel; }
   // A click on a column title: sorts ascending, or toggles when the column is sorted already.
   void SortByColumn(int nColumn);
+  // The column the arrow stands on, -1 for none: the arrow shows only while the rows are in the
+  // order of the sort (a new timetable, an undone sort or an edit that moves a row out of order
+  // takes it away).
+  int SortArrowColumn() const;
 
   CSortHeaderCtrl* m_header;  // the header, attached by InitList
   SortContext m_sort;         // column, direction and mode of the sort
@@ -69,6 +73,10 @@ class CSortListCtrl : public QTableView {
   virtual void ApplySortOrder(const std::vector<int>& order);
 
  private:
+  // Takes the arrow away when the rows are no longer in the order of the sort.
+  void CheckSortOrder();
+  bool m_bOrderCheckDue = false;               // a check of the order is queued
+  bool m_bSortingNow = false;                  // SortByColumn is putting the rows in order
   CSortableItemModel* m_pItemModel = nullptr;  // the model shown
   bool m_bListReady = false;                   // InitList has run
 };

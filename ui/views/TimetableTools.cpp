@@ -103,8 +103,10 @@ void CTimetableTools::Attach(CEditListCtrl& grid) {
   connect(&model, &QAbstractItemModel::rowsRemoved, this, schedule);
   connect(&model, &QAbstractItemModel::modelReset, this, schedule);
   connect(&model, &QAbstractItemModel::layoutChanged, this, schedule);
-  // The findings follow the rows through a sort, an insert or a delete.
+  // The findings follow every change: an edit (typed, the arrival times, an undo or a redo), a sort,
+  // an insert or a delete.
   const auto recheck = [this] { ScheduleRecheck(); };
+  connect(&model, &QAbstractItemModel::dataChanged, this, recheck);
   connect(&model, &QAbstractItemModel::rowsInserted, this, recheck);
   connect(&model, &QAbstractItemModel::rowsRemoved, this, recheck);
   connect(&model, &QAbstractItemModel::modelReset, this, recheck);
