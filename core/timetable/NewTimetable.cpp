@@ -90,9 +90,16 @@ void COrlentaView::ReloadTimetable(const std::string& path) {
 }
 
 void COrlentaView::OnLoadTimetable() {
+  LoadTimetable(std::nullopt);
+}
+
+void COrlentaView::LoadTimetable(std::optional<std::string> chosen) {
   if (!QuerySaveChanges()) return;
   std::string path;
-  if (!m_platform.ChooseOpenFile(m_paths.flightplan, path)) return;
+  if (chosen)
+    path = *chosen;
+  else if (!m_platform.ChooseOpenFile(m_paths.flightplan, path))
+    return;
   if (!BeginNewTimetable()) return;
   // Rows without an aircraft type cannot be shown, so an empty catalogue loads nothing.
   if (g_AircraftCatalogue.TypeCount() > 0) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -93,6 +94,8 @@ class COrlentaView {
   void OnNewTimetable();
   // Load timetable.
   void OnLoadTimetable();
+  // Load timetable of the file given (a recent file), or of the one the file dialog gives.
+  void LoadTimetable(std::optional<std::string> path);
   // The flow that begins a timetable: folder, settings dialog, legend, zone, grid, catalogue.
   bool BeginNewTimetable();
   // Removes every row of the timetable's grid (when the view has reached one).

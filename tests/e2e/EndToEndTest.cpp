@@ -273,17 +273,54 @@ TEST_F(EndToEndTest, SaveAndAppendRefuseARowWhoseDayListsDifferInLengthAndWriteN
   EXPECT_TRUE(std::filesystem::exists("new.txt"));
 }
 
+// After Load, Insert and New the keys go to the grid; the file loaded is the first recent file,
+// which loads again without the file dialog; F1 opens the help and the legend can be hidden, which
+// the next start remembers.
+TEST_F(EndToEndTest, TheGridHasTheKeysAfterLoadInsertAndNewAndTheWindowRemembersWhatItShows) {
+  StartAndLoadTheDemo();
+  EXPECT_EQ(QApplication::focusWidget(), &Grid());
+  EXPECT_EQ(Grid().Rows().m_nCurRow, 0);
+  EXPECT_EQ(Grid().m_nCurCol, 1);
+  QTest::keyClick(&Frame(), Qt::Key_Insert);
+  EXPECT_EQ(QApplication::focusWidget(), &Grid());
+  EXPECT_EQ(Grid().Rows().m_nCurRow, Grid().GetItemCount() - 1);
+  // Enter opens the current cell, as it does in a spreadsheet.
+  QTest::keyClick(&Grid(), Qt::Key_Return);
+  EXPECT_TRUE(Grid().m_edit.isVisible());
+  QTest::keyClick(&Grid().m_edit, Qt::Key_Escape);
+
+  ASSERT_FALSE(Frame().RecentFiles().empty());
+  EXPECT_NE(Frame().RecentFiles().front().find("flightplans.txt"), std::string::npos);
+  m_platform.m_yesNoCancelAnswers.push_back(YesNoCancel::No);  // drop the inserted row
+  m_platform.m_enterAnswers.push_back(Settings("UUEE", 100, true));
+  const size_t dialogs = m_platform.CallsOf("open file").size();
+  Frame().OpenRecentFile(Frame().RecentFiles().front());
+  EXPECT_EQ(m_platform.CallsOf("open file").size(), dialogs);
+  EXPECT_GE(Grid().GetItemCount(), 5);
+  EXPECT_FALSE(g_pTimetableView->IsModified());
+
+  QTest::keyClick(&Frame(), Qt::Key_F1);
+  EXPECT_EQ(m_platform.CallsOf("open document").size(), 1u);
+  Frame().Action(ID_VIEW_LEGEND)->trigger();
+  EXPECT_TRUE(Frame().Legend()->isHidden());
+  m_pApp.reset();
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(Frame().Legend()->isHidden());
+  EXPECT_FALSE(Frame().Action(ID_VIEW_LEGEND)->isChecked());
+}
+
 TEST_F(EndToEndTest, CtrlZUndoesAnEditAndNewAsksToSaveWhatIsLeft) {
   StartAndLoadTheDemo();
   CMainFrame& frame = Frame();
-  EXPECT_EQ(frame.windowTitle().toStdString(), "Airport - Orlenta");
+  // The title names the file loaded, and a star marks changes not saved.
+  EXPECT_EQ(frame.windowTitle().toStdString(), "flightplans.txt - Orlenta");
   EXPECT_FALSE(frame.Action(ID_EDIT_UNDO)->isEnabled());
   TypeIntoCell(0, COL_FLIGHT_OUT, QStringLiteral("935"), Qt::Key_Return);
-  EXPECT_EQ(frame.windowTitle().toStdString(), "Airport* - Orlenta");
+  EXPECT_EQ(frame.windowTitle().toStdString(), "flightplans.txt* - Orlenta");
   // Ctrl+Z while the field is open on the next row: the edit is undone, the title clean again.
   QTest::keyClick(&Grid().m_edit, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(CellText(0, COL_FLIGHT_OUT), "835");
-  EXPECT_EQ(frame.windowTitle().toStdString(), "Airport - Orlenta");
+  EXPECT_EQ(frame.windowTitle().toStdString(), "flightplans.txt - Orlenta");
   QTest::keyClick(&frame, Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(CellText(0, COL_FLIGHT_OUT), "935");
   // A click on a row's number makes it the current row; Delete removes that one.

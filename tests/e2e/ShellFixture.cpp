@@ -1,6 +1,7 @@
 #include "tests/e2e/ShellFixture.h"
 
 #include <QProgressBar>
+#include <QSettings>
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -45,6 +46,15 @@ void CShellPlatform::ProgressStepIt() {
 void CShellPlatform::ProgressSetPos(unsigned long long pos) {
   CScriptedPlatform::ProgressSetPos(pos);
   if (m_pBar) m_pBar->setValue(static_cast<int>(std::min<unsigned long long>(pos, INT_MAX)));
+}
+
+void ShellTest::SetUp() {
+  // On Windows the native format is the registry, which no path moves and which keeps a value from
+  // one test (and one run) to the next: the tests use the file format everywhere.
+  QSettings::setDefaultFormat(QSettings::IniFormat);
+  const QString folder = QString::fromStdString(m_dir.Path().string());
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
 }
 
 void ShellTest::TearDown() {

@@ -43,6 +43,9 @@ class CShellPlatform : public CScriptedPlatform {
 // A temporary working folder, the scripted platform and the application object.
 class ShellTest : public ::testing::Test {
  protected:
+  // The remembered settings live in the test's own folder, so tests neither share them nor touch
+  // the user's.
+  void SetUp() override;
   // Ends the program before the platform and the folder go.
   void TearDown() override;
   // Creates the application with the arguments after the program name and runs its start-up;

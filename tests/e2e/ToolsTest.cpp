@@ -40,18 +40,6 @@ constexpr const char* kReusedNumbers =
 
 class ToolsTest : public ShellTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    // The remembered setting lives in the test's own folder, so parallel tests do not share it.
-    // On Windows the native format is the registry, which no path moves and which keeps a value
-    // from one test (and one run) to the next: the tests use the file format there too.
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QString::fromStdString(m_dir.Path().string()));
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                       QString::fromStdString(m_dir.Path().string()));
-  }
-
   // Starts on the demo data, with the lines added to its traffic file, and loads its plans of the
   // airport (local time).
   void LoadDemo(const char* airport, const std::string& added = {}) {

@@ -18,11 +18,13 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <system_error>
 
@@ -536,6 +538,8 @@ class CUrlCatcher : public QObject {
 
 TEST(QtPlatformHelp, OpensTheHelpPageByItsAbsolutePath) {
   CTempDir dir;
+  std::filesystem::create_directory("help");
+  WriteFileBytes("help/index.html", "<html></html>");
   CUrlCatcher catcher;
   QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Catch");
   CQtPlatform platform;
@@ -544,6 +548,33 @@ TEST(QtPlatformHelp, OpensTheHelpPageByItsAbsolutePath) {
   ASSERT_EQ(catcher.m_urls.size(), 1);
   EXPECT_EQ(catcher.m_urls.front(),
             QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("help/index.html"))));
+}
+
+// Without a browser to start the page opens in the program's own window; a page that is not there
+// is reported.
+class CNoBrowserPlatform : public CQtPlatform {
+ public:
+  std::vector<std::string> m_messages;
+  void ShowMessage(const std::string& text) override { m_messages.push_back(text); }
+
+ protected:
+  bool LaunchViewer(const QUrl&) override { return false; }
+};
+
+TEST(QtPlatformHelp, WithoutABrowserTheProgramShowsThePageAndSaysWhenItIsMissing) {
+  CTempDir dir;
+  std::filesystem::create_directory("help");
+  WriteFileBytes("help/index.html", "<html><body><h1>Orlenta</h1><p>Help page</p></body></html>");
+  CNoBrowserPlatform platform;
+  platform.OpenDocument("help/index.html");
+  ASSERT_NE(platform.HelpWindow(), nullptr);
+  EXPECT_TRUE(platform.HelpWindow()->isVisible());
+  EXPECT_TRUE(platform.HelpWindow()->toPlainText().contains(QStringLiteral("Help page")));
+  EXPECT_TRUE(platform.m_messages.empty());
+  platform.OpenDocument("help/missing.html");
+  ASSERT_EQ(platform.m_messages.size(), 1u);
+  EXPECT_NE(platform.m_messages[0].find("Страница справки не найдена"), std::string::npos);
+  EXPECT_NE(platform.m_messages[0].find("missing.html"), std::string::npos);
 }
 
 }  // namespace

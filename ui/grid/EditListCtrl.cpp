@@ -194,6 +194,13 @@ void CEditListCtrl::paintEvent(QPaintEvent* pEvent) {
   pen.setStyle(Qt::DotLine);
   painter.setPen(pen);
   painter.drawRect(first.united(last).adjusted(0, 0, -1, -1));
+  // The current cell in a frame of its own, as spreadsheets draw it.
+  if (m_nCurCol > 0 && m_nCurCol < m_model.columnCount()) {
+    QPen cellPen(palette().color(QPalette::Highlight));
+    cellPen.setWidth(2);
+    painter.setPen(cellPen);
+    painter.drawRect(visualRect(m_model.index(focused.row(), m_nCurCol)).adjusted(1, 1, -1, -1));
+  }
 }
 
 void CEditListCtrl::EditCurrentCell() {

@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QStandardPaths>
+#include <QTextBrowser>
 #include <QUrl>
 #include <cerrno>
 #include <climits>
@@ -98,6 +99,7 @@ void CQtPlatform::KeepWorkingDirectory() const {
 
 CQtPlatform::~CQtPlatform() {
   while (m_nWaitCursors > 0) EndWaitCursor();
+  delete m_pHelpWindow;
 }
 
 void CQtPlatform::SetOwnerWindow(QWidget* owner) {
@@ -410,5 +412,29 @@ ProgramRun CQtPlatform::RunProgram(const std::string& program, const std::string
 }
 
 void CQtPlatform::OpenDocument(const std::string& path) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(PathToQString(path)).absoluteFilePath()));
+  const QFileInfo page(PathToQString(path));
+  if (!page.isFile()) {
+    ShowMessage(QStringLiteral("Страница справки не найдена: %1")
+                    .arg(QDir::toNativeSeparators(page.absoluteFilePath()))
+                    .toStdString());
+    return;
+  }
+  if (LaunchViewer(QUrl::fromLocalFile(page.absoluteFilePath()))) return;
+  // No browser to start: the program's own window shows the page.
+  if (!m_pHelpWindow) {
+    m_pHelpWindow = new QTextBrowser(nullptr);
+    m_pHelpWindow->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_pHelpWindow->setObjectName(QStringLiteral("helpWindow"));
+    m_pHelpWindow->setOpenExternalLinks(false);
+    m_pHelpWindow->resize(900, 700);
+  }
+  m_pHelpWindow->setWindowTitle(QStringLiteral("Справка - Orlenta"));
+  m_pHelpWindow->setSource(QUrl::fromLocalFile(page.absoluteFilePath()));
+  m_pHelpWindow->show();
+  m_pHelpWindow->raise();
+  m_pHelpWindow->activateWindow();
+}
+
+bool CQtPlatform::LaunchViewer(const QUrl& url) {
+  return QDesktopServices::openUrl(url);
 }

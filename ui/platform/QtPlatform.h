@@ -11,6 +11,8 @@
 #include "ui/dialogs/OrlentaMessage.h"
 
 class QProgressBar;
+class QTextBrowser;
+class QUrl;
 class QWidget;
 
 // How an outside program is started: the program to run and its arguments.
@@ -80,6 +82,8 @@ class CQtPlatform : public CPlatform {
   // Starts the tool found by ResolveProgramLaunch and waits without a time limit.
   bool RunProgramAndWait(const std::string& program) override;
   ProgramRun RunProgram(const std::string& program, const std::string& name) override;
+  // The program's own help window once OpenDocument had no browser to start, or null.
+  QTextBrowser* HelpWindow() const { return m_pHelpWindow; }
   // Opens the file, by its absolute path, in the desktop's viewer.
   void OpenDocument(const std::string& path) override;
 
@@ -90,6 +94,10 @@ class CQtPlatform : public CPlatform {
   static QString FileErrorReason(const std::string& reason);
   // The working directory the program was started in (where relative data paths resolve).
   const QString& WorkingDirectory() const { return m_strWorkingDirectory; }
+
+ protected:
+  // Hands the page to the desktop's browser; false when none could be started.
+  virtual bool LaunchViewer(const QUrl& url);
 
  private:
   // The widget that owns a modal window opened now.
@@ -102,6 +110,7 @@ class CQtPlatform : public CPlatform {
   void KeepWorkingDirectory() const;
 
   QString m_strWorkingDirectory;              // the working directory at start
+  QTextBrowser* m_pHelpWindow = nullptr;      // the help window, once needed
   QPointer<QWidget> m_pOwner;                 // the main window, once it exists
   QPointer<QProgressBar> m_pProgress;         // the frame's progress bar, once it exists
   FormTextHook m_fnFormText;                  // the legend's receiver of item texts

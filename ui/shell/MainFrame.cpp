@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,6 +12,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QResizeEvent>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWindow>
@@ -51,7 +55,7 @@ const CommandEntry kCommands[] = {
      ":/toolbar/decompile.png"},
     {ID_COMPILE, "&Компилировать BGL \tCtrl+K", "Компилировать\nКомпилировать", Qt::CTRL | Qt::Key_K,
      ":/toolbar/compile.png"},
-    {ID_APP_EXIT, "Вы&ход", "Завершить работу программы\nВыход", kNoKey, nullptr},
+    {ID_APP_EXIT, "Вы&ход \tCtrl+Q", "Завершить работу программы\nВыход", Qt::CTRL | Qt::Key_Q, nullptr},
     {ID_EDIT_UNDO, "&Отменить \tCtrl+Z", "Отменить последнее изменение таблицы\nОтменить",
      Qt::CTRL | Qt::Key_Z, nullptr},
     {ID_EDIT_REDO, "&Повторить \tCtrl+Y", "Повторить отменённое изменение таблицы\nПовторить",
@@ -70,7 +74,9 @@ const CommandEntry kCommands[] = {
      nullptr},
     {ID_VIEW_STATUS_BAR, "Ст&рока состояния", "Показать или скрыть строку состояния\nСтрока состояния",
      kNoKey, nullptr},
-    {ID_HELP_WHY, "&Зачем это нужно?", "help", kNoKey, nullptr},
+    {ID_HELP_WHY, "&Зачем это нужно?", "help", QKeyCombination(Qt::Key_F1), nullptr},
+    {ID_VIEW_LEGEND, "&Условные обозначения",
+     "Показать или скрыть условные обозначения справа от таблицы\nУсловные обозначения", kNoKey, nullptr},
     {ID_APP_ABOUT, "&О программе...", "Сведения о программе\nО программе", kNoKey, ":/toolbar/about.png"},
 };
 
@@ -83,10 +89,11 @@ struct MenuEntry {
 const MenuEntry kMenus[] = {
     {"&Файл",
      {ID_NEW_TIMETABLE, ID_FILE_OPEN, ID_FILE_SAVE, ID_APPEND_TIMETABLE, ID_CHANGE_DIRECTORY, 0, ID_DECOMPILE,
-      ID_COMPILE, 0, ID_APP_EXIT}},
+      ID_COMPILE, 0, ID_FILE_MRU_FIRST, 0, ID_APP_EXIT}},
     {"&Редактировать",
      {ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_ADD_ROW, ID_DELETE_ROW, 0, ID_CHECK_TIMETABLE, ID_ARRIVAL_TIMES}},
-    {"&Вид", {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, 0, ID_VIEW_CHECK, ID_VIEW_WEEK, ID_VIEW_PLANS}},
+    {"&Вид",
+     {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_VIEW_LEGEND, 0, ID_VIEW_CHECK, ID_VIEW_WEEK, ID_VIEW_PLANS}},
     {"&Помощь", {ID_HELP_WHY, ID_APP_ABOUT}},
 };
 
@@ -146,6 +153,72 @@ CMainFrame::CMainFrame(COrlentaView& view, const std::string& documentTitle, QWi
   CreateGridPanel();
   ConnectUndo();
   UpdateCommandStates();
+  UpdateRecentMenu();
+  ShowLegend(m_actions.at(ID_VIEW_LEGEND)->isChecked());
+}
+
+std::vector<std::string> CMainFrame::RecentFiles() const {
+  std::vector<std::string> files;
+  for (const QString& file : QSettings().value(QStringLiteral("recentFiles")).toStringList())
+    files.push_back(QFile::encodeName(file).toStdString());
+  return files;
+}
+
+void CMainFrame::RememberRecentFile() {
+  const std::string& path = m_view.LoadedPath();
+  if (path.empty()) return;
+  const QString file = QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).absoluteFilePath();
+  QStringList files = QSettings().value(QStringLiteral("recentFiles")).toStringList();
+  if (!files.isEmpty() && files.front() == file) return;
+  files.removeAll(file);
+  files.prepend(file);
+  while (files.size() > RECENT_FILES_SHOWN) files.removeLast();
+  QSettings().setValue(QStringLiteral("recentFiles"), files);
+  UpdateRecentMenu();
+}
+
+void CMainFrame::UpdateRecentMenu() {
+  if (!m_pRecentMenu) return;
+  m_pRecentMenu->clear();
+  const std::vector<std::string> files = RecentFiles();
+  int number = 1;
+  for (const std::string& path : files) {
+    const QString shown = QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(path)));
+    QAction* action = m_pRecentMenu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(shown));
+    action->setStatusTip(QStringLiteral("Загрузить %1").arg(shown));
+    connect(action, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
+  }
+  m_pRecentMenu->setEnabled(!files.empty());
+}
+
+void CMainFrame::OpenRecentFile(const std::string& path) {
+  m_pGridPanel->Grid().CloseEditors();
+  try {
+    const CUndoSuspend quiet(m_pGridPanel->Grid().Undo());
+    m_view.LoadTimetable(path);
+  } catch (const CFileError& error) {
+    m_view.Platform().ReportFileError(error);
+  }
+  RememberRecentFile();
+  FocusGrid(false);
+  UpdateTitle();
+  UpdateCommandStates();
+}
+
+void CMainFrame::FocusGrid(bool lastRow) {
+  CEditListCtrl& grid = m_pGridPanel->Grid();
+  grid.setFocus(Qt::OtherFocusReason);
+  const int rows = grid.GetItemCount();
+  if (rows == 0) return;
+  const int row = lastRow ? rows - 1 : qBound(0, grid.Rows().m_nCurRow, rows - 1);
+  grid.SetCurrentCell(row, qMax(1, grid.m_nCurCol));
+}
+
+void CMainFrame::ShowLegend(bool shown) {
+  m_pLegend->setVisible(shown);
+  m_actions.at(ID_VIEW_LEGEND)->setChecked(shown);
+  QSettings().setValue(QStringLiteral("view/legend"), shown);
+  FitGridPanel();
 }
 
 CMainFrame::~CMainFrame() {
@@ -172,7 +245,11 @@ void CMainFrame::CreateActions() {
   }
   for (auto& [id, action] : m_actions) {
     const int command = id;
-    if (command == ID_VIEW_TOOLBAR || command == ID_VIEW_STATUS_BAR) {
+    if (command == ID_VIEW_LEGEND) {
+      action->setCheckable(true);
+      action->setChecked(QSettings().value(QStringLiteral("view/legend"), true).toBool());
+      connect(action, &QAction::triggered, this, [this](bool checked) { ShowLegend(checked); });
+    } else if (command == ID_VIEW_TOOLBAR || command == ID_VIEW_STATUS_BAR) {
       action->setCheckable(true);
       action->setChecked(true);
       connect(action, &QAction::triggered, this, [this, command](bool checked) {
@@ -218,10 +295,14 @@ void CMainFrame::CreateMenus() {
   for (const MenuEntry& entry : kMenus) {
     QMenu* menu = menuBar()->addMenu(Utf8(entry.m_pszTitle));
     for (int id : entry.m_items) {
-      if (id == 0)
+      if (id == 0) {
         menu->addSeparator();
-      else
+      } else if (id == ID_FILE_MRU_FIRST) {
+        m_pRecentMenu = menu->addMenu(QStringLiteral("&Последние файлы"));
+        m_pRecentMenu->setObjectName(QStringLiteral("recentFiles"));
+      } else {
         menu->addAction(m_actions.at(id));
+      }
     }
     connect(menu, &QMenu::aboutToShow, this, [this] {
       UpdateCommandStates();
@@ -387,6 +468,11 @@ void CMainFrame::RunCommand(int id) {
       default:
         break;
     }
+    if (id == ID_NEW_TIMETABLE || id == ID_FILE_OPEN || id == ID_ADD_ROW) FocusGrid(id == ID_ADD_ROW);
+    if (id == ID_FILE_OPEN || id == ID_FILE_SAVE || id == ID_NEW_TIMETABLE) {
+      RememberRecentFile();
+      UpdateTitle();
+    }
   } catch (const CFileError& error) {
     m_view.Platform().ReportFileError(error);
   } catch (const std::exception& error) {
@@ -430,7 +516,12 @@ void CMainFrame::ConnectUndo() {
 }
 
 void CMainFrame::UpdateTitle() {
-  setWindowTitle(m_strDocumentTitle + (m_view.IsModified() ? QStringLiteral("*") : QString()) +
+  // The file the timetable stands for, once there is one; the document's title before.
+  const std::string& path = m_view.LoadedPath();
+  const QString name = path.empty()
+                           ? m_strDocumentTitle
+                           : QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName();
+  setWindowTitle(name + (m_view.IsModified() ? QStringLiteral("*") : QString()) +
                  QStringLiteral(" - Orlenta"));
 }
 
@@ -440,7 +531,7 @@ void CMainFrame::resizeEvent(QResizeEvent* event) {
 }
 
 int CMainFrame::GridPanelWidthAt(int windowWidth) const {
-  const int room = windowWidth - m_pLegend->minimumWidth() - DOCK_EXTRAS;
+  const int room = windowWidth - (m_pLegend->isHidden() ? 0 : m_pLegend->minimumWidth()) - DOCK_EXTRAS;
   return qBound(CViewDialogBar::MINIMUM_WIDTH, room,
                 qMax(CViewDialogBar::MINIMUM_WIDTH, m_pGridPanel->PreferredWidth()));
 }

@@ -29,6 +29,9 @@ enum : int {
   ID_INDICATOR_SCRL = 59139,   // status pane SCRL
   ID_EDIT_UNDO = 57643,        // undo the last change of the grid
   ID_EDIT_REDO = 57644,        // redo the last change undone
+  ID_VIEW_LEGEND = 32795,      // show or hide the legend (remembered)
+  ID_FILE_MRU_FIRST = 57616,   // the recent files, one id each
+  RECENT_FILES_SHOWN = 8,      // how many recent files the File menu keeps
 };
 
 // The main frame window.
@@ -73,6 +76,10 @@ class CMainFrame : public QMainWindow {
   CTimetableTools* Tools() const { return m_pTools; }
   // The menu bar's menus, left to right.
   const std::vector<QMenu*>& Menus() const { return m_menus; }
+  // The recent files, newest first, as the File menu shows them (paths as the file functions take).
+  std::vector<std::string> RecentFiles() const;
+  // Loads a recent file as Load does, without its file dialog.
+  void OpenRecentFile(const std::string& path);
 
   // No context menu: the bars are shown and hidden from the View menu alone.
   QMenu* createPopupMenu() override { return nullptr; }
@@ -104,6 +111,14 @@ class CMainFrame : public QMainWindow {
   void CreateProgressBar();
   // Builds the grid panel and registers its grid.
   void CreateGridPanel();
+  // Puts the file the timetable now stands for first in the recent files and rebuilds their menu.
+  void RememberRecentFile();
+  // Rebuilds the recent files' part of the File menu.
+  void UpdateRecentMenu();
+  // After New, Load and Insert the keys go to the grid, on the current (or the new) row.
+  void FocusGrid(bool lastRow);
+  // Shows or hides the legend and remembers the choice.
+  void ShowLegend(bool shown);
   // Shows the state of one lock key in its pane.
   void SetIndicator(int id, bool on);
   // Ties the grid's undo stack to the Undo and Redo commands and to the view's change mark.
@@ -120,6 +135,7 @@ class CMainFrame : public QMainWindow {
   std::map<int, QLabel*> m_indicators;     // CAP, NUM and SCRL
   QProgressBar* m_pProgress = nullptr;     // the progress bar
   CViewDialogBar* m_pGridPanel = nullptr;  // the grid panel
+  QMenu* m_pRecentMenu = nullptr;          // the File menu's recent files
   CLegendView* m_pLegend = nullptr;        // the legend
   CTimetableTools* m_pTools = nullptr;     // check, arrival times, week view
   GridRegistry m_registry;                 // the grid under TIMETABLE_GRID_KEY

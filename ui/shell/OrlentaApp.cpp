@@ -21,8 +21,9 @@ static void InitShellResources() {
 COrlentaApp::COrlentaApp(int& argc, char** argv) : QApplication(argc, argv) {
   InitShellResources();
   setApplicationName(QStringLiteral("Orlenta"));
-  // The key for per-user settings; the program stores nothing under it.
-  setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+  // The key of the per-user settings (what the window remembers: the legend, the recent files, the
+  // minimum ground time, the settings dialog's values).
+  setOrganizationName(QStringLiteral("Orlenta"));
   QIcon icon;
   for (const char* size : {"16", "32", "48", "256"})
     icon.addFile(QStringLiteral(":/icons/orlenta-%1.png").arg(QLatin1String(size)));
