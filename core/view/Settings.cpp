@@ -114,10 +114,11 @@ bool COrlentaView::ChooseAircraftFolder(std::string& path) {
 
 void COrlentaView::OnChangeDirectory() {
   std::string folder = m_paths.fullpath;
-  if (ChooseAircraftFolder(folder) && folder != m_paths.fullpath) {
+  // Cancel changes nothing, the settings file included.
+  if (!ChooseAircraftFolder(folder)) return;
+  if (folder != m_paths.fullpath) {
     m_paths.fullpath = folder;
     m_bCatalogueBuilt = false;  // the next timetable scans the new folder
   }
-  // Also after Cancel: the file is rewritten in its normal form with the current paths.
   WriteSettings();
 }

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QSettings>
 #include <QTest>
 #include <filesystem>
 
@@ -307,6 +308,22 @@ TEST_F(EndToEndTest, TheGridHasTheKeysAfterLoadInsertAndNewAndTheWindowRemembers
   ASSERT_TRUE(Start());
   EXPECT_TRUE(Frame().Legend()->isHidden());
   EXPECT_FALSE(Frame().Action(ID_VIEW_LEGEND)->isChecked());
+}
+
+// The settings dialog opens with what it was given last, in an earlier run too.
+TEST_F(EndToEndTest, TheSettingsDialogOpensWithTheValuesOfTheLastRun) {
+  CopyDemo();
+  {
+    // The program's own settings, before it runs (it names itself Orlenta when it starts).
+    QSettings remembered(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Orlenta"),
+                         QStringLiteral("Orlenta"));
+    remembered.setValue(QStringLiteral("settings/airport"), QStringLiteral("ULLI"));
+    remembered.setValue(QStringLiteral("settings/percent"), 40);
+  }
+  ASSERT_TRUE(Start());
+  Frame().RunCommand(ID_NEW_TIMETABLE);  // the dialog is cancelled (unscripted)
+  EXPECT_EQ(m_platform.CallsOf("enter dialog"), std::vector<std::string>{"ULLI"});
+  EXPECT_EQ(g_pTimetableView->m_lastEnterValues.m_nPercent, 40u);
 }
 
 TEST_F(EndToEndTest, CtrlZUndoesAnEditAndNewAsksToSaveWhatIsLeft) {

@@ -307,6 +307,7 @@ TEST_F(MainFrameTest, FailedFileOperationIsReportedAndTheProgramGoesOn) {
   ASSERT_TRUE(Start());
   // Change directory rewrites the settings file, which has gone meanwhile.
   std::filesystem::remove("timetable.ini");
+  m_platform.m_folderAnswers.push_back(std::string("Aircraft"));
   Frame().RunCommand(ID_CHANGE_DIRECTORY);
   const auto errors = m_platform.CallsOf("file error");
   ASSERT_EQ(errors.size(), 1u);

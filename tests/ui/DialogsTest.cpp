@@ -81,10 +81,13 @@ TEST_F(GmtTimeDialogTest, ShowsItsTextsAndTheOffsetZero) {
             QStringLiteral("Для аэропорта UUDD не задан часовой пояс введите его в формате (+03 или -12)"));
   const QStringList texts = TextsOf(m_dialog);
   EXPECT_TRUE(texts.contains(QStringLiteral("GMT")));
+  // Beside the prompt: what Cancel does.
+  EXPECT_TRUE(texts.contains(
+      QStringLiteral("Отмена — пояс не задается, время этого аэропорта считается по Гринвичу (GMT+0).")));
   EXPECT_EQ(m_dialog.CancelButton()->text(), QStringLiteral("Отмена"));
   EXPECT_EQ(m_dialog.OkButton()->text(), QStringLiteral("OK"));
   EXPECT_EQ(m_dialog.OffsetEdit()->text(), QStringLiteral("0"));
-  // Proportions of the 235 x 82 dialog units.
+  // Proportions of the 235 x 96 dialog units.
   const double ratio = static_cast<double>(m_dialog.width()) / m_dialog.height();
   EXPECT_GT(ratio, 1.2);
   EXPECT_LT(ratio, 3.5);
@@ -256,7 +259,9 @@ TEST_F(EnterDialogTest, RefusedPercentKeepsTheDialogOpen) {
     EXPECT_NE(m_dialog.result(), QDialog::Accepted);
     ASSERT_EQ(m_messages.size(), 1) << percent.toStdString();
     EXPECT_TRUE(m_messages.front().contains(QStringLiteral("от 0 до 100"))) << percent.toStdString();
-    EXPECT_TRUE(FocusedWithAllSelected(m_dialog.CodeEdit()));
+    // The percent field has the keys, its text selected; the airport stays as typed.
+    EXPECT_TRUE(FocusedWithAllSelected(m_dialog.PercentEdit()));
+    EXPECT_EQ(m_dialog.CodeEdit()->text(), QStringLiteral("XXXX"));
   }
 }
 

@@ -99,6 +99,10 @@ void CEnterDialog::accept() {
   m_values = values;
   if (check != EnterCheck::Ok) {
     ShowMessage(QString::fromStdString(EnterCheckMessage(check)));
+    // The field in error gets the keys, its text selected: what is typed next replaces it.
+    QLineEdit* field = check == EnterCheck::AirportNotFound ? m_pCode : m_pPercent;
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
     return;
   }
   QDialog::accept();

@@ -33,6 +33,15 @@ CGmtTimeDialog::CGmtTimeDialog(const std::string& code, QWidget* parent)
 
   m_pCancel = new QPushButton(QStringLiteral("Отмена"), this);
   units.Place(m_pCancel, 121, 52, 50, 16);
+  // What Cancel means, beside the prompt.
+  m_pCancel->setToolTip(QStringLiteral("Не задавать пояс: время аэропорта считается по Гринвичу (GMT+0)"));
+  auto* cancelMeans = new QLabel(
+      QStringLiteral("Отмена — пояс не задается, время этого аэропорта считается по Гринвичу (GMT+0)."),
+      this);
+  cancelMeans->setObjectName(QStringLiteral("cancelMeans"));
+  cancelMeans->setWordWrap(true);
+  cancelMeans->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  units.Place(cancelMeans, 47, 72, 181, 18);
 
   m_pOk = new QPushButton(QStringLiteral("OK"), this);
   m_pOk->setDefault(true);
@@ -41,7 +50,7 @@ CGmtTimeDialog::CGmtTimeDialog(const std::string& code, QWidget* parent)
   connect(m_pOk, &QPushButton::clicked, this, &CGmtTimeDialog::accept);
   connect(m_pCancel, &QPushButton::clicked, this, &CGmtTimeDialog::reject);
 
-  setFixedSize(units.Rect(0, 0, 235, 82).size());
+  setFixedSize(units.Rect(0, 0, 235, 96).size());
   setTabOrder(m_pEdit, m_pCancel);
   setTabOrder(m_pCancel, m_pOk);
 

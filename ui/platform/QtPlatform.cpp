@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QProgressDialog>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QUrl>
@@ -235,9 +236,12 @@ void CQtPlatform::ReportFileError(const CFileError& error) {
 }
 
 bool CQtPlatform::ChooseFolder(const std::string& title, std::string& path) {
-  // Rooted at the top of the file system; the dialog's name field takes a typed path.
-  const QString chosen = QFileDialog::getExistingDirectory(Owner(), QString::fromStdString(title),
-                                                           QDir::rootPath(), QFileDialog::ShowDirsOnly);
+  // Opens at the folder given (the current AIRCRAFT folder) where it exists, else the working
+  // folder; the dialog's name field takes a typed path.
+  const QFileInfo current(QDir(m_strWorkingDirectory), path.empty() ? QString() : PathToQString(path));
+  const QString start = !path.empty() && current.isDir() ? current.absoluteFilePath() : m_strWorkingDirectory;
+  const QString chosen = QFileDialog::getExistingDirectory(Owner(), QString::fromStdString(title), start,
+                                                           QFileDialog::ShowDirsOnly);
   KeepWorkingDirectory();
   if (chosen.isEmpty()) return false;
   path = QStringToPath(chosen);
@@ -281,6 +285,11 @@ bool CQtPlatform::RunEnterDialog(EnterDialogValues& values) {
   CEnterDialog dialog(values, Owner());
   if (dialog.exec() != QDialog::Accepted) return false;
   values = dialog.Values();
+  // Remembered for the next run as well.
+  QSettings remembered;
+  remembered.setValue(QStringLiteral("settings/airport"), QString::fromStdString(values.m_strCode));
+  remembered.setValue(QStringLiteral("settings/percent"), values.m_nPercent);
+  remembered.setValue(QStringLiteral("settings/gmt"), values.m_bGmtMode);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <exception>
 
 #include "core/base/FileError.h"
@@ -66,6 +67,16 @@ bool COrlentaApp::InitInstance(CPlatform& platform) {
   m_pPlatform = &platform;
   // The view and its start-up come first: the main window exists only once they succeeded.
   m_pView = std::make_unique<COrlentaView>(platform);
+  // The settings dialog opens with what it was last given, also in an earlier run.
+  const QSettings remembered;
+  EnterDialogValues& last = m_pView->m_lastEnterValues;
+  last.m_strCode =
+      remembered.value(QStringLiteral("settings/airport"), QString::fromStdString(last.m_strCode))
+          .toString()
+          .toStdString();
+  last.m_nPercent =
+      qBound(0u, remembered.value(QStringLiteral("settings/percent"), last.m_nPercent).toUInt(), 100u);
+  last.m_bGmtMode = remembered.value(QStringLiteral("settings/gmt"), last.m_bGmtMode).toBool();
   // A file that fails while it is read or written here ends the start-up like one that cannot be
   // opened: the message names the file and the reason.
   bool started = false;

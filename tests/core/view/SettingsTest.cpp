@@ -150,19 +150,17 @@ TEST_F(SettingsFileTest, ReadSettingsFailsOnAMissingOrUnreadableFile) {
   EXPECT_TRUE(m_platform.m_calls.empty());
 }
 
-TEST_F(SettingsFileTest, ChangeDirectoryWithCancelNormalisesTheFile) {
-  WriteFileBytes("timetable.ini",
-                 "; my notes\r\ngmttime=zones.dat\nFullPath=D:\\FS\\Aircraft\r\n\r\n" + kEnd + "tail");
+TEST_F(SettingsFileTest, ChangeDirectoryWithCancelChangesNothing) {
+  const std::string before =
+      "; my notes\r\ngmttime=zones.dat\nFullPath=D:\\FS\\Aircraft\r\n\r\n" + kEnd + "tail";
+  WriteFileBytes("timetable.ini", before);
   ASSERT_TRUE(m_view.ReadSettings("timetable.ini"));
   m_view.m_bCatalogueBuilt = true;
   m_view.OnChangeDirectory();  // no answer queued: Cancel
   EXPECT_EQ(m_platform.CallsOf("folder"),
             std::vector<std::string>{"Выберите папку AIRCRAFT в каталоге FS2002"});
   EXPECT_TRUE(m_view.m_bCatalogueBuilt);
-  EXPECT_TRUE(
-      BytesEqual("[begin]\r\nfullpath=D:\\FS\\Aircraft\r\naircfg=aircraft.cfg\r\nairports=airports.txt\r\n"
-                 "aircraft=aircraft.txt\r\nflightplan=flightplans.txt\r\ngmttime=zones.dat\r\n[end]\r\n",
-                 ReadFileBytes("timetable.ini")));
+  EXPECT_TRUE(BytesEqual(before, ReadFileBytes("timetable.ini")));
   EXPECT_FALSE(CFile::Exists(TemporaryPathOf("timetable.ini")));
 }
 
@@ -187,7 +185,9 @@ TEST_F(SettingsFileTest, ChangeDirectoryClearsTheCatalogueFlagOnlyForAnotherFold
     CFile file;
     ASSERT_TRUE(file.OpenRead("timetable.ini"));
     ASSERT_TRUE(ReadSettingsFrom(file, written));
-    EXPECT_EQ(written.fullpath, expected);
+    // A chosen folder is written (also the same one, as the file's normal form); Cancel and an
+    // empty answer leave the file as it was.
+    EXPECT_EQ(written.fullpath, c.answer && *c.answer ? expected : std::string());
   }
 }
 
