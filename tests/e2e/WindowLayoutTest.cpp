@@ -9,6 +9,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "core/timetable/TimeCodes.h"
 #include "core/view/OrlentaView.h"
 #include "tests/e2e/ShellFixture.h"
 #include "ui/grid/EditListCtrl.h"
@@ -58,6 +59,13 @@ TEST_P(WindowLayoutTest, GridScrollBarsAndLegendStayInsideTheWindow) {
   EXPECT_GE(legend->viewport()->width(), legend->Item(IDC_LEGEND_AIRPORT)->width());
   // The grid takes what the legend leaves: its columns, as far as the window has room for them.
   EXPECT_EQ(frame.GridPanel()->width(), frame.GridPanelWidthAt(size.width()));
+  // Every type and airline name fits its column.
+  for (int row = 0; row < grid.GetItemCount(); ++row) {
+    for (const int col : {COL_TYPE, COL_AIRLINE}) {
+      const QString name = grid.model()->index(row, col).data().toString();
+      EXPECT_LE(grid.fontMetrics().horizontalAdvance(name), grid.columnWidth(col)) << name.toStdString();
+    }
+  }
 
   const QByteArray shots = qgetenv("ORLENTA_SHOTS_DIR");
   if (!shots.isEmpty()) {
@@ -67,6 +75,22 @@ TEST_P(WindowLayoutTest, GridScrollBarsAndLegendStayInsideTheWindow) {
                           .arg(size.width())
                           .arg(size.height()));
   }
+}
+
+// On a small screen the legend can be hidden: the grid then takes the window's width.
+TEST_F(ShellTest, WithTheLegendHiddenTheGridTakesTheWidth) {
+  std::filesystem::copy(ORLENTA_DEMO_DIR, m_dir.Path(), std::filesystem::copy_options::recursive);
+  ASSERT_TRUE(Start());
+  CMainFrame& frame = Frame();
+  frame.showNormal();
+  frame.resize(QSize(1024, 600));
+  QApplication::processEvents();
+  const int withLegend = frame.GridPanel()->width();
+  frame.Action(ID_VIEW_LEGEND)->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(frame.Legend()->isHidden());
+  EXPECT_GT(frame.GridPanel()->width(), withLegend + 150);
+  EXPECT_LE(frame.GridPanel()->width(), 1024);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowLayoutTest,

@@ -33,6 +33,11 @@ int ColumnWidthFor(int nWidth, const QFont& font) {
 
 // The column whose commit may have brought up the zone prompt over the grid.
 constexpr int COL_AIRPORT_CELL = 8;
+// The columns of names (type, airline), whose widths follow the rows' names.
+constexpr int COL_TYPE_CELL = 6;
+constexpr int COL_AIRLINE_CELL = 7;
+// The room left and right of a cell's text.
+constexpr int CELL_TEXT_MARGIN = 4;
 // First and last column the editing keys move through.
 constexpr int FIRST_EDIT_COLUMN = 1;
 constexpr int LAST_EDIT_COLUMN = TIMETABLE_COLUMNS - 1;
@@ -145,6 +150,30 @@ void CEditListCtrl::FitToFont() {
   for (int col = 0; col < TIMETABLE_COLUMNS; ++col)
     setColumnWidth(col, ColumnWidthFor(TIMETABLE_COLUMN_TABLE[col].m_nWidth, font()));
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+  FitNameColumns();
+}
+
+void CEditListCtrl::ScheduleFitNameColumns() {
+  if (m_bFitDue) return;
+  m_bFitDue = true;
+  QMetaObject::invokeMethod(this, &CEditListCtrl::FitNameColumns, Qt::QueuedConnection);
+}
+
+void CEditListCtrl::FitNameColumns() {
+  m_bFitDue = false;
+  // The type and the airline are names: their columns grow (up to twice their width) until the
+  // longest name of the rows fits; what is longer still shows whole in the cell's tool tip.
+  const QFontMetrics metrics(font());
+  for (const int col : {COL_TYPE_CELL, COL_AIRLINE_CELL}) {
+    const int base = ColumnWidthFor(TIMETABLE_COLUMN_TABLE[col].m_nWidth, font());
+    int widest = 0;
+    for (int row = 0; row < m_rows.GetItemCount(); ++row) {
+      if (const TimetableRow* pRow = m_rows.GetRowAt(row))
+        widest = std::max(widest, metrics.horizontalAdvance(CellTextToQString(pRow->GetCellText(col))));
+    }
+    const int wanted = std::clamp(widest + 2 * CELL_TEXT_MARGIN + 2, base, 2 * base);
+    if (wanted > columnWidth(col)) setColumnWidth(col, wanted);
+  }
 }
 
 void CEditListCtrl::changeEvent(QEvent* pEvent) {
@@ -385,6 +414,7 @@ void CEditListCtrl::OnRowAppended(int nIndex) {
   m_bRowsChanging = false;
   if (const TimetableRow* pRow = m_rows.GetRowAt(nIndex)) m_undo.RowInserted(nIndex, *pRow);
   SyncCurrentIndex();
+  ScheduleFitNameColumns();
 }
 
 void CEditListCtrl::OnRowAboutToBeRemoved(int nIndex) {
@@ -568,6 +598,7 @@ void CEditListCtrl::OnComboClosed(CInPlaceCombo* pCombo) {
   }
   m_model.RowChanged(nRow);
   m_undo.CellEdited(nRow, m_nCurCol, before, *pRow);
+  ScheduleFitNameColumns();
 }
 
 bool CEditListCtrl::CommitCurrent() {

@@ -163,6 +163,10 @@ class CEditListCtrl : public CSortListCtrl, public CGridRowObserver {
   void DrawCell(QPainter* pDC, const QRect& rect, const QModelIndex& index) const;
   // Moves the list's own current index onto the grid's current cell.
   void SyncCurrentIndex();
+  // Widens the type and airline columns for the rows' longest names (once, after the rows came).
+  void FitNameColumns();
+  void ScheduleFitNameColumns();
+  bool m_bFitDue = false;
 
   // A refused text and where: the field reopens there with it.
   struct RefusedText {

@@ -371,6 +371,7 @@ void CMainFrame::CreateGridPanel() {
   addDockWidget(Qt::LeftDockWidgetArea, m_pGridPanel);
   resizeDocks({m_pGridPanel}, {m_pGridPanel->PreferredWidth()}, Qt::Horizontal);
   m_registry.Register(TIMETABLE_GRID_KEY, m_pGridPanel->GridRows());
+  connect(m_pGridPanel, &CViewDialogBar::PreferredWidthChanged, this, [this] { FitGridPanel(); });
   m_view.SetFrameRegistry(&m_registry);
   m_pTools->Attach(m_pGridPanel->Grid());
   // A refused cell says why in the status bar too.

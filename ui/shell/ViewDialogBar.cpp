@@ -39,9 +39,18 @@ CViewDialogBar::CViewDialogBar(QWidget* parent) : QDockWidget(parent), m_pForm(n
   // The form opens as wide as its template, or as the grid's columns (which follow the font) and
   // its scroll bar where they are wider; on a small screen it may be narrower, and the grid then
   // scrolls sideways.
-  const int columns = m_pGrid->horizontalHeader()->length() +
-                      m_pGrid->verticalScrollBar()->sizeHint().width() + 2 * m_pGrid->frameWidth();
-  m_nPreferredWidth = qMax(units.X(kFormWidth), columns + 2 * GRID_MARGIN);
+  const auto measure = [this, units] {
+    const int columns = m_pGrid->horizontalHeader()->length() +
+                        m_pGrid->verticalScrollBar()->sizeHint().width() + 2 * m_pGrid->frameWidth();
+    m_nPreferredWidth = qMax(units.X(kFormWidth), columns + 2 * GRID_MARGIN);
+  };
+  measure();
+  // Columns that grow for long names make the panel want more room.
+  connect(m_pGrid->horizontalHeader(), &QHeaderView::sectionResized, this, [this, measure] {
+    const int before = m_nPreferredWidth;
+    measure();
+    if (m_nPreferredWidth != before) emit PreferredWidthChanged();
+  });
   m_pForm->setMinimumWidth(MINIMUM_WIDTH);
 
   m_pForm->installEventFilter(this);

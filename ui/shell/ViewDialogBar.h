@@ -28,6 +28,11 @@ class CViewDialogBar : public QDockWidget {
   // The width the panel opens with: the form's, or the grid's columns where they are wider.
   int PreferredWidth() const { return m_nPreferredWidth; }
 
+ signals:
+  // The grid's columns take another width now.
+  void PreferredWidthChanged();
+
+ public:
   // The distance in pixels between the grid and each edge of the panel.
   static constexpr int GRID_MARGIN = 10;
   // The narrowest the panel gets on a small screen, in pixels.
