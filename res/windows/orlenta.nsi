@@ -1,4 +1,4 @@
-; The Windows installer of Orlenta, made by scripts/package-windows.sh with makensis:
+﻿; The Windows installer of Orlenta, made by scripts/package-windows.sh with makensis:
 ;   makensis -DVERSION=1.2.0 -DSTAGE=<folder with the program> -DOUTFILE=<installer.exe> orlenta.nsi
 ; Installs for the current user (no administrator rights needed), adds a Start-menu entry and an
 ; uninstaller. The entry starts the program in the user's own copy of the demo data
@@ -19,12 +19,26 @@ SetCompressor /SOLID lzma
 !define MUI_UNICON "${__FILEDIR__}\orlenta.ico"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Orlenta"
 
+!insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+; The last page offers to start the program, in the user's copy of the demo data as the Start-menu
+; entry does.
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_FUNCTION StartOrlenta
+!insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Russian"
 !insertmacro MUI_LANGUAGE "English"
+
+LangString REMOVE_SETTINGS ${LANG_RUSSIAN} "Удалить и настройки Orlenta (последние файлы, значения диалогов, вид окна)?$\r$\n$\r$\nРасписания в папке Документы\Orlenta останутся в любом случае."
+LangString REMOVE_SETTINGS ${LANG_ENGLISH} "Remove Orlenta's settings too (recent files, dialog values, window layout)?$\r$\n$\r$\nThe timetables in Documents\Orlenta stay either way."
+
+Function StartOrlenta
+  SetOutPath "$DOCUMENTS\Orlenta"
+  Exec '"$INSTDIR\orlenta.exe"'
+FunctionEnd
 
 Section "Orlenta"
   SetOutPath "$INSTDIR"
@@ -51,12 +65,18 @@ Section "Orlenta"
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
 
-; The user's timetables (Documents\Orlenta) stay; only the program goes.
+; The user's timetables (Documents\Orlenta) stay; the program goes, its settings when the user says so.
 Section "Uninstall"
   Delete "$SMPROGRAMS\Orlenta\Orlenta.lnk"
   Delete "$SMPROGRAMS\Orlenta\Uninstall Orlenta.lnk"
   RMDir "$SMPROGRAMS\Orlenta"
   RMDir /r "$INSTDIR"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
-  DeleteRegKey HKCU "Software\Orlenta"
+  DeleteRegValue HKCU "Software\Orlenta" "InstallDir"
+  ; The program's settings (HKCU\Software\Orlenta\Orlenta) go only when the user agrees; a silent
+  ; uninstall keeps them.
+  MessageBox MB_YESNO|MB_ICONQUESTION "$(REMOVE_SETTINGS)" /SD IDNO IDNO keep_settings
+    DeleteRegKey HKCU "Software\Orlenta"
+  keep_settings:
+  DeleteRegKey /ifempty HKCU "Software\Orlenta"
 SectionEnd
