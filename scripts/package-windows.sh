@@ -4,7 +4,7 @@
 #   BUILD/package/Orlenta-<version>-windows-x64-setup.exe  the installer (nsis)
 # The folder holds orlenta.exe, orlenta-cli.exe, the DLLs they load (Qt's and the compiler's runtime,
 # found by following the programs' imports, as windeployqt would), Qt's Windows platform and style
-# plugins, Qt's Russian texts, qt.conf, help/ and demo/.
+# plugins, Qt's Russian texts, qt.conf, README.txt, help/ and demo/.
 #   scripts/package-windows.sh BUILD_DIR QT_PREFIX
 set -euo pipefail
 
@@ -26,6 +26,8 @@ cp "$qt_prefix/translations/qtbase_ru.qm" "$stage/translations/"
 # Qt looks for its plugins and texts beside the program, not where it was built.
 printf '[Paths]\r\nPrefix = .\r\nPlugins = plugins\r\nTranslations = translations\r\n' >"$stage/qt.conf"
 cp -R "$root/help" "$stage/help"
+# A short readme for the zip: how to start it, where its data goes (in Windows line ends).
+sed 's/$/\r/' "$root/res/windows/README.txt" >"$stage/README.txt"
 cp -R "$root/demo" "$stage/demo"
 
 # Every DLL that a program or plugin of the folder imports and that is not part of Windows: found

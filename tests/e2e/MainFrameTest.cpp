@@ -85,6 +85,37 @@ TEST_F(MainFrameTest, FileOnTheCommandLineNamesTheDocumentAndIsNotRead) {
   EXPECT_TRUE(m_platform.m_calls.empty());
 }
 
+// Started where there is no timetable.ini (the unpacked zip), the program offers the user's copy of
+// its demo data: Yes copies it once (never over the user's files) and starts there; No starts where
+// it is, which then fails as before.
+TEST_F(MainFrameTest, WithoutSettingsTheProgramOffersACopyOfItsDemoData) {
+  const std::filesystem::path documents = m_dir.Path() / "Documents";
+  std::filesystem::create_directories(documents / "Orlenta");
+  WriteFileBytes((documents / "Orlenta" / "flightplans.txt").string(), "// mine\r\n");
+  std::filesystem::create_directory(m_dir.Path() / "unpacked");
+  std::filesystem::current_path(m_dir.Path() / "unpacked");
+  int argc = 1;
+  char name[] = "orlenta";
+  char* argv[] = {name, nullptr};
+  COrlentaApp app(argc, argv);
+  app.SetBundledDemo(QStringLiteral(ORLENTA_DEMO_DIR), QString::fromStdString(documents.string()));
+  m_platform.m_yesNoAnswers = {false};
+  EXPECT_FALSE(app.OfferDemoFolder(m_platform));
+  EXPECT_FALSE(std::filesystem::exists(documents / "Orlenta" / "timetable.ini"));
+  m_platform.m_yesNoAnswers = {true};
+  EXPECT_TRUE(app.OfferDemoFolder(m_platform));
+  EXPECT_TRUE(std::filesystem::exists(documents / "Orlenta" / "timetable.ini"));
+  EXPECT_TRUE(std::filesystem::exists(documents / "Orlenta" / "Aircraft"));
+  EXPECT_EQ(ReadFileBytes((documents / "Orlenta" / "flightplans.txt").string()), "// mine\r\n");
+  EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(), documents / "Orlenta"));
+  const auto questions = m_platform.CallsOf("yesno");
+  ASSERT_EQ(questions.size(), 2u);
+  EXPECT_NE(questions[0].find("нет файла настроек timetable.ini"), std::string::npos) << questions[0];
+  // Where timetable.ini is, nothing is asked.
+  EXPECT_FALSE(app.OfferDemoFolder(m_platform));
+  EXPECT_EQ(m_platform.CallsOf("yesno").size(), 2u);
+}
+
 TEST_F(MainFrameTest, MenusHoldTheItemsKeysAndSeparators) {
   WriteStartupFiles();
   ASSERT_TRUE(Start());

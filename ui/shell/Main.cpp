@@ -17,6 +17,11 @@ int main(int argc, char** argv) {
     }
   }
   COrlentaApp app(argc, argv);
+  {
+    // Before the platform takes the working folder for its own: the offer may move it.
+    CQtPlatform asking;
+    app.OfferDemoFolder(asking);
+  }
   CQtPlatform platform;
   app.SetFrameCreatedHook([&platform](CMainFrame& frame) {
     platform.SetOwnerWindow(&frame);

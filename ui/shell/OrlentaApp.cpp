@@ -1,12 +1,16 @@
 #include "ui/shell/OrlentaApp.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <exception>
 
 #include "core/base/FileError.h"
@@ -61,6 +65,45 @@ std::string COrlentaApp::DocumentTitle(const std::string& argument) {
 std::string COrlentaApp::StartupFailureText(const std::string& reason) {
   return "Программа не может начать работу:\n" +
          (reason.empty() ? std::string("неизвестная ошибка") : reason);
+}
+
+bool COrlentaApp::OfferDemoFolder(CPlatform& platform) {
+  if (QFileInfo::exists(QStringLiteral("timetable.ini"))) return false;
+  QString demo = m_strBundledDemo;
+  if (demo.isEmpty()) {
+    const QDir program(applicationDirPath());
+    for (const QString& candidate : {program.filePath(QStringLiteral("demo")),
+                                     program.filePath(QStringLiteral("../share/orlenta/demo"))}) {
+      if (QFileInfo::exists(candidate + QStringLiteral("/timetable.ini"))) {
+        demo = candidate;
+        break;
+      }
+    }
+  }
+  if (demo.isEmpty() || !QFileInfo::exists(demo + QStringLiteral("/timetable.ini"))) return false;
+  const QString documents = m_strDocuments.isEmpty()
+                                ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                : m_strDocuments;
+  const QString target = QDir(documents).filePath(QStringLiteral("Orlenta"));
+  const QString shown = QDir::toNativeSeparators(target);
+  const bool made = QFileInfo::exists(target + QStringLiteral("/timetable.ini"));
+  const std::string question =
+      "В папке, где запущена программа, нет файла настроек timetable.ini.\n\n" +
+      (made ? "Работать в вашей копии демонстрационных данных, " + shown.toStdString() + "?"
+            : "Скопировать демонстрационные данные программы в " + shown.toStdString() +
+                  " и работать там? (Ваши файлы там не перезаписываются.)");
+  if (!platform.AskYesNo(question)) return false;
+  if (!made) {
+    // Every file of the demo that is not there yet; nothing there is overwritten.
+    QDirIterator files(demo, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+      const QString file = files.next();
+      const QString copy = QDir(target).filePath(QDir(demo).relativeFilePath(file));
+      QDir().mkpath(QFileInfo(copy).absolutePath());
+      if (!QFileInfo::exists(copy)) QFile::copy(file, copy);
+    }
+  }
+  return QDir::setCurrent(target);
 }
 
 bool COrlentaApp::InitInstance(CPlatform& platform) {

@@ -44,6 +44,17 @@ class COrlentaApp : public QApplication {
   // Called with the frame once it exists and before it is shown, so that the platform can reach
   // the legend and the progress bar.
   void SetFrameCreatedHook(std::function<void(CMainFrame&)> hook) { m_fnFrameCreated = std::move(hook); }
+  // Where the demo data that comes with the program lies (default: "demo" beside the program, or
+  // share/orlenta/demo above it) and where a user's copy of it is made (default: the documents
+  // folder); for tests.
+  void SetBundledDemo(const QString& demo, const QString& documents) {
+    m_strBundledDemo = demo;
+    m_strDocuments = documents;
+  }
+  // Started in a folder without timetable.ini (a double click in the unpacked zip): offers to work
+  // in the user's copy of the bundled demo data (Documents/Orlenta, made once, never overwritten)
+  // and makes it the working folder. False when it stays where it is.
+  bool OfferDemoFolder(CPlatform& platform);
   // The main window, or null before (or without) a successful start-up.
   CMainFrame* MainFrame() const { return m_pFrame.get(); }
   // The view, or null before start-up.
@@ -55,6 +66,8 @@ class COrlentaApp : public QApplication {
   static std::string StartupFailureText(const std::string& reason);
 
  private:
+  QString m_strBundledDemo;  // see SetBundledDemo
+  QString m_strDocuments;
   // The file named on the command line, if any (only its name is used).
   std::string DocumentArgument() const;
 
