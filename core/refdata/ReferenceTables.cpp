@@ -45,6 +45,7 @@ int AircraftList::HighestNumber() const {
 }
 
 void AircraftCatalogue::Insert(const std::string& name, AircraftType type) {
+  m_pChoices.reset();
   const auto [it, inserted] = m_types.emplace(name, AircraftType{});
   if (inserted) {
     it->second = std::move(type);
@@ -61,12 +62,54 @@ void AircraftCatalogue::Insert(const std::string& name, AircraftType type) {
 
 const std::pair<const std::string, AircraftType>* AircraftCatalogue::TypeAt(int index) const {
   if (index < 0 || index >= TypeCount()) return nullptr;
-  return &*std::next(m_types.begin(), index);
+  return BuiltChoices().m_byIndex[static_cast<size_t>(index)];
 }
 
 std::pair<const std::string, AircraftType>* AircraftCatalogue::TypeAt(int index) {
   if (index < 0 || index >= TypeCount()) return nullptr;
+  m_pChoices.reset();
   return &*std::next(m_types.begin(), index);
+}
+
+const AircraftCatalogue::Choices& AircraftCatalogue::BuiltChoices() const {
+  if (m_pChoices) return *m_pChoices;
+  auto choices = std::make_shared<Choices>();
+  std::vector<std::string> names;
+  names.reserve(m_types.size());
+  int t = 0;
+  for (const auto& entry : m_types) {
+    names.push_back(entry.first);
+    choices->m_byIndex.push_back(&entry);
+    std::vector<std::string> airlines;
+    for (size_t v = 0; v < entry.second.m_variants.size(); ++v) {
+      const AircraftVariant& variant = entry.second.m_variants[v];
+      airlines.push_back(variant.m_strVariation);
+      if (variant.m_nNumber != 0) choices->m_numbers[variant.m_nNumber].emplace_back(t, static_cast<int>(v));
+    }
+    choices->m_airlines.emplace_back(std::move(airlines));
+    ++t;
+  }
+  choices->m_types = CellItems(std::move(names));
+  m_pChoices = std::move(choices);
+  return *m_pChoices;
+}
+
+const CellItems& AircraftCatalogue::TypeChoices() const {
+  return BuiltChoices().m_types;
+}
+
+const CellItems& AircraftCatalogue::AirlineChoices(int typeIndex) const {
+  static const CellItems none;
+  const Choices& choices = BuiltChoices();
+  if (typeIndex < 0 || static_cast<size_t>(typeIndex) >= choices.m_airlines.size()) return none;
+  return choices.m_airlines[static_cast<size_t>(typeIndex)];
+}
+
+const std::vector<std::pair<int, int>>& AircraftCatalogue::VariantsOfNumber(int number) const {
+  static const std::vector<std::pair<int, int>> none;
+  const Choices& choices = BuiltChoices();
+  const auto found = choices.m_numbers.find(number);
+  return found == choices.m_numbers.end() ? none : found->second;
 }
 
 const AircraftVariant* AircraftCatalogue::VariantAt(int typeIndex, int variantIndex) const {

@@ -3,9 +3,12 @@
 // and the catalogue of the aircraft installed in the simulator.
 
 #include <map>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "core/rows/TimetableRow.h"
 #include "core/time/WeekTime.h"
 
 // The offset of an airport whose time zone is not set.
@@ -95,7 +98,10 @@ class AircraftCatalogue {
   // speed stays.
   void Insert(const std::string& name, AircraftType type);
   // Empties the catalogue.
-  void Clear() { m_types.clear(); }
+  void Clear() {
+    m_types.clear();
+    m_pChoices.reset();
+  }
   // Number of types.
   int TypeCount() const { return static_cast<int>(m_types.size()); }
   // The type at a position in ascending order (name and type), or null when outside.
@@ -107,10 +113,30 @@ class AircraftCatalogue {
   // The types in ascending order.
   const std::map<std::string, AircraftType>& Types() const { return m_types; }
   // Mutable access for the numbering of new aircraft.
-  std::map<std::string, AircraftType>& Types() { return m_types; }
+  std::map<std::string, AircraftType>& Types() {
+    m_pChoices.reset();
+    return m_types;
+  }
+
+  // The type names as a drop-down's choices, and the airlines (variations) of the type at a
+  // position (none outside): held once and shared by every row that shows them.
+  const CellItems& TypeChoices() const;
+  const CellItems& AirlineChoices(int typeIndex) const;
+  // The positions (type, variant) of the installed aircraft with the number, in catalogue order.
+  const std::vector<std::pair<int, int>>& VariantsOfNumber(int number) const;
 
  private:
+  // What the choices are built from the types, until the types change.
+  struct Choices {
+    CellItems m_types;
+    std::vector<CellItems> m_airlines;
+    std::vector<const std::pair<const std::string, AircraftType>*> m_byIndex;
+    std::unordered_map<int, std::vector<std::pair<int, int>>> m_numbers;
+  };
+  const Choices& BuiltChoices() const;
+
   std::map<std::string, AircraftType> m_types;
+  mutable std::shared_ptr<const Choices> m_pChoices;  // null until asked for after a change
 };
 
 // The process-wide tables, created empty at program start and alive until it ends.

@@ -22,6 +22,19 @@ std::string PackCells(const TimetableRow& row) {
 }
 }  // namespace
 
+const std::vector<std::string>& CellItems::Empty() {
+  static const std::vector<std::string> empty;
+  return empty;
+}
+
+std::vector<std::string>& CellItems::Own() {
+  if (!m_pItems)
+    m_pItems = std::make_shared<std::vector<std::string>>();
+  else if (m_pItems.use_count() > 1)
+    m_pItems = std::make_shared<std::vector<std::string>>(*m_pItems);
+  return *m_pItems;
+}
+
 const std::string& GridCell::GetText() const {
   if (m_nIndex < 0 || static_cast<size_t>(m_nIndex) >= m_items.size()) return kEmpty;
   return m_items[static_cast<size_t>(m_nIndex)];
@@ -31,7 +44,7 @@ void GridCell::SetText(const std::string& text) {
   if (m_items.empty()) {
     m_items.push_back(text);
   } else if (m_nIndex >= 0 && static_cast<size_t>(m_nIndex) < m_items.size()) {
-    m_items[static_cast<size_t>(m_nIndex)] = text;
+    m_items.Set(static_cast<size_t>(m_nIndex), text);
   }
 }
 

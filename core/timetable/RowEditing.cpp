@@ -73,9 +73,7 @@ bool RefillAirlines(CellEditInfo& info) {
   const auto* type = g_AircraftCatalogue.TypeAt(info.m_pRow->m_cells[COL_TYPE].m_nIndex);
   if (!type) return true;
   GridCell& airlines = info.m_pRow->m_cells[COL_AIRLINE];
-  airlines.m_items.clear();
-  for (const AircraftVariant& variant : type->second.m_variants)
-    airlines.m_items.push_back(variant.m_strVariation);
+  airlines.m_items = g_AircraftCatalogue.AirlineChoices(info.m_pRow->m_cells[COL_TYPE].m_nIndex);
   if (!airlines.m_items.empty()) airlines.m_nIndex = 0;
   return true;
 }
@@ -131,14 +129,9 @@ std::unique_ptr<TimetableRow> CreateTimetableRow() {
 
 void FillAircraftChoices(TimetableRow& row) {
   GridCell& types = row.m_cells[COL_TYPE];
-  types.m_items.clear();
-  for (const auto& entry : g_AircraftCatalogue.Types()) types.m_items.push_back(entry.first);
+  types.m_items = g_AircraftCatalogue.TypeChoices();
   GridCell& airlines = row.m_cells[COL_AIRLINE];
-  airlines.m_items.clear();
-  if (const auto* type = g_AircraftCatalogue.TypeAt(types.m_nIndex)) {
-    for (const AircraftVariant& variant : type->second.m_variants)
-      airlines.m_items.push_back(variant.m_strVariation);
-  }
+  airlines.m_items = g_AircraftCatalogue.AirlineChoices(types.m_nIndex);
 }
 
 std::string CellRefusalReason(int col, const std::string& text) {

@@ -43,23 +43,27 @@ void ConvertTimes(TrafficPlanFields& f, bool weekly) {
 void ChooseAircraft(TimetableRow& row, int number) {
   GridCell& types = row.m_cells[COL_TYPE];
   GridCell& airlines = row.m_cells[COL_AIRLINE];
+  // The lists are the catalogue's, shared by every row.
+  types.m_items = g_AircraftCatalogue.TypeChoices();
+  const std::vector<std::pair<int, int>>& matches = g_AircraftCatalogue.VariantsOfNumber(number);
   int typeIndex = 0;
   int variantIndex = 0;
-  int t = 0;
-  for (const auto& [name, type] : g_AircraftCatalogue.Types()) {
-    types.m_items.push_back(name);
-    bool matched = false;
-    for (size_t v = 0; v < type.m_variants.size(); ++v) {
-      if (type.m_variants[v].m_nNumber == number) {
-        typeIndex = t;
-        variantIndex = static_cast<int>(v);
-        matched = true;
+  if (matches.size() == 1) {
+    std::tie(typeIndex, variantIndex) = matches.front();
+    airlines.m_items = g_AircraftCatalogue.AirlineChoices(typeIndex);
+  } else if (!matches.empty()) {
+    // Types that share the number (two packages): their variations one after the other, the last
+    // match choosing.
+    int lastType = -1;
+    for (const auto& [t, v] : matches) {
+      if (t != lastType) {
+        for (const std::string& airline : g_AircraftCatalogue.AirlineChoices(t))
+          airlines.m_items.push_back(airline);
+        lastType = t;
       }
+      typeIndex = t;
+      variantIndex = v;
     }
-    if (matched) {
-      for (const auto& variant : type.m_variants) airlines.m_items.push_back(variant.m_strVariation);
-    }
-    ++t;
   }
   if (static_cast<size_t>(typeIndex) < types.m_items.size()) types.m_nIndex = typeIndex;
   if (static_cast<size_t>(variantIndex) < airlines.m_items.size()) airlines.m_nIndex = variantIndex;

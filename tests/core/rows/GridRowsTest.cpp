@@ -68,6 +68,25 @@ TEST(GridCellTest, ShownTextAndSettingTheText) {
   EXPECT_EQ(combo.m_items, (Strings{"A320", "IL86", "TU154"}));
 }
 
+// Copies of a cell's strings share them until one of them changes its own.
+TEST(GridCellTest, CopiesShareTheirStringsUntilOneChanges) {
+  GridCell first;
+  first.m_items = {"A320", "B737"};
+  GridCell second = first;
+  EXPECT_TRUE(second.m_items.SharesWith(first.m_items));
+  second.SetText("B747");  // the current string of the copy
+  EXPECT_FALSE(second.m_items.SharesWith(first.m_items));
+  EXPECT_EQ(first.m_items, (Strings{"A320", "B737"}));
+  EXPECT_EQ(second.m_items, (Strings{"B747", "B737"}));
+  GridCell third = first;
+  third.m_items.push_back("TU154");
+  EXPECT_EQ(first.m_items.size(), 2u);
+  EXPECT_EQ(third.m_items.size(), 3u);
+  third.m_items.clear();
+  EXPECT_TRUE(third.m_items.empty());
+  EXPECT_EQ(first.GetText(), "A320");
+}
+
 TEST(GridCellTest, NewRecordStartsEmpty) {
   const TimetableRow row;
   for (int col = 0; col < TIMETABLE_COLUMNS; ++col) {
