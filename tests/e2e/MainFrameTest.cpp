@@ -116,6 +116,21 @@ TEST_F(MainFrameTest, WithoutSettingsTheProgramOffersACopyOfItsDemoData) {
   EXPECT_EQ(m_platform.CallsOf("yesno").size(), 2u);
 }
 
+// Qt's own texts (the file dialog's labels and columns, the standard buttons) are Russian wherever
+// Qt's Russian translation is installed, whatever the desktop's language.
+TEST_F(MainFrameTest, QtsOwnTextsAreRussian) {
+  if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ru.qm")))
+    GTEST_SKIP() << "Qt's Russian translation is not installed";
+  WriteStartupFiles();
+  ASSERT_TRUE(Start());
+  for (const auto& [context, text] :
+       {std::pair{"QFileDialog", "Look in:"}, std::pair{"QFileSystemModel", "Name"},
+        std::pair{"QFileSystemModel", "Size"}, std::pair{"QPlatformTheme", "Cancel"}}) {
+    const QString translated = QCoreApplication::translate(context, text);
+    EXPECT_NE(translated, QString::fromLatin1(text)) << context << " " << text;
+  }
+}
+
 TEST_F(MainFrameTest, MenusHoldTheItemsKeysAndSeparators) {
   WriteStartupFiles();
   ASSERT_TRUE(Start());

@@ -222,8 +222,8 @@ TEST_F(LoadTrafficPlanTest, ChoosesTheAircraftByNumber) {
     // One list of types for all rows, one of airlines per type: held once, not copied per row.
     EXPECT_TRUE(row.m_cells[COL_TYPE].m_items.SharesWith(m_grid.GetRowAt(0)->m_cells[COL_TYPE].m_items));
   }
-  EXPECT_TRUE(m_grid.GetRowAt(0)->m_cells[COL_AIRLINE].m_items.SharesWith(
-      g_AircraftCatalogue.AirlineChoices(0)));
+  EXPECT_TRUE(
+      m_grid.GetRowAt(0)->m_cells[COL_AIRLINE].m_items.SharesWith(g_AircraftCatalogue.AirlineChoices(0)));
 }
 
 TEST_F(LoadTrafficPlanTest, AMissingFileGivesFalseAndNothingElse) {
