@@ -12,8 +12,18 @@ int CGridRowList::AppendRow(std::unique_ptr<TimetableRow> row) {
   const int index = GetItemCount();
   row->m_strNumber = std::to_string(index);
   m_items.push_back(std::move(row));
-  if (m_pObserver) m_pObserver->OnRowAppended(index);
+  if (m_pObserver && m_nAppending == 0) m_pObserver->OnRowAppended(index);
   return index;
+}
+
+void CGridRowList::BeginAppending() {
+  if (m_nAppending++ == 0) m_nAppendedFrom = GetItemCount();
+}
+
+void CGridRowList::EndAppending() {
+  if (m_nAppending == 0 || --m_nAppending > 0) return;
+  const int first = m_nAppendedFrom;
+  if (m_pObserver && GetItemCount() > first) m_pObserver->OnRowsAppended(first, GetItemCount() - first);
 }
 
 TimetableRow* CGridRowList::GetRowAt(int index) const {

@@ -16,6 +16,10 @@ class CGridRowObserver {
   virtual void CloseEditor() {}
   // Item index was appended (or inserted there by InsertRow).
   virtual void OnRowAppended(int /*index*/) {}
+  // Items first to first + count - 1 were appended together (after BeginAppending).
+  virtual void OnRowsAppended(int first, int count) {
+    for (int i = first; i < first + count; ++i) OnRowAppended(i);
+  }
   // Item index is about to be removed.
   virtual void OnRowAboutToBeRemoved(int /*index*/) {}
   // Item index was removed.
@@ -62,6 +66,10 @@ class CGridRowList {
   void SortItems(const std::function<bool(const TimetableRow&, const TimetableRow&)>& less);
   // Asks the window to close an open editor (committing it).
   void CloseEditor();
+  // Between these the rows appended are reported to the window together, at the end (a Load that
+  // appends thousands of rows has the window take them in once). They nest.
+  void BeginAppending();
+  void EndAppending();
 
   // Sets the window that shows the list (may be null).
   void SetObserver(CGridRowObserver* observer) { m_pObserver = observer; }
@@ -71,4 +79,22 @@ class CGridRowList {
  private:
   std::vector<std::unique_ptr<TimetableRow>> m_items;  // the items in shown order, each owning its record
   CGridRowObserver* m_pObserver = nullptr;             // the window showing the list, if any
+  int m_nAppending = 0;                                // BeginAppending depth
+  int m_nAppendedFrom = 0;                             // the first item appended since then
+};
+
+// Appends to the list as one report to its window while it lives (also when an error ends it).
+class CAppendingRows {
+ public:
+  explicit CAppendingRows(CGridRowList* list) : m_pList(list) {
+    if (m_pList) m_pList->BeginAppending();
+  }
+  ~CAppendingRows() {
+    if (m_pList) m_pList->EndAppending();
+  }
+  CAppendingRows(const CAppendingRows&) = delete;
+  CAppendingRows& operator=(const CAppendingRows&) = delete;
+
+ private:
+  CGridRowList* m_pList;
 };

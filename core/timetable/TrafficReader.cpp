@@ -221,6 +221,9 @@ bool COrlentaView::LoadTrafficPlan(const std::string& path) {
   CFile file;
   if (!file.OpenRead(path)) return false;
   RefuseWideText(file);
+  // The window takes the rows in once they are all read, not one by one.
+  AttachGridRegistry();
+  const CAppendingRows appending(m_pGridRegistry ? m_pGridRegistry->Find(TIMETABLE_GRID_KEY) : nullptr);
   const TrafficLoadReport report = ReadTrafficPlan(*this, file);
   m_loadedFile = FingerprintOf(file, before);
   m_strLoadedPath = path;

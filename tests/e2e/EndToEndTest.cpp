@@ -326,6 +326,42 @@ TEST_F(EndToEndTest, TheSettingsDialogOpensWithTheValuesOfTheLastRun) {
   EXPECT_EQ(g_pTimetableView->m_lastEnterValues.m_nPercent, 40u);
 }
 
+// Counts the paint events a widget gets.
+class CPaintCounter : public QObject {
+ public:
+  int m_nPaints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++m_nPaints;
+    return false;
+  }
+};
+
+// A Load fills the grid without painting it again for every step of the progress bar: it paints
+// once the rows are in.
+TEST_F(EndToEndTest, ALoadPaintsTheGridOnceTheRowsAreIn) {
+  CopyDemo();
+  // Enough lines for the progress bar to move a hundred times.
+  std::string lines = ReadFileBytes("flightplans.txt");
+  const std::string one = lines;
+  for (int i = 0; i < 40; ++i) lines += one;
+  WriteFileBytes("flightplans.txt", lines);
+  ASSERT_TRUE(Start());
+  QApplication::setActiveWindow(&Frame());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+  QApplication::processEvents();
+  CPaintCounter counter;
+  Grid().viewport()->installEventFilter(&counter);
+  m_platform.m_openFileAnswers.push_back(std::string("flightplans.txt"));
+  m_platform.m_enterAnswers.push_back(Settings("UUEE", 100, true));
+  Frame().RunCommand(ID_FILE_OPEN);
+  const int duringLoad = counter.m_nPaints;
+  QApplication::processEvents();
+  Grid().viewport()->removeEventFilter(&counter);
+  ASSERT_GT(Grid().GetItemCount(), 500);
+  EXPECT_LE(duringLoad, 1);
+  EXPECT_GE(counter.m_nPaints, 1);  // and it is painted afterwards
+}
+
 TEST_F(EndToEndTest, CtrlZUndoesAnEditAndNewAsksToSaveWhatIsLeft) {
   StartAndLoadTheDemo();
   CMainFrame& frame = Frame();

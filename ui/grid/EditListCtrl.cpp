@@ -417,6 +417,19 @@ void CEditListCtrl::OnRowAppended(int nIndex) {
   ScheduleFitNameColumns();
 }
 
+void CEditListCtrl::OnRowsAppended(int nFirst, int nCount) {
+  m_bRowsChanging = true;
+  m_model.RowsAppended(nFirst, nCount);
+  m_bRowsChanging = false;
+  if (m_undo.IsRecording()) {
+    for (int i = nFirst; i < nFirst + nCount; ++i) {
+      if (const TimetableRow* pRow = m_rows.GetRowAt(i)) m_undo.RowInserted(i, *pRow);
+    }
+  }
+  SyncCurrentIndex();
+  ScheduleFitNameColumns();
+}
+
 void CEditListCtrl::OnRowAboutToBeRemoved(int nIndex) {
   m_bRowsChanging = true;
   if (const TimetableRow* pRow = m_rows.GetRowAt(nIndex); pRow && m_undo.IsRecording()) m_removing = *pRow;

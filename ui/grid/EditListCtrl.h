@@ -109,6 +109,8 @@ class CEditListCtrl : public CSortListCtrl, public CGridRowObserver {
   void CloseEditor() override;
   // An item was appended: the model shows it.
   void OnRowAppended(int nIndex) override;
+  // Items appended together (a Load).
+  void OnRowsAppended(int nFirst, int nCount) override;
   // An item is about to go: the model announces it.
   void OnRowAboutToBeRemoved(int nIndex) override;
   // The announced item went.

@@ -30,6 +30,18 @@ void CTimetableModel::RowAppended(int nIndex) {
   endInsertRows();
 }
 
+void CTimetableModel::RowsAppended(int nFirst, int nCount) {
+  if (nCount <= 0) return;
+  if (nFirst != m_nShownRows || m_rows.GetItemCount() != m_nShownRows + nCount) {
+    AboutToReset();
+    Reset();
+    return;
+  }
+  beginInsertRows(QModelIndex(), nFirst, nFirst + nCount - 1);
+  m_nShownRows += nCount;
+  endInsertRows();
+}
+
 void CTimetableModel::RowAboutToBeRemoved(int nIndex) {
   beginRemoveRows(QModelIndex(), nIndex, nIndex);
 }

@@ -22,6 +22,8 @@ class CTimetableModel : public CSortableItemModel {
 
   // The list reports: item index was appended.
   void RowAppended(int nIndex);
+  // Items nFirst to nFirst + nCount - 1 were appended together.
+  void RowsAppended(int nFirst, int nCount);
   // The list reports: item index is about to be removed.
   void RowAboutToBeRemoved(int nIndex);
   // The list reports: the item announced by RowAboutToBeRemoved was removed.

@@ -87,6 +87,30 @@ TEST(GridCellTest, CopiesShareTheirStringsUntilOneChanges) {
   EXPECT_EQ(first.GetText(), "A320");
 }
 
+// Rows appended between BeginAppending and EndAppending reach the window in one report, nested
+// calls included; alone, each append is reported.
+TEST(GridRowListTest, AppendingTogetherIsOneReport) {
+  struct Recorder : CGridRowObserver {
+    std::vector<std::pair<int, int>> reports;  // first, count
+    void OnRowAppended(int index) override { reports.emplace_back(index, 1); }
+    void OnRowsAppended(int first, int count) override { reports.emplace_back(first, count); }
+  } recorder;
+  CGridRowList list;
+  list.SetObserver(&recorder);
+  list.AppendRow(std::make_unique<TimetableRow>());
+  {
+    const CAppendingRows outer(&list);
+    const CAppendingRows inner(&list);
+    for (int i = 0; i < 3; ++i) list.AppendRow(std::make_unique<TimetableRow>());
+    EXPECT_EQ(recorder.reports.size(), 1u);
+  }
+  { const CAppendingRows none(&list); }  // nothing appended: nothing reported
+  EXPECT_EQ(recorder.reports, (std::vector<std::pair<int, int>>{{0, 1}, {1, 3}}));
+  EXPECT_EQ(list.GetItemCount(), 4);
+  EXPECT_EQ(list.GetRowAt(3)->m_strNumber, "3");
+  list.SetObserver(nullptr);
+}
+
 TEST(GridCellTest, NewRecordStartsEmpty) {
   const TimetableRow row;
   for (int col = 0; col < TIMETABLE_COLUMNS; ++col) {
