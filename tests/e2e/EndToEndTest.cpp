@@ -362,6 +362,31 @@ TEST_F(EndToEndTest, ALoadPaintsTheGridOnceTheRowsAreIn) {
   EXPECT_GE(counter.m_nPaints, 1);  // and it is painted afterwards
 }
 
+// A refused text is not dropped by a command that writes or replaces the timetable: the command
+// says why and waits; after Esc it goes ahead.
+TEST_F(EndToEndTest, SaveWithARefusedTextSaysWhyAndWritesNothing) {
+  StartAndLoadTheDemo();
+  const std::string before = ReadFileBytes("flightplans.txt");
+  Grid().SelectCell(0, COL_DEP_OUT);
+  Grid().m_edit.setText(QStringLiteral("25:00"));
+  m_platform.m_saveFileAnswers.push_back(std::string("flightplans.txt"));
+  Frame().RunCommand(ID_FILE_SAVE);
+  QApplication::processEvents();
+  ASSERT_EQ(m_platform.CallsOf("message").size(), 1u);
+  EXPECT_NE(m_platform.CallsOf("message")[0].find("Время: ЧЧ:ММ"), std::string::npos)
+      << m_platform.CallsOf("message")[0];
+  EXPECT_TRUE(m_platform.CallsOf("save file").empty());
+  EXPECT_TRUE(Grid().m_edit.isVisible());
+  EXPECT_EQ(Grid().m_edit.text(), QStringLiteral("25:00"));
+  QTest::keyClick(&Grid().m_edit, Qt::Key_Escape);
+  Frame().RunCommand(ID_FILE_SAVE);
+  EXPECT_EQ(m_platform.CallsOf("save file").size(), 1u);
+  // The cell kept what it held: the file has the same lines (the rows' after the others).
+  const std::string after = ReadFileBytes("flightplans.txt");
+  EXPECT_EQ(after.size(), before.size());
+  EXPECT_NE(after.find("05:10:00,06:30:00,300,F,835,ULLI"), std::string::npos);
+}
+
 TEST_F(EndToEndTest, CtrlZUndoesAnEditAndNewAsksToSaveWhatIsLeft) {
   StartAndLoadTheDemo();
   CMainFrame& frame = Frame();

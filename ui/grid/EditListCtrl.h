@@ -57,6 +57,10 @@ class CEditListCtrl : public CSortListCtrl, public CGridRowObserver {
   // True while the text field holds a text its cell refused: it stays open on that cell, marked,
   // until the text is corrected or the edit is cancelled with Esc.
   bool HasRefusedText() const { return m_refused.m_nRow >= 0; }
+  // Why it was refused (empty when nothing is).
+  QString RefusedReason() const { return m_refused.m_strReason; }
+  // Opens the field again on the refused cell with the refused text, unless a dialog is up.
+  void ReturnToRefusedCell();
   // Makes the cell current, selects its row, shows it and opens its editor.
   void SelectCell(int nRow, int nCol);
   // The selected rows in ascending order, or the current row when none is selected.
@@ -178,8 +182,6 @@ class CEditListCtrl : public CSortListCtrl, public CGridRowObserver {
   };
   // Remembers the field's text as refused at the current cell and tells the window why.
   void Refused(const QString& reason);
-  // Opens the field again on the refused cell with the refused text, unless a dialog is up.
-  void ReturnToRefusedCell();
   RefusedText m_refused;
   std::string m_strLastRefusal;
 

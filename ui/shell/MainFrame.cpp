@@ -399,8 +399,20 @@ void CMainFrame::RunCommand(int id) {
   CGridUndo& undo = m_pGridPanel->Grid().Undo();
   // A text still being typed is a change like any other: it commits (and counts for the save
   // question) before a command replaces or writes the timetable.
-  if (id == ID_NEW_TIMETABLE || id == ID_FILE_OPEN || id == ID_FILE_SAVE || id == ID_APPEND_TIMETABLE)
-    m_pGridPanel->Grid().CloseEditors();
+  if (id == ID_NEW_TIMETABLE || id == ID_FILE_OPEN || id == ID_FILE_SAVE || id == ID_APPEND_TIMETABLE ||
+      id == ID_COMPILE) {
+    CEditListCtrl& grid = m_pGridPanel->Grid();
+    grid.CloseEditors();
+    // A text the cell refused is neither written nor dropped without a word: the command waits
+    // until it is corrected or cancelled.
+    if (grid.HasRefusedText()) {
+      m_view.Platform().ShowMessage(
+          "Значение, введенное в ячейку, не принято: " + grid.RefusedReason().toStdString() +
+          ".\nИсправьте его или отмените правку (Esc), затем повторите команду.");
+      grid.ReturnToRefusedCell();
+      return;
+    }
+  }
   // The command boundary: a failed file operation ends the command with the general report and
   // the program goes on.
   try {
