@@ -378,6 +378,10 @@ TEST_F(EndToEndTest, SaveWithARefusedTextSaysWhyAndWritesNothing) {
   EXPECT_TRUE(m_platform.CallsOf("save file").empty());
   EXPECT_TRUE(Grid().m_edit.isVisible());
   EXPECT_EQ(Grid().m_edit.text(), QStringLiteral("25:00"));
+  // Closing the window waits too.
+  EXPECT_FALSE(Frame().close());
+  EXPECT_EQ(m_platform.CallsOf("message").size(), 2u);
+  QApplication::processEvents();
   QTest::keyClick(&Grid().m_edit, Qt::Key_Escape);
   Frame().RunCommand(ID_FILE_SAVE);
   EXPECT_EQ(m_platform.CallsOf("save file").size(), 1u);

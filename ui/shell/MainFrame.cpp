@@ -556,7 +556,18 @@ void CMainFrame::FitGridPanel() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-  m_pGridPanel->Grid().CloseEditors();
+  CEditListCtrl& grid = m_pGridPanel->Grid();
+  grid.CloseEditors();
+  // A refused text is not dropped by closing either: the window stays until it is corrected or
+  // cancelled (Esc).
+  if (grid.HasRefusedText()) {
+    m_view.Platform().ShowMessage(
+        "Значение, введенное в ячейку, не принято: " + grid.RefusedReason().toStdString() +
+        ".\nИсправьте его или отмените правку (Esc), затем закройте программу.");
+    grid.ReturnToRefusedCell();
+    event->ignore();
+    return;
+  }
   bool close = false;
   try {
     const CUndoSuspend quiet(m_pGridPanel->Grid().Undo());  // as for a Save (it may read again)
