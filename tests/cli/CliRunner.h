@@ -59,10 +59,13 @@ inline CliResult RunCli(const std::vector<std::string>& args) {
   command += " </dev/null >" + ShellQuote(outFile.string()) + " 2>" + ShellQuote(errFile.string());
 #endif
 #ifdef _WIN32
-  // -1: the command processor could not be started at all (under wine, now and then, while other
-  // tests start theirs): the program never ran, so starting it again is no second try of it.
+  // -1: the command processor could not be started at all; 9009: it could not start the program
+  // (under wine, now and then, while other tests start theirs; orlenta-cli never ends with 9009).
+  // Either way the program never ran, so starting it again is no second try of it.
+  constexpr int kCmdCouldNotStart = 9009;
   int raw = -1;
-  for (int attempt = 0; attempt < 3 && raw == -1; ++attempt) raw = std::system(command.c_str());
+  for (int attempt = 0; attempt < 3 && (raw == -1 || raw == kCmdCouldNotStart); ++attempt)
+    raw = std::system(command.c_str());
 #else
   const int raw = std::system(command.c_str());
 #endif
