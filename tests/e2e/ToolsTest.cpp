@@ -153,6 +153,14 @@ TEST_F(ToolsTest, FindingsFollowEditsUndoAndRedo) {
   Grid().Undo().Stack().redo();
   QApplication::processEvents();
   EXPECT_EQ(list->topLevelItemCount(), 3);
+  // Hidden, the panel is not checked at every change, but when it is shown again.
+  Tools().CheckPanel()->hide();
+  Grid().Undo().Stack().undo();
+  QApplication::processEvents();
+  EXPECT_EQ(list->topLevelItemCount(), 3);
+  Tools().CheckPanel()->show();
+  QApplication::processEvents();
+  EXPECT_EQ(list->topLevelItemCount(), 4);
 }
 
 TEST_F(ToolsTest, RowsBrokenOnPurposeGiveEachKindOfFindingOnce) {

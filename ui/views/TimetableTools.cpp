@@ -67,6 +67,9 @@ CTimetableTools::CTimetableTools(QMainWindow& frame, COrlentaView& view)
   connect(m_pCheckPanel, &CCheckPanel::PlanRequested, this, [this](int plan, int leg) {
     if (m_pPlansView) m_pPlansView->ShowPlan(plan, leg);
   });
+  connect(m_pCheckPanel, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+    if (visible && m_bCheckStale) ScheduleRecheck();
+  });
   connect(m_pWeekDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
     if (!visible) return;
     RefreshWeek();
@@ -154,6 +157,7 @@ void CTimetableTools::OnCheckTimetable() {
 
 void CTimetableTools::ShowCheckFindings() {
   m_bRecheckPending = false;
+  m_bCheckStale = false;
   if (!m_pGrid) return;
   CheckSettings settings;
   settings.m_nMinTurnaround = m_pCheckPanel->MinTurnaround();
@@ -165,6 +169,12 @@ void CTimetableTools::ShowCheckFindings() {
 
 void CTimetableTools::ScheduleRecheck() {
   if (!m_bChecked || m_bRecheckPending) return;
+  // A hidden panel is checked again when it is shown: the findings then point at the rows as they
+  // are, and no edit pays for a check nobody sees.
+  if (!m_pCheckPanel->isVisible()) {
+    m_bCheckStale = true;
+    return;
+  }
   m_bRecheckPending = true;
   QTimer::singleShot(0, this, [this] {
     if (m_bRecheckPending) ShowCheckFindings();

@@ -94,4 +94,5 @@ class CTimetableTools : public QObject {
   bool m_bWeekRefreshPending = false;
   bool m_bChecked = false;  // the panel shows the findings of a check
   bool m_bRecheckPending = false;
+  bool m_bCheckStale = false;  // changes came while the panel was hidden
 };
