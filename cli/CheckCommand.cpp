@@ -2,6 +2,7 @@
 // traffic file, one finding a line.
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <vector>
@@ -17,55 +18,49 @@ constexpr int CLI_EXIT_FINDINGS = 3;
 // The longest minimum ground time the option takes (a day).
 constexpr int MAX_TURNAROUND_MINUTES = 24 * 60;
 
-// Takes --turnaround MINUTES (or --turnaround=MINUTES) out of the arguments; false and the
-// problem set when its value is not a number of minutes.
-bool TakeTurnaround(std::vector<std::string>& args, CheckSettings& settings, std::string& problem) {
-  for (size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
+// Takes every "--name VALUE" (or "--name=VALUE") before "--" out of the arguments and hands its
+// value to take; false and the problem set when one has no value (then missing is the problem) or
+// take refuses it.
+bool TakeOption(std::vector<std::string>& args, const std::string& name, const std::string& missing,
+                std::string& problem, const std::function<bool(const std::string&)>& take) {
+  for (size_t i = 0; i < args.size() && args[i] != "--";) {
+    const size_t start = i;
     std::string value;
-    size_t used = 1;
-    if (args[i] == "--turnaround") {
-      if (i + 1 == args.size()) {
-        problem = "--turnaround needs a value";
-        return false;
-      }
-      value = args[i + 1];
-      used = 2;
-    } else if (args[i].rfind("--turnaround=", 0) == 0) {
-      value = args[i].substr(13);
-    } else {
+    if (!TakeValue(args, i, name, value, problem)) {
+      ++i;
       continue;
     }
-    const int minutes = AtoI(value);
-    if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos ||
-        minutes > MAX_TURNAROUND_MINUTES) {
-      problem = "--turnaround takes whole minutes from 0 to " + std::to_string(MAX_TURNAROUND_MINUTES) +
-                ", not '" + value + "'";
+    if (!problem.empty()) {
+      problem = missing;
       return false;
     }
-    settings.m_nMinTurnaround = minutes;
-    args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i + used));
-    --i;
+    if (!take(value)) return false;
+    args.erase(args.begin() + static_cast<long>(start), args.begin() + static_cast<long>(i + 1));
+    i = start;
   }
   return true;
 }
 
-// Takes --kinds KIND,KIND... (or --kinds=...) out of the arguments: only those checks run.
+// Takes --turnaround MINUTES out of the arguments; false and the problem set when its value is not
+// a number of minutes.
+bool TakeTurnaround(std::vector<std::string>& args, CheckSettings& settings, std::string& problem) {
+  return TakeOption(args, "--turnaround", "--turnaround needs a value", problem,
+                    [&](const std::string& value) {
+                      const int minutes = AtoI(value);
+                      if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos ||
+                          minutes > MAX_TURNAROUND_MINUTES) {
+                        problem = "--turnaround takes whole minutes from 0 to " +
+                                  std::to_string(MAX_TURNAROUND_MINUTES) + ", not '" + value + "'";
+                        return false;
+                      }
+                      settings.m_nMinTurnaround = minutes;
+                      return true;
+                    });
+}
+
+// Takes --kinds KIND,KIND... out of the arguments: only those checks run.
 bool TakeKinds(std::vector<std::string>& args, CheckSettings& settings, std::string& problem) {
-  for (size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
-    std::string value;
-    size_t used = 1;
-    if (args[i] == "--kinds") {
-      if (i + 1 == args.size()) {
-        problem = "--kinds needs a list of kinds";
-        return false;
-      }
-      value = args[i + 1];
-      used = 2;
-    } else if (args[i].rfind("--kinds=", 0) == 0) {
-      value = args[i].substr(8);
-    } else {
-      continue;
-    }
+  return TakeOption(args, "--kinds", "--kinds needs a list of kinds", problem, [&](const std::string& value) {
     settings.m_nKinds = 0;
     size_t start = 0;
     while (start <= value.size()) {
@@ -82,10 +77,8 @@ bool TakeKinds(std::vector<std::string>& args, CheckSettings& settings, std::str
       settings.m_nKinds |= 1u << static_cast<unsigned>(*kind);
       start = comma + 1;
     }
-    args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i + used));
-    --i;
-  }
-  return true;
+    return true;
+  });
 }
 
 // Takes the flag out of the arguments; true when it was there.

@@ -19,9 +19,8 @@ const std::array<const char*, TIMETABLE_COLUMNS> TIMETABLE_COLUMN_TITLES = [] {
 namespace {
 // The traffic percent a new timetable gets when the settings dialog is confirmed unchanged.
 const char* const kDefaultPercent = "100";
+}  // namespace
 
-// Takes the value of a value option at args[i] ("--name VALUE" or "--name=VALUE"); false when the
-// argument is not that option. A missing value is a usage error.
 bool TakeValue(const std::vector<std::string>& args, size_t& i, const std::string& name, std::string& value,
                std::string& problem) {
   const std::string& arg = args[i];
@@ -39,7 +38,6 @@ bool TakeValue(const std::vector<std::string>& args, size_t& i, const std::strin
   }
   return false;
 }
-}  // namespace
 
 bool ParseTimetableOptions(const std::vector<std::string>& args, bool allowAppend, size_t fileCount,
                            TimetableOptions& options, std::string& problem) {

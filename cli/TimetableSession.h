@@ -23,6 +23,10 @@ struct TimetableOptions {
   std::vector<std::string> m_files;  // the file arguments, in order
 };
 
+// Takes the value of a value option at args[i] ("--name VALUE" or "--name=VALUE", i then at its
+// last argument); false when the argument is not that option. A missing value sets the problem.
+bool TakeValue(const std::vector<std::string>& args, size_t& i, const std::string& name, std::string& value,
+               std::string& problem);
 // Reads the options (value options as "--name VALUE" or "--name=VALUE"); false and the problem
 // set on a usage error. --append is known only when allowAppend is set; exactly fileCount file
 // arguments are expected; "--" ends the options (every argument after it is a file).

@@ -76,14 +76,7 @@ std::string NumberOf(const std::string& flight, const std::string& code) {
 class CFleetCheck {
  public:
   CFleetCheck(const TimetableFacts& facts, const CheckSettings& settings, std::vector<CheckFinding>& findings)
-      : m_facts(facts), m_settings(settings), m_findings(findings) {
-    if (!facts.m_pCatalogue) return;
-    for (const auto& [name, type] : facts.m_pCatalogue->Types()) {
-      for (const AircraftVariant& variant : type.m_variants) {
-        if (variant.m_nNumber > 0) m_airlineOfNumber.emplace(variant.m_nNumber, &variant.m_strVariation);
-      }
-    }
-  }
+      : m_facts(facts), m_settings(settings), m_findings(findings) {}
 
   void AddRows(const CGridRowList& rows) {
     for (int item = 0; item < rows.GetItemCount(); ++item) {
@@ -108,9 +101,9 @@ class CFleetCheck {
       Flown f;
       f.m_nPlan = static_cast<int>(i);
       f.m_nLine = entry.m_source ? entry.m_source->m_nLine : 0;
-      const auto airline = m_airlineOfNumber.find(entry.m_values.AircraftNumber());
       // An aircraft not installed: its number is all that tells its airline.
-      f.m_strAirline = airline != m_airlineOfNumber.end() ? *airline->second : entry.m_values.m_strAircraft;
+      const AircraftVariant* variant = VariantOfNumber(entry.m_values.AircraftNumber());
+      f.m_strAirline = variant ? variant->m_strVariation : entry.m_values.m_strAircraft;
       f.m_values = entry.m_values;
       m_flown.push_back(std::move(f));
     }
@@ -125,6 +118,13 @@ class CFleetCheck {
   }
 
  private:
+  // The installed aircraft with the number (the first in the catalogue), or null.
+  const AircraftVariant* VariantOfNumber(int number) const {
+    if (!m_facts.m_pCatalogue || number == 0) return nullptr;
+    const std::vector<std::pair<int, int>>& found = m_facts.m_pCatalogue->VariantsOfNumber(number);
+    return found.empty() ? nullptr
+                         : m_facts.m_pCatalogue->VariantAt(found.front().first, found.front().second);
+  }
   const PlanLegValues& Leg(const LegFlight& flight) const {
     return m_flown[flight.m_nFlown].m_values.m_legs[flight.m_nLeg];
   }
@@ -270,7 +270,6 @@ class CFleetCheck {
   const TimetableFacts& m_facts;
   const CheckSettings& m_settings;
   std::vector<CheckFinding>& m_findings;
-  std::map<int, const std::string*> m_airlineOfNumber;
   std::vector<Flown> m_flown;
 };
 

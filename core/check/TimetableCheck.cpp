@@ -172,14 +172,20 @@ class CRowCheck {
   std::vector<CheckFinding>& m_findings;
 };
 
+// Every row alone.
+void CheckEachRow(const CGridRowList& rows, const TimetableFacts& facts, const CheckSettings& settings,
+                  std::vector<CheckFinding>& findings) {
+  for (int item = 0; item < rows.GetItemCount(); ++item) {
+    if (const TimetableRow* row = rows.GetRowAt(item)) CRowCheck(*row, item, facts, settings, findings).Run();
+  }
+}
+
 }  // namespace
 
 std::vector<CheckFinding> CheckTimetable(const CGridRowList& rows, const TimetableFacts& facts,
                                          const CheckSettings& settings) {
   std::vector<CheckFinding> findings;
-  for (int item = 0; item < rows.GetItemCount(); ++item) {
-    if (const TimetableRow* row = rows.GetRowAt(item)) CRowCheck(*row, item, facts, settings, findings).Run();
-  }
+  CheckEachRow(rows, facts, settings, findings);
   CheckAcross(&rows, nullptr, facts, settings, findings);
   SortFindings(findings);
   return findings;
@@ -197,9 +203,7 @@ void SortFindings(std::vector<CheckFinding>& findings) {
 std::vector<CheckFinding> CheckEverything(const CGridRowList& rows, const CHomePlanList& plans,
                                           const TimetableFacts& facts, const CheckSettings& settings) {
   std::vector<CheckFinding> findings;
-  for (int item = 0; item < rows.GetItemCount(); ++item) {
-    if (const TimetableRow* row = rows.GetRowAt(item)) CRowCheck(*row, item, facts, settings, findings).Run();
-  }
+  CheckEachRow(rows, facts, settings, findings);
   for (CheckFinding& finding : CheckPlans(plans, facts, settings)) findings.push_back(std::move(finding));
   CheckAcross(&rows, &plans, facts, settings, findings);
   SortFindings(findings);

@@ -43,12 +43,8 @@ int TimetableFacts::CruiseSpeed(const TimetableRow& row) const {
 
 const std::pair<const std::string, AircraftType>* TimetableFacts::TypeOfNumber(int number) const {
   if (!m_pCatalogue || number == 0) return nullptr;
-  for (const auto& entry : m_pCatalogue->Types()) {
-    for (const AircraftVariant& variant : entry.second.m_variants) {
-      if (variant.m_nNumber == number) return &entry;
-    }
-  }
-  return nullptr;
+  const std::vector<std::pair<int, int>>& found = m_pCatalogue->VariantsOfNumber(number);
+  return found.empty() ? nullptr : m_pCatalogue->TypeAt(found.front().first);
 }
 
 bool TimetableFacts::IsHome(const std::string& code) const {

@@ -150,24 +150,32 @@ void CEditListCtrl::FitToFont() {
   for (int col = 0; col < TIMETABLE_COLUMNS; ++col)
     setColumnWidth(col, ColumnWidthFor(TIMETABLE_COLUMN_TABLE[col].m_nWidth, font()));
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+  // Every row measured again in the new font.
+  m_nFitFirst = 0;
+  m_nFitLast = m_rows.GetItemCount() - 1;
   FitNameColumns();
 }
 
-void CEditListCtrl::ScheduleFitNameColumns() {
-  if (m_bFitDue) return;
-  m_bFitDue = true;
-  QMetaObject::invokeMethod(this, &CEditListCtrl::FitNameColumns, Qt::QueuedConnection);
+void CEditListCtrl::ScheduleFitNameColumns(int nFirst, int nLast) {
+  const bool due = m_nFitFirst <= m_nFitLast;
+  m_nFitFirst = due ? std::min(m_nFitFirst, nFirst) : nFirst;
+  m_nFitLast = due ? std::max(m_nFitLast, nLast) : nLast;
+  if (!due) QMetaObject::invokeMethod(this, &CEditListCtrl::FitNameColumns, Qt::QueuedConnection);
 }
 
 void CEditListCtrl::FitNameColumns() {
-  m_bFitDue = false;
+  const int first = std::max(0, m_nFitFirst);
+  const int last = std::min(m_nFitLast, m_rows.GetItemCount() - 1);
+  m_nFitFirst = 0;
+  m_nFitLast = -1;
   // The type and the airline are names: their columns grow (up to twice their width) until the
-  // longest name of the rows fits; what is longer still shows whole in the cell's tool tip.
+  // longest name of the rows fits; what is longer still shows whole in the cell's tool tip. Only
+  // the rows that came or changed since are measured: a column never narrows.
   const QFontMetrics metrics(font());
   for (const int col : {COL_TYPE_CELL, COL_AIRLINE_CELL}) {
     const int base = ColumnWidthFor(TIMETABLE_COLUMN_TABLE[col].m_nWidth, font());
     int widest = 0;
-    for (int row = 0; row < m_rows.GetItemCount(); ++row) {
+    for (int row = first; row <= last; ++row) {
       if (const TimetableRow* pRow = m_rows.GetRowAt(row))
         widest = std::max(widest, metrics.horizontalAdvance(CellTextToQString(pRow->GetCellText(col))));
     }
@@ -355,12 +363,7 @@ bool CEditListCtrl::CommitCellText(int nRow, int nCol, const std::string& text) 
     cell.SetText(text);
   }
   // A text committed as it was changes nothing: no repaint, no recount, no undo step.
-  bool changed = false;
-  for (int col = 0; col < TIMETABLE_COLUMNS && !changed; ++col) {
-    changed = before.m_cells[col].m_items != pRow->m_cells[col].m_items ||
-              before.m_cells[col].m_nIndex != pRow->m_cells[col].m_nIndex;
-  }
-  if (!changed) return true;
+  if (CGridUndo::SameCells(before, *pRow)) return true;
   m_model.CellChanged(nRow, nCol);
   m_undo.CellEdited(nRow, nCol, before, *pRow);
   return true;
@@ -414,7 +417,7 @@ void CEditListCtrl::OnRowAppended(int nIndex) {
   m_bRowsChanging = false;
   if (const TimetableRow* pRow = m_rows.GetRowAt(nIndex)) m_undo.RowInserted(nIndex, *pRow);
   SyncCurrentIndex();
-  ScheduleFitNameColumns();
+  ScheduleFitNameColumns(nIndex, nIndex);
 }
 
 void CEditListCtrl::OnRowsAppended(int nFirst, int nCount) {
@@ -427,7 +430,7 @@ void CEditListCtrl::OnRowsAppended(int nFirst, int nCount) {
     }
   }
   SyncCurrentIndex();
-  ScheduleFitNameColumns();
+  ScheduleFitNameColumns(nFirst, nFirst + nCount - 1);
 }
 
 void CEditListCtrl::OnRowAboutToBeRemoved(int nIndex) {
@@ -611,7 +614,7 @@ void CEditListCtrl::OnComboClosed(CInPlaceCombo* pCombo) {
   }
   m_model.RowChanged(nRow);
   m_undo.CellEdited(nRow, m_nCurCol, before, *pRow);
-  ScheduleFitNameColumns();
+  ScheduleFitNameColumns(nRow, nRow);
 }
 
 bool CEditListCtrl::CommitCurrent() {

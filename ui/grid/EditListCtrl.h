@@ -169,10 +169,11 @@ class CEditListCtrl : public CSortListCtrl, public CGridRowObserver {
   void DrawCell(QPainter* pDC, const QRect& rect, const QModelIndex& index) const;
   // Moves the list's own current index onto the grid's current cell.
   void SyncCurrentIndex();
-  // Widens the type and airline columns for the rows' longest names (once, after the rows came).
+  // Widens the type and airline columns for the longest names of the rows to measure (once, after
+  // the rows came or changed); Schedule adds rows nFirst to nLast to them.
   void FitNameColumns();
-  void ScheduleFitNameColumns();
-  bool m_bFitDue = false;
+  void ScheduleFitNameColumns(int nFirst, int nLast);
+  int m_nFitFirst = 0, m_nFitLast = -1;  // the rows to measure; none while first > last
 
   // A refused text and where: the field reopens there with it.
   struct RefusedText {

@@ -287,10 +287,22 @@ bool CQtPlatform::RunEnterDialog(EnterDialogValues& values) {
   values = dialog.Values();
   // Remembered for the next run as well.
   QSettings remembered;
-  remembered.setValue(QStringLiteral("settings/airport"), QString::fromStdString(values.m_strCode));
-  remembered.setValue(QStringLiteral("settings/percent"), values.m_nPercent);
-  remembered.setValue(QStringLiteral("settings/gmt"), values.m_bGmtMode);
+  remembered.setValue(QLatin1String(ENTER_AIRPORT_SETTING), QString::fromStdString(values.m_strCode));
+  remembered.setValue(QLatin1String(ENTER_PERCENT_SETTING), values.m_nPercent);
+  remembered.setValue(QLatin1String(ENTER_GMT_SETTING), values.m_bGmtMode);
   return true;
+}
+
+EnterDialogValues RememberedEnterValues(EnterDialogValues values) {
+  const QSettings remembered;
+  values.m_strCode =
+      remembered.value(QLatin1String(ENTER_AIRPORT_SETTING), QString::fromStdString(values.m_strCode))
+          .toString()
+          .toStdString();
+  values.m_nPercent =
+      qBound(0u, remembered.value(QLatin1String(ENTER_PERCENT_SETTING), values.m_nPercent).toUInt(), 100u);
+  values.m_bGmtMode = remembered.value(QLatin1String(ENTER_GMT_SETTING), values.m_bGmtMode).toBool();
+  return values;
 }
 
 bool CQtPlatform::RunGmtTimeDialog(const std::string& code, int& offset) {

@@ -26,6 +26,14 @@ struct ProgramLaunch {
 // working directory, then on the PATH. False when it is found nowhere.
 bool ResolveProgramLaunch(const QString& name, const QString& workingDirectory, ProgramLaunch& launch);
 
+// Where the settings dialog's last confirmed values are remembered for the next run.
+inline constexpr const char* ENTER_AIRPORT_SETTING = "settings/airport";
+inline constexpr const char* ENTER_PERCENT_SETTING = "settings/percent";
+inline constexpr const char* ENTER_GMT_SETTING = "settings/gmt";
+// The values the settings dialog was last confirmed with, in this run or an earlier one; the
+// values given where none is remembered.
+EnterDialogValues RememberedEnterValues(EnterDialogValues values);
+
 // Qt implementation of the platform.
 class CQtPlatform : public CPlatform {
  public:

@@ -401,17 +401,8 @@ void CMainFrame::RunCommand(int id) {
   // question) before a command replaces or writes the timetable.
   if (id == ID_NEW_TIMETABLE || id == ID_FILE_OPEN || id == ID_FILE_SAVE || id == ID_APPEND_TIMETABLE ||
       id == ID_COMPILE) {
-    CEditListCtrl& grid = m_pGridPanel->Grid();
-    grid.CloseEditors();
-    // A text the cell refused is neither written nor dropped without a word: the command waits
-    // until it is corrected or cancelled.
-    if (grid.HasRefusedText()) {
-      m_view.Platform().ShowMessage(
-          "Значение, введенное в ячейку, не принято: " + grid.RefusedReason().toStdString() +
-          ".\nИсправьте его или отмените правку (Esc), затем повторите команду.");
-      grid.ReturnToRefusedCell();
-      return;
-    }
+    m_pGridPanel->Grid().CloseEditors();
+    if (RefusedTextWaits("повторите команду")) return;
   }
   // The command boundary: a failed file operation ends the command with the general report and
   // the program goes on.
@@ -528,6 +519,18 @@ void CMainFrame::ConnectUndo() {
   });
 }
 
+bool CMainFrame::RefusedTextWaits(const char* then) {
+  // A text the cell refused is neither written nor dropped without a word: what would drop it
+  // waits until it is corrected or cancelled.
+  CEditListCtrl& grid = m_pGridPanel->Grid();
+  if (!grid.HasRefusedText()) return false;
+  m_view.Platform().ShowMessage(
+      "Значение, введенное в ячейку, не принято: " + grid.RefusedReason().toStdString() +
+      ".\nИсправьте его или отмените правку (Esc), затем " + then + ".");
+  grid.ReturnToRefusedCell();
+  return true;
+}
+
 void CMainFrame::UpdateTitle() {
   // The file the timetable stands for, once there is one; the document's title before.
   const std::string& path = m_view.LoadedPath();
@@ -556,15 +559,8 @@ void CMainFrame::FitGridPanel() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-  CEditListCtrl& grid = m_pGridPanel->Grid();
-  grid.CloseEditors();
-  // A refused text is not dropped by closing either: the window stays until it is corrected or
-  // cancelled (Esc).
-  if (grid.HasRefusedText()) {
-    m_view.Platform().ShowMessage(
-        "Значение, введенное в ячейку, не принято: " + grid.RefusedReason().toStdString() +
-        ".\nИсправьте его или отмените правку (Esc), затем закройте программу.");
-    grid.ReturnToRefusedCell();
+  m_pGridPanel->Grid().CloseEditors();
+  if (RefusedTextWaits("закройте программу")) {
     event->ignore();
     return;
   }

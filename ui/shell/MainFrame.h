@@ -115,6 +115,9 @@ class CMainFrame : public QMainWindow {
   void RememberRecentFile();
   // Rebuilds the recent files' part of the File menu.
   void UpdateRecentMenu();
+  // True (after saying so, and with the field back on its cell) while a cell holds a text it
+  // refused; then names what the user does once it is corrected or cancelled.
+  bool RefusedTextWaits(const char* then);
   // After New, Load and Insert the keys go to the grid, on the current (or the new) row.
   void FocusGrid(bool lastRow);
   // Shows or hides the legend and remembers the choice.

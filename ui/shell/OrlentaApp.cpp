@@ -9,13 +9,13 @@
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QStandardPaths>
 #include <exception>
 
 #include "core/base/FileError.h"
 #include "core/view/OrlentaView.h"
 #include "ui/dialogs/DialogUnits.h"
+#include "ui/platform/QtPlatform.h"
 #include "ui/shell/MainFrame.h"
 
 // The images of the toolbar and the program's icon; outside any namespace, as Qt requires.
@@ -111,15 +111,7 @@ bool COrlentaApp::InitInstance(CPlatform& platform) {
   // The view and its start-up come first: the main window exists only once they succeeded.
   m_pView = std::make_unique<COrlentaView>(platform);
   // The settings dialog opens with what it was last given, also in an earlier run.
-  const QSettings remembered;
-  EnterDialogValues& last = m_pView->m_lastEnterValues;
-  last.m_strCode =
-      remembered.value(QStringLiteral("settings/airport"), QString::fromStdString(last.m_strCode))
-          .toString()
-          .toStdString();
-  last.m_nPercent =
-      qBound(0u, remembered.value(QStringLiteral("settings/percent"), last.m_nPercent).toUInt(), 100u);
-  last.m_bGmtMode = remembered.value(QStringLiteral("settings/gmt"), last.m_bGmtMode).toBool();
+  m_pView->m_lastEnterValues = RememberedEnterValues(m_pView->m_lastEnterValues);
   // A file that fails while it is read or written here ends the start-up like one that cannot be
   // opened: the message names the file and the reason.
   bool started = false;
