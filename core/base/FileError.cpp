@@ -1,5 +1,15 @@
 #include "core/base/FileError.h"
 
+#include <cerrno>
+#include <cstring>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 const char* const REASON_WRITE_PROTECTED = "the file is write-protected";
 const char* const REASON_FOLDER_WRITE_PROTECTED = "its folder is write-protected";
 const char* const REASON_NOT_A_PLAIN_FILE = "not a plain file";
@@ -10,6 +20,57 @@ const char* const REASON_WRITER_BUSY =
 const char* const REASON_WIDE_TEXT =
     "the file is text in a wide Unicode encoding, which the program does not read; save it as Windows-1251 "
     "(ANSI) or UTF-8; nothing was read or written";
+
+const char* const REASON_INVALID_NAME = "the name is not a valid file name on this system";
+const char* const REASON_FILE_IN_USE = "another program has the file open";
+
+#ifdef _WIN32
+std::string WindowsErrorText(unsigned long code) {
+  static const struct {
+    DWORD m_nCode;
+    int m_nErrno;             // the C library's error of the same meaning, or 0
+    const char* m_pszReason;  // otherwise the program's own reason
+  } kCommon[] = {
+      {ERROR_FILE_NOT_FOUND, ENOENT, nullptr},
+      {ERROR_PATH_NOT_FOUND, ENOENT, nullptr},
+      {ERROR_TOO_MANY_OPEN_FILES, EMFILE, nullptr},
+      {ERROR_ACCESS_DENIED, EACCES, nullptr},
+      {ERROR_WRITE_PROTECT, EROFS, nullptr},
+      {ERROR_HANDLE_DISK_FULL, ENOSPC, nullptr},
+      {ERROR_DISK_FULL, ENOSPC, nullptr},
+      {ERROR_FILE_EXISTS, EEXIST, nullptr},
+      {ERROR_ALREADY_EXISTS, EEXIST, nullptr},
+      {ERROR_DIRECTORY, ENOTDIR, nullptr},
+      {ERROR_INVALID_NAME, 0, REASON_INVALID_NAME},
+      {ERROR_BAD_PATHNAME, 0, REASON_INVALID_NAME},
+      {ERROR_FILENAME_EXCED_RANGE, ENAMETOOLONG, nullptr},
+      {ERROR_SHARING_VIOLATION, 0, REASON_FILE_IN_USE},
+      {ERROR_LOCK_VIOLATION, 0, REASON_FILE_IN_USE},
+  };
+  for (const auto& entry : kCommon) {
+    if (entry.m_nCode == code) return entry.m_pszReason ? entry.m_pszReason : std::strerror(entry.m_nErrno);
+  }
+  char* text = nullptr;
+  const DWORD n = FormatMessageA(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+      code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+  std::string reason = n && text ? std::string(text, n) : std::string();
+  if (text) LocalFree(text);
+  while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.')) {
+    reason.pop_back();
+  }
+  if (reason.empty()) return "error " + std::to_string(code);
+  return reason + " (error " + std::to_string(code) + ")";
+}
+#endif
+
+std::string ErrorCodeText(const std::error_code& ec) {
+#ifdef _WIN32
+  if (ec.category() == std::system_category())
+    return WindowsErrorText(static_cast<unsigned long>(ec.value()));
+#endif
+  return ec.message();
+}
 
 const char* FileOpName(FileOp op) {
   switch (op) {

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 // Which file operation failed.
 enum class FileOp { Open, Create, Read, Write, Delete, Replace, Close, Sync, Lock };
@@ -18,6 +19,18 @@ extern const char* const REASON_FOLDER_WRITE_PROTECTED;  // its folder's permiss
 extern const char* const REASON_NOT_A_PLAIN_FILE;        // a device, a pipe or the like
 extern const char* const REASON_WRITER_BUSY;             // another Orlenta holds the file's write lock
 extern const char* const REASON_WIDE_TEXT;               // UTF-16 or UTF-32 text (its name follows)
+extern const char* const REASON_INVALID_NAME;            // Windows: no valid file name
+extern const char* const REASON_FILE_IN_USE;             // Windows: another program holds the file
+
+// The reason of a failed system call as its error code tells it. Windows numbers its own errors:
+// the common ones are worded as the C library words the same error (or as one of the reasons
+// above), so that the window shows every reason in the interface's language; the others keep the
+// system's text and their number.
+std::string ErrorCodeText(const std::error_code& ec);
+#ifdef _WIN32
+// ErrorCodeText of a Windows error number (GetLastError).
+std::string WindowsErrorText(unsigned long code);
+#endif
 
 // A failed file operation: the path it concerned, the operation and the system's reason.
 class CFileError : public std::runtime_error {

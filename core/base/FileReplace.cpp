@@ -34,21 +34,6 @@ std::string ErrnoText(int err) {
   return err ? std::strerror(err) : "unknown error";
 }
 
-#ifdef _WIN32
-std::string WindowsErrorText(DWORD err) {
-  char* text = nullptr;
-  const DWORD n = FormatMessageA(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-      err, 0, reinterpret_cast<char*>(&text), 0, nullptr);
-  std::string reason = n && text ? std::string(text, n) : "error " + std::to_string(err);
-  if (text) LocalFree(text);
-  while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.')) {
-    reason.pop_back();
-  }
-  return reason;
-}
-#endif
-
 #ifndef _WIN32
 // The folder a file lies in, as a path that names it ("." for a bare file name). Windows asks
 // nothing of the folder itself.
@@ -72,7 +57,7 @@ bool RemoveOurFile(const std::string& path, std::string& reason) {
   }
   std::error_code ec;
   fs::remove(NativePath(path), ec);
-  if (ec) reason = ec.message();
+  if (ec) reason = ErrorCodeText(ec);
   return !ec;
 }
 
@@ -120,12 +105,10 @@ std::string FollowLinks(const std::string& path) {
     const fs::file_status status = fs::symlink_status(NativePath(current), ec);
     if (ec || !fs::is_symlink(status)) return current;
     fs::path target = fs::read_symlink(NativePath(current), ec);
-    if (ec) throw CFileError(FileOp::Open, path, ec.message());
+    if (ec) throw CFileError(FileOp::Open, path, ErrorCodeText(ec));
     // A relative link is read from the link's own folder.
     if (target.is_relative()) target = NativePath(current).parent_path() / target;
-    if (!NarrowPath(target, current)) {
-      throw CFileError(FileOp::Open, path, "a link leads to a name the system code page cannot write");
-    }
+    current = PathOf(target);
   }
   throw CFileError(FileOp::Open, path, ErrnoText(ELOOP));
 }

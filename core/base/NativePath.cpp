@@ -1,15 +1,39 @@
 #include "core/base/NativePath.h"
 
+#include "core/base/Cp1251.h"
+
+bool IsUnicodeOnlyPath(const std::string& path) {
+  return !path.empty() && path[0] == UNICODE_PATH_MARK;
+}
+
 #ifdef _WIN32
 #include <windows.h>
 
-std::filesystem::path NativePath(const std::string& path) {
-  if (path.empty()) return {};
-  const int size = static_cast<int>(path.size());
-  const int wide = MultiByteToWideChar(CP_ACP, 0, path.data(), size, nullptr, 0);
+namespace {
+std::wstring Widen(const char* bytes, size_t count, UINT codePage) {
+  if (count == 0) return {};
+  const int size = static_cast<int>(count);
+  const int wide = MultiByteToWideChar(codePage, 0, bytes, size, nullptr, 0);
+  if (wide <= 0) return {};
   std::wstring name(static_cast<size_t>(wide), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, path.data(), size, name.data(), wide);
-  return std::filesystem::path(std::move(name));
+  MultiByteToWideChar(codePage, 0, bytes, size, name.data(), wide);
+  return name;
+}
+
+std::string Utf8Of(const std::wstring& wide) {
+  if (wide.empty()) return {};
+  const int size = static_cast<int>(wide.size());
+  const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+  if (bytes <= 0) return {};
+  std::string text(static_cast<size_t>(bytes), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, text.data(), bytes, nullptr, nullptr);
+  return text;
+}
+}  // namespace
+
+std::filesystem::path NativePath(const std::string& path) {
+  if (IsUnicodeOnlyPath(path)) return std::filesystem::path(Widen(path.data() + 1, path.size() - 1, CP_UTF8));
+  return std::filesystem::path(Widen(path.data(), path.size(), CP_ACP));
 }
 
 bool NarrowPath(const std::filesystem::path& name, std::string& path) {
@@ -23,7 +47,23 @@ bool NarrowPath(const std::filesystem::path& name, std::string& path) {
   if (bytes <= 0 || lossy) return false;
   path.assign(static_cast<size_t>(bytes), '\0');
   WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), size, path.data(), bytes, nullptr, &lossy);
+  if (lossy) path.clear();
   return !lossy;
+}
+
+std::string PathOf(const std::filesystem::path& name) {
+  std::string path;
+  if (NarrowPath(name, path)) return path;
+  return UNICODE_PATH_MARK + Utf8Of(name.native());
+}
+
+std::string PathFromUnicode(const std::string& utf8) {
+  return PathOf(std::filesystem::path(Widen(utf8.data(), utf8.size(), CP_UTF8)));
+}
+
+std::string PathText(const std::string& path) {
+  if (IsUnicodeOnlyPath(path)) return path.substr(1);
+  return Utf8Of(Widen(path.data(), path.size(), CP_ACP));
 }
 
 std::FILE* OpenNativeFile(const std::string& path, const char* mode) {
@@ -33,6 +73,32 @@ std::FILE* OpenNativeFile(const std::string& path, const char* mode) {
 
 #else
 
+namespace {
+bool IsUtf8(const std::string& text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    size_t more = 0;
+    if (b < 0x80)
+      more = 0;
+    else if (b >= 0xC2 && b <= 0xDF)
+      more = 1;
+    else if (b >= 0xE0 && b <= 0xEF)
+      more = 2;
+    else if (b >= 0xF0 && b <= 0xF4)
+      more = 3;
+    else
+      return false;
+    if (i + more >= text.size()) return false;
+    for (size_t k = 1; k <= more; ++k) {
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    }
+    i += more + 1;
+  }
+  return true;
+}
+}  // namespace
+
 std::filesystem::path NativePath(const std::string& path) {
   return std::filesystem::path(path);
 }
@@ -40,6 +106,19 @@ std::filesystem::path NativePath(const std::string& path) {
 bool NarrowPath(const std::filesystem::path& name, std::string& path) {
   path = name.native();
   return true;
+}
+
+std::string PathOf(const std::filesystem::path& name) {
+  return name.native();
+}
+
+std::string PathFromUnicode(const std::string& utf8) {
+  return utf8;
+}
+
+std::string PathText(const std::string& path) {
+  if (IsUnicodeOnlyPath(path)) return path.substr(1);
+  return IsUtf8(path) ? path : Cp1251ToUtf8(path);
 }
 
 std::FILE* OpenNativeFile(const std::string& path, const char* mode) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/base/Cp1251.h"
+#include "core/base/NativePath.h"
 #include "core/base/TextUtil.h"
 #include "core/refdata/ReferenceTables.h"
 #include "core/rows/GridRegistry.h"
@@ -165,8 +166,7 @@ std::string CellRefusalReason(int col, const std::string& text) {
         return "Код аэропорта пишется латинскими буквами (ICAO, например UUEE); возможно, включена русская "
                "раскладка клавиатуры";
       return "Аэропорта " + Cp1251ToUtf8(ToUpperAscii(text)) + " нет в списке аэропортов (" +
-             (g_pTimetableView ? Cp1251ToUtf8(g_pTimetableView->m_paths.airports)
-                               : std::string("airports.txt")) +
+             (g_pTimetableView ? PathText(g_pTimetableView->m_paths.airports) : std::string("airports.txt")) +
              ")";
     default:
       return "Значение не принимается";

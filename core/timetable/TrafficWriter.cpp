@@ -349,7 +349,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 }
 
 std::string ChangedOnDiskQuestion(const std::string& path) {
-  return "Файл \"" + Cp1251ToUtf8(path) +
+  return "Файл \"" + PathText(path) +
          "\" изменен другой программой после загрузки.\n\n"
          "Да — загрузить его заново (правки, которые не записаны, пропадут).\n"
          "Нет — записать расписание поверх (строки этого аэропорта, которые записала другая программа, "
@@ -423,17 +423,17 @@ std::string COrlentaView::SaveProposal() const {
   return m_strLoadedPath.empty() ? m_paths.flightplan : m_strLoadedPath;
 }
 
-bool COrlentaView::SaveWithDialog() {
+bool COrlentaView::SaveWithDialog(const char* title) {
   std::string path;
-  if (!m_platform.ChooseSaveFile(SAVE_TITLE, SaveProposal(), path)) return false;
+  if (!m_platform.ChooseSaveFile(title, SaveProposal(), path)) return false;
   // Another file than the timetable's own loses its lines of the home airport: ask first (Enter
   // keeps them).
   std::error_code ec;
   if (std::filesystem::exists(NativePath(path), ec) && !SameFile(path, m_strLoadedPath)) {
-    const std::string question = "Файл \"" + Cp1251ToUtf8(path) + "\" уже есть" +
+    const std::string question = "Файл \"" + PathText(path) + "\" уже есть" +
                                  (m_strLoadedPath.empty() ? std::string()
                                                           : ", и расписание загружено не из него, а из \"" +
-                                                                Cp1251ToUtf8(m_strLoadedPath) + "\"") +
+                                                                PathText(m_strLoadedPath) + "\"") +
                                  ".\n\nЗаменить в нем планы аэропорта " + Cp1251ToUtf8(m_strAirport) +
                                  " этим расписанием? Остальные строки файла останутся как есть.";
     if (!m_platform.AskYesNo(question, false)) return false;
@@ -443,8 +443,21 @@ bool COrlentaView::SaveWithDialog() {
   return true;
 }
 
+bool COrlentaView::SaveTimetable() {
+  if (m_strLoadedPath.empty()) return SaveWithDialog(SAVE_TITLE);
+  // A copy: a Save that reads the file again begins a new timetable, which forgets the loaded path.
+  const std::string path = m_strLoadedPath;
+  if (!WriteTrafficPlan(path, false)) return false;
+  SetModified(false);
+  return true;
+}
+
 void COrlentaView::OnSaveTimetable() {
-  SaveWithDialog();
+  SaveTimetable();
+}
+
+void COrlentaView::OnSaveTimetableAs() {
+  SaveWithDialog(SAVE_AS_TITLE);
 }
 
 void COrlentaView::OnAppendTimetable() {
@@ -454,7 +467,7 @@ void COrlentaView::OnAppendTimetable() {
   std::string path;
   if (!m_platform.ChooseSaveFile(APPEND_TITLE, proposal, path)) return;
   if (SameFile(path, m_strLoadedPath) &&
-      !m_platform.AskYesNo("Расписание загружено из этого файла, \"" + Cp1251ToUtf8(path) +
+      !m_platform.AskYesNo("Расписание загружено из этого файла, \"" + PathText(path) +
                                "\". Добавить его туда еще раз? Каждый план аэропорта " +
                                Cp1251ToUtf8(m_strAirport) + " будет в файле дважды.",
                            false))

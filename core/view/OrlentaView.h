@@ -32,6 +32,7 @@ enum : int {
   ID_NEW_TIMETABLE = 32773,
   ID_FILE_OPEN = 57601,
   ID_FILE_SAVE = 57603,
+  ID_FILE_SAVE_AS = 57604,
   ID_APPEND_TIMETABLE = 32787,
   ID_CHANGE_DIRECTORY = 32778,
   ID_DECOMPILE = 32782,
@@ -48,6 +49,7 @@ enum : int { IDC_LEGEND_TIME = 1006, IDC_LEGEND_TRAFFIC = 1007, IDC_LEGEND_AIRPO
 
 // The titles of the save dialogs, the commands' names.
 inline constexpr const char* SAVE_TITLE = "Сохранить расписание";
+inline constexpr const char* SAVE_AS_TITLE = "Сохранить расписание как";
 inline constexpr const char* APPEND_TITLE = "Добавить расписание к...";
 
 // The main view.
@@ -114,14 +116,20 @@ class COrlentaView {
     m_strLoadedPath.clear();
     m_loadedFile = {};
   }
-  // Save timetable: the save dialog proposing SaveProposal, a question before the home airport's
-  // lines of another existing file are replaced, the write; true when the timetable was saved.
-  bool SaveWithDialog();
+  // Save timetable as: the save dialog (titled as the command that opens it) proposing
+  // SaveProposal, a question before the home airport's lines of another existing file are
+  // replaced, the write; true when the timetable was saved.
+  bool SaveWithDialog(const char* title = SAVE_AS_TITLE);
+  // Save timetable: straight into the file the timetable was loaded from or last saved to, and
+  // through the save dialog while it has none; true when the timetable was saved.
+  bool SaveTimetable();
   // The file a Save proposes: the one the timetable was loaded from or last saved to, else the
   // settings' flightplan file.
   std::string SaveProposal() const;
   // Save timetable.
   void OnSaveTimetable();
+  // Save timetable as.
+  void OnSaveTimetableAs();
   // Append timetable to another file.
   void OnAppendTimetable();
   // Writes the timetable into the file (replacing the home airport's lines, or appending). When

@@ -1,6 +1,7 @@
 // The question before unsaved changes are dropped (New, Load, the end of the program).
 
 #include "core/base/Cp1251.h"
+#include "core/base/NativePath.h"
 #include "core/platform/Platform.h"
 #include "core/view/OrlentaView.h"
 
@@ -8,7 +9,7 @@ bool COrlentaView::QuerySaveChanges() {
   if (!m_bModified) return true;
   const std::string question = m_strLoadedPath.empty()
                                    ? std::string("Сохранить изменения?")
-                                   : "Сохранить изменения в файле \"" + Cp1251ToUtf8(m_strLoadedPath) + "\"?";
+                                   : "Сохранить изменения в файле \"" + PathText(m_strLoadedPath) + "\"?";
   switch (m_platform.AskSaveChanges(question)) {
     case YesNoCancel::No:
       return true;
@@ -18,5 +19,5 @@ bool COrlentaView::QuerySaveChanges() {
       break;
   }
   // A refused or failed Save keeps the timetable (a file error goes on to the command's report).
-  return SaveWithDialog();
+  return SaveTimetable();
 }

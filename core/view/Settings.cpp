@@ -7,6 +7,7 @@
 
 #include "core/base/FileAccess.h"
 #include "core/base/FileReplace.h"
+#include "core/base/NativePath.h"
 #include "core/base/TextUtil.h"
 #include "core/base/TokenReader.h"
 
@@ -108,6 +109,14 @@ void COrlentaView::WriteSettings() {
 bool COrlentaView::ChooseAircraftFolder(std::string& path) {
   std::string picked = path;
   if (!Platform().ChooseFolder(AIRCRAFT_FOLDER_TITLE, picked) || picked.empty()) return false;
+  // timetable.ini holds the folder as bytes of the system code page: a name with a character the
+  // code page lacks would come back from it as another folder.
+  if (IsUnicodeOnlyPath(picked)) {
+    Platform().ShowMessage("Папку \"" + PathText(picked) +
+                           "\" нельзя записать в timetable.ini: в ее имени есть знаки, которых нет в кодовой "
+                           "странице системы. Папка AIRCRAFT не изменена; выберите папку с другим именем.");
+    return false;
+  }
   path = picked;
   return true;
 }

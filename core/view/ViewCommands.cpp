@@ -47,7 +47,7 @@ void COrlentaView::RunCompiler() {
         "при последнем сохранении.\n\nДа — сохранить и компилировать.\nНет — компилировать без "
         "сохранения.\nОтмена — не компилировать.")) {
       case YesNoCancel::Yes:
-        if (!SaveWithDialog()) return;
+        if (!SaveWithDialog(SAVE_TITLE)) return;
         break;
       case YesNoCancel::No:
         break;

@@ -164,9 +164,10 @@ TEST_F(EndToEndTest, LoadEditAndSaveTheDemoTimetable) {
     QTest::keyClick(open, Qt::Key_Return);
   }
 
-  // Save into a new file: one line per row, the demo's lines of UUEE with the edits in them.
+  // Save as a new file: one line per row, the demo's lines of UUEE with the edits in them.
   m_platform.m_saveFileAnswers.push_back(std::string("saved.txt"));
-  QTest::keyClick(&frame, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(&frame, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(m_platform.m_strLastSaveTitle, "Сохранить расписание как");
   EXPECT_TRUE(m_platform.CallsOf("message").empty());
   EXPECT_TRUE(m_platform.CallsOf("file error").empty());
   EXPECT_TRUE(BytesEqual(ReadFileBytes(std::string(ORLENTA_TEST_DATA) + "/e2e/uuee-edited.txt"),
@@ -174,6 +175,13 @@ TEST_F(EndToEndTest, LoadEditAndSaveTheDemoTimetable) {
   // The demo's own file is untouched.
   EXPECT_TRUE(BytesEqual(ReadFileBytes(std::string(ORLENTA_DEMO_DIR) + "/flightplans.txt"),
                          ReadFileBytes("flightplans.txt")));
+  // The saved file is now the timetable's: the title names it, and Ctrl+S writes it with no dialog.
+  EXPECT_EQ(frame.windowTitle().toStdString(), "saved.txt - Orlenta");
+  std::filesystem::remove("saved.txt");
+  QTest::keyClick(&frame, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(m_platform.CallsOf("save file").size(), 1u);
+  EXPECT_TRUE(BytesEqual(ReadFileBytes(std::string(ORLENTA_TEST_DATA) + "/e2e/uuee-edited.txt"),
+                         ReadFileBytes("saved.txt")));
 }
 
 // A traffic file of the usual variety that another tool and the user's hands wrote: Load and Save
@@ -203,14 +211,12 @@ TEST_F(EndToEndTest, ARealWorldFileKeepsEveryLineItsUserDidNotChange) {
             std::string::npos)
       << messages[0];
   EXPECT_EQ(frame.Tools()->Plans().Size(), 6u);
-  m_platform.m_saveFileAnswers.push_back(std::string("real.txt"));
   QTest::keyClick(&frame, Qt::Key_S, Qt::ControlModifier);
   EXPECT_TRUE(BytesEqual(ReadFileBytes(data + "real-world-49-saved.txt"), ReadFileBytes("real.txt")));
 
   load();
   ASSERT_EQ(Grid().GetItemCount(), 23);
   TypeIntoCell(0, COL_FLIGHT_OUT, QStringLiteral("935"), Qt::Key_Return);
-  m_platform.m_saveFileAnswers.push_back(std::string("real.txt"));
   QTest::keyClick(&frame, Qt::Key_S, Qt::ControlModifier);
   EXPECT_TRUE(m_platform.CallsOf("file error").empty());
   EXPECT_TRUE(BytesEqual(ReadFileBytes(data + "real-world-49-edited.txt"), ReadFileBytes("real.txt")));
@@ -249,7 +255,7 @@ TEST_F(EndToEndTest, SaveAndAppendRefuseARowWhoseDayListsDifferInLengthAndWriteN
   TypeIntoCell(0, COL_DAYS_RET, QStringLiteral("35"), Qt::Key_Return);
   ASSERT_EQ(CellText(0, COL_DAYS_RET), "35");
   const std::string before = ReadFileBytes("flightplans.txt");
-  for (int command : {ID_FILE_SAVE, ID_APPEND_TIMETABLE}) {
+  for (int command : {ID_FILE_SAVE_AS, ID_APPEND_TIMETABLE}) {
     SCOPED_TRACE(command);
     m_platform.m_calls.clear();
     for (const char* file : {"flightplans.txt", "new.txt"}) {
@@ -270,7 +276,7 @@ TEST_F(EndToEndTest, SaveAndAppendRefuseARowWhoseDayListsDifferInLengthAndWriteN
   // Equal lists are written.
   TypeIntoCell(0, COL_DAYS_RET, QStringLiteral("357"), Qt::Key_Return);
   m_platform.m_saveFileAnswers.push_back(std::string("new.txt"));
-  Frame().RunCommand(ID_FILE_SAVE);
+  Frame().RunCommand(ID_FILE_SAVE_AS);
   EXPECT_TRUE(std::filesystem::exists("new.txt"));
 }
 
@@ -370,7 +376,7 @@ TEST_F(EndToEndTest, SaveWithARefusedTextSaysWhyAndWritesNothing) {
   Grid().SelectCell(0, COL_DEP_OUT);
   Grid().m_edit.setText(QStringLiteral("25:00"));
   m_platform.m_saveFileAnswers.push_back(std::string("flightplans.txt"));
-  Frame().RunCommand(ID_FILE_SAVE);
+  Frame().RunCommand(ID_FILE_SAVE_AS);
   QApplication::processEvents();
   ASSERT_EQ(m_platform.CallsOf("message").size(), 1u);
   EXPECT_NE(m_platform.CallsOf("message")[0].find("Время: ЧЧ:ММ"), std::string::npos)
@@ -383,7 +389,7 @@ TEST_F(EndToEndTest, SaveWithARefusedTextSaysWhyAndWritesNothing) {
   EXPECT_EQ(m_platform.CallsOf("message").size(), 2u);
   QApplication::processEvents();
   QTest::keyClick(&Grid().m_edit, Qt::Key_Escape);
-  Frame().RunCommand(ID_FILE_SAVE);
+  Frame().RunCommand(ID_FILE_SAVE_AS);
   EXPECT_EQ(m_platform.CallsOf("save file").size(), 1u);
   // The cell kept what it held: the file has the same lines (the rows' after the others).
   const std::string after = ReadFileBytes("flightplans.txt");
@@ -413,13 +419,14 @@ TEST_F(EndToEndTest, CtrlZUndoesAnEditAndNewAsksToSaveWhatIsLeft) {
   EXPECT_TRUE(frame.Action(ID_EDIT_UNDO)->isEnabled());
   EXPECT_NE(frame.Action(ID_EDIT_UNDO)->statusTip().toStdString().find("удаление строки"), std::string::npos);
 
-  // New: Yes saves the edited timetable first, then the new one begins without a history.
+  // New: Yes saves the edited timetable first (into its file, with no dialog), then the new one
+  // begins without a history.
   m_platform.m_yesNoCancelAnswers.push_back(YesNoCancel::Yes);
-  m_platform.m_saveFileAnswers.push_back(std::string("saved.txt"));
   m_platform.m_enterAnswers.push_back(Settings("UUEE", 100, true));
   QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(m_platform.CallsOf("save changes").size(), 1u);
-  EXPECT_NE(ReadFileBytes("saved.txt").find(",F,935,"), std::string::npos);
+  EXPECT_TRUE(m_platform.CallsOf("save file").empty());
+  EXPECT_NE(ReadFileBytes("flightplans.txt").find(",F,935,"), std::string::npos);
   EXPECT_EQ(Grid().GetItemCount(), 0);
   EXPECT_FALSE(frame.Action(ID_EDIT_UNDO)->isEnabled());
   EXPECT_EQ(frame.windowTitle().toStdString(), "Airport - Orlenta");
@@ -439,16 +446,15 @@ TEST_F(EndToEndTest, NewAndLoadAskToSaveATextStillBeingTyped) {
     ClickCell(0, COL_FLIGHT_OUT);
     ASSERT_TRUE(Grid().m_edit.isVisible());
     Grid().m_edit.selectAll();
-    QTest::keyClicks(&Grid().m_edit, QStringLiteral("935"));
+    const std::string number = command == ID_NEW_TIMETABLE ? "935" : "936";
+    QTest::keyClicks(&Grid().m_edit, QString::fromStdString(number));
     m_platform.m_calls.clear();
     m_platform.m_yesNoCancelAnswers.push_back(YesNoCancel::Yes);
-    m_platform.m_saveFileAnswers.push_back(std::string("saved.txt"));
     m_platform.m_openFileAnswers.push_back(std::string("flightplans.txt"));
     m_platform.m_enterAnswers.push_back(Settings("UUEE", 100, true));
     Frame().RunCommand(command);
     EXPECT_EQ(m_platform.CallsOf("save changes").size(), 1u);
-    EXPECT_NE(ReadFileBytes("saved.txt").find(",F,935,"), std::string::npos);
-    std::filesystem::remove("saved.txt");
+    EXPECT_NE(ReadFileBytes("flightplans.txt").find(",F," + number + ","), std::string::npos);
   }
 }
 

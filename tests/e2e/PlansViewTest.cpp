@@ -106,7 +106,6 @@ TEST_F(PlansViewTest, AnEditIsUndoneRedoneAndSavedAsThatFieldAlone) {
   EXPECT_FALSE(Frame().windowTitle().contains(QLatin1Char('*')));
   undo.redo();
 
-  m_platform.m_saveFileAnswers.push_back(std::string("real.txt"));
   QTest::keyClick(&Frame(), Qt::Key_S, Qt::ControlModifier);
   const std::string after = ReadFileBytes("real.txt");
   // The plan keeps its place among the other lines (the rows go after them, as every Save writes
@@ -164,7 +163,6 @@ TEST_F(PlansViewTest, LegsAndPlansAreAddedDeletedAndCopiedAndAnOrderOutOfTimeSho
   EXPECT_EQ(Model().rowCount(), 6);
 
   const std::string before = ReadFileBytes("real.txt");
-  m_platform.m_saveFileAnswers.push_back(std::string("real.txt"));
   QTest::keyClick(&Frame(), Qt::Key_S, Qt::ControlModifier);
   const std::string after = ReadFileBytes("real.txt");
   // Line 11 is gone; line 10 stays as it was; its copy comes after the other lines, before the rows.
@@ -233,7 +231,6 @@ TEST_F(PlansViewTest, ASaveOverAFileChangedSinceTheLoadAsksAndYesReadsItAgain) {
   const std::string changed = ReadFileBytes("real.txt") + "// added by another program\r\n";
   WriteFileBytes("real.txt", changed);
   m_platform.m_yesNoCancelAnswers.push_back(YesNoCancel::Yes);
-  m_platform.m_saveFileAnswers.push_back(std::string("real.txt"));
   QTest::keyClick(&Frame(), Qt::Key_S, Qt::ControlModifier);
   QApplication::processEvents();
   ASSERT_EQ(m_platform.CallsOf("yesnocancel").size(), 1u);

@@ -126,6 +126,8 @@ TEST(QtPlatformMessages, TheCommonSystemReasonsAreShownInRussianAndTheOthersAsTh
       {std::strerror(EEXIST), "файл уже существует"},
       {std::strerror(EISDIR), "это папка, а не файл"},
       {std::strerror(EMFILE), "открыто слишком много файлов"},
+      {std::strerror(ENOTDIR), "часть пути - не папка"},
+      {std::strerror(EINVAL), "недопустимое имя или значение"},
       {std::generic_category().message(ENOENT), "нет такого файла или папки"},
       {std::string(std::strerror(ENOSPC)) + " (injected fault)",
        "на диске нет свободного места (injected fault)"},
@@ -137,6 +139,8 @@ TEST(QtPlatformMessages, TheCommonSystemReasonsAreShownInRussianAndTheOthersAsTh
       {REASON_WRITER_BUSY,
        "этот файл сейчас записывает другая программа Orlenta; ничего не записано, повторите, когда она "
        "закончит"},
+      {REASON_INVALID_NAME, "такого имени файла в этой системе быть не может"},
+      {REASON_FILE_IN_USE, "файл открыт другой программой"},
       {std::strerror(EIO), nullptr},
       {"injected fault", nullptr},
   };

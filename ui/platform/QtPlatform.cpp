@@ -22,6 +22,7 @@
 #include <system_error>
 
 #include "core/base/FileError.h"
+#include "core/base/NativePath.h"
 #include "ui/dialogs/EnterDialog.h"
 #include "ui/dialogs/GmtTimeDialog.h"
 
@@ -29,15 +30,25 @@ namespace {
 // The filter of every traffic-file dialog.
 const char* const TRAFFIC_FILE_FILTER = "Traffic Files (*.txt)";
 
-// Paths are bytes in the local 8-bit encoding of file names.
+}  // namespace
+
 QString PathToQString(const std::string& path) {
+#ifdef Q_OS_WIN
+  return QString::fromStdString(PathText(path));
+#else
   return QFile::decodeName(QByteArray::fromStdString(path));
+#endif
 }
 
-// A chosen path in the form the file functions take.
 std::string QStringToPath(const QString& path) {
+#ifdef Q_OS_WIN
+  return PathFromUnicode(QDir::toNativeSeparators(path).toStdString());
+#else
   return QFile::encodeName(QDir::toNativeSeparators(path)).toStdString();
+#endif
 }
+
+namespace {
 
 // The file operation as a verb of the report.
 QString OperationVerb(FileOp op) {
@@ -184,10 +195,16 @@ QString CQtPlatform::FileErrorReason(const std::string& reason) {
     int m_nCode;
     const char* m_pszRussian;
   } kReasons[] = {
-      {ENOENT, "нет такого файла или папки"},    {EACCES, "доступ запрещён"},
-      {ENOSPC, "на диске нет свободного места"}, {EROFS, "файловая система доступна только для чтения"},
-      {EEXIST, "файл уже существует"},           {EISDIR, "это папка, а не файл"},
+      {ENOENT, "нет такого файла или папки"},
+      {EACCES, "доступ запрещён"},
+      {ENOSPC, "на диске нет свободного места"},
+      {EROFS, "файловая система доступна только для чтения"},
+      {EEXIST, "файл уже существует"},
+      {EISDIR, "это папка, а не файл"},
       {EMFILE, "открыто слишком много файлов"},
+      {ENOTDIR, "часть пути - не папка"},
+      {ENAMETOOLONG, "слишком длинное имя файла"},
+      {EINVAL, "недопустимое имя или значение"},
   };
   for (const auto& entry : kReasons) {
     // (The system category is left out: on Windows its numbers are not these.)
@@ -209,6 +226,8 @@ QString CQtPlatform::FileErrorReason(const std::string& reason) {
       {REASON_WRITER_BUSY,
        "этот файл сейчас записывает другая программа Orlenta; ничего не записано, повторите, когда она "
        "закончит"},
+      {REASON_INVALID_NAME, "такого имени файла в этой системе быть не может"},
+      {REASON_FILE_IN_USE, "файл открыт другой программой"},
       {REASON_WIDE_TEXT,
        "файл в широкой кодировке Юникода, которую программа не читает; сохраните его в кодировке "
        "Windows-1251 (ANSI) или UTF-8; ничего не прочитано и не записано"},

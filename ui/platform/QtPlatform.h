@@ -26,6 +26,13 @@ struct ProgramLaunch {
 // working directory, then on the PATH. False when it is found nowhere.
 bool ResolveProgramLaunch(const QString& name, const QString& workingDirectory, ProgramLaunch& launch);
 
+// A path as text for a person and for Qt's file functions. Paths are bytes in the local 8-bit
+// encoding of file names (on Windows a name the code page cannot write is held as marked UTF-8).
+QString PathToQString(const std::string& path);
+// A name Qt gave (a dialog's choice, an argument, a remembered file) in the form the file
+// functions take: on Windows the Unicode name reaches the file whatever the code page.
+std::string QStringToPath(const QString& path);
+
 // Where the settings dialog's last confirmed values are remembered for the next run.
 inline constexpr const char* ENTER_AIRPORT_SETTING = "settings/airport";
 inline constexpr const char* ENTER_PERCENT_SETTING = "settings/percent";

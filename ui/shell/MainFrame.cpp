@@ -21,6 +21,7 @@
 #include "core/base/FileError.h"
 #include "core/view/OrlentaView.h"
 #include "ui/grid/EditListCtrl.h"
+#include "ui/platform/QtPlatform.h"
 #include "ui/shell/LegendView.h"
 #include "ui/shell/ViewDialogBar.h"
 #include "ui/views/CheckPanel.h"
@@ -47,6 +48,9 @@ const CommandEntry kCommands[] = {
      Qt::CTRL | Qt::Key_O, ":/toolbar/open.png"},
     {ID_FILE_SAVE, "&Сохранить расписание \tCtrl+S", "Сохранить расписание \nСохранить расписание",
      Qt::CTRL | Qt::Key_S, ":/toolbar/save.png"},
+    {ID_FILE_SAVE_AS, "Сохр&анить расписание как... \tCtrl+Shift+S",
+     "Сохранить расписание в файл, выбранный в окне\nСохранить расписание как",
+     Qt::CTRL | Qt::SHIFT | Qt::Key_S, nullptr},
     {ID_APPEND_TIMETABLE, "&Добавить расписание к...", "Добавить расписание к...\nДобавить расписание к...",
      kNoKey, ":/toolbar/append.png"},
     {ID_CHANGE_DIRECTORY, "&Сменить директорию \tCtrl+C",
@@ -88,8 +92,8 @@ struct MenuEntry {
 
 const MenuEntry kMenus[] = {
     {"&Файл",
-     {ID_NEW_TIMETABLE, ID_FILE_OPEN, ID_FILE_SAVE, ID_APPEND_TIMETABLE, ID_CHANGE_DIRECTORY, 0, ID_DECOMPILE,
-      ID_COMPILE, 0, ID_FILE_MRU_FIRST, 0, ID_APP_EXIT}},
+     {ID_NEW_TIMETABLE, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_APPEND_TIMETABLE, ID_CHANGE_DIRECTORY,
+      0, ID_DECOMPILE, ID_COMPILE, 0, ID_FILE_MRU_FIRST, 0, ID_APP_EXIT}},
     {"&Редактировать",
      {ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_ADD_ROW, ID_DELETE_ROW, 0, ID_CHECK_TIMETABLE, ID_ARRIVAL_TIMES}},
     {"&Вид",
@@ -160,14 +164,14 @@ CMainFrame::CMainFrame(COrlentaView& view, const std::string& documentTitle, QWi
 std::vector<std::string> CMainFrame::RecentFiles() const {
   std::vector<std::string> files;
   for (const QString& file : QSettings().value(QStringLiteral("recentFiles")).toStringList())
-    files.push_back(QFile::encodeName(file).toStdString());
+    files.push_back(QStringToPath(file));
   return files;
 }
 
 void CMainFrame::RememberRecentFile() {
   const std::string& path = m_view.LoadedPath();
   if (path.empty()) return;
-  const QString file = QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).absoluteFilePath();
+  const QString file = QFileInfo(PathToQString(path)).absoluteFilePath();
   QStringList files = QSettings().value(QStringLiteral("recentFiles")).toStringList();
   if (!files.isEmpty() && files.front() == file) return;
   files.removeAll(file);
@@ -183,7 +187,7 @@ void CMainFrame::UpdateRecentMenu() {
   const std::vector<std::string> files = RecentFiles();
   int number = 1;
   for (const std::string& path : files) {
-    const QString shown = QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(path)));
+    const QString shown = QDir::toNativeSeparators(PathToQString(path));
     QAction* action = m_pRecentMenu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(shown));
     action->setStatusTip(QStringLiteral("Загрузить %1").arg(shown));
     connect(action, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
@@ -399,8 +403,8 @@ void CMainFrame::RunCommand(int id) {
   CGridUndo& undo = m_pGridPanel->Grid().Undo();
   // A text still being typed is a change like any other: it commits (and counts for the save
   // question) before a command replaces or writes the timetable.
-  if (id == ID_NEW_TIMETABLE || id == ID_FILE_OPEN || id == ID_FILE_SAVE || id == ID_APPEND_TIMETABLE ||
-      id == ID_COMPILE) {
+  if (id == ID_NEW_TIMETABLE || id == ID_FILE_OPEN || id == ID_FILE_SAVE || id == ID_FILE_SAVE_AS ||
+      id == ID_APPEND_TIMETABLE || id == ID_COMPILE) {
     m_pGridPanel->Grid().CloseEditors();
     if (RefusedTextWaits("повторите команду")) return;
   }
@@ -429,11 +433,15 @@ void CMainFrame::RunCommand(int id) {
         else
           undo.Stack().redo();
         break;
-      case ID_FILE_SAVE: {
+      case ID_FILE_SAVE:
+      case ID_FILE_SAVE_AS: {
         // A Save over a file another program changed may read the file again instead: its rows
         // are no change to undo.
         const CUndoSuspend quiet(undo);
-        m_view.OnSaveTimetable();
+        if (id == ID_FILE_SAVE)
+          m_view.OnSaveTimetable();
+        else
+          m_view.OnSaveTimetableAs();
         break;
       }
       case ID_APPEND_TIMETABLE:
@@ -473,7 +481,7 @@ void CMainFrame::RunCommand(int id) {
         break;
     }
     if (id == ID_NEW_TIMETABLE || id == ID_FILE_OPEN || id == ID_ADD_ROW) FocusGrid(id == ID_ADD_ROW);
-    if (id == ID_FILE_OPEN || id == ID_FILE_SAVE || id == ID_NEW_TIMETABLE) {
+    if (id == ID_FILE_OPEN || id == ID_FILE_SAVE || id == ID_FILE_SAVE_AS || id == ID_NEW_TIMETABLE) {
       RememberRecentFile();
       UpdateTitle();
     }
@@ -534,9 +542,7 @@ bool CMainFrame::RefusedTextWaits(const char* then) {
 void CMainFrame::UpdateTitle() {
   // The file the timetable stands for, once there is one; the document's title before.
   const std::string& path = m_view.LoadedPath();
-  const QString name = path.empty()
-                           ? m_strDocumentTitle
-                           : QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName();
+  const QString name = path.empty() ? m_strDocumentTitle : QFileInfo(PathToQString(path)).fileName();
   setWindowTitle(name + (m_view.IsModified() ? QStringLiteral("*") : QString()) +
                  QStringLiteral(" - Orlenta"));
 }

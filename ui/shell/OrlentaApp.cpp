@@ -50,8 +50,7 @@ std::string COrlentaApp::DocumentArgument() const {
   for (qsizetype i = 1; i < args.size(); ++i) {
     // A path as the file functions take it: the system's 8-bit encoding of file names (on Windows
     // the system code page), not UTF-8.
-    if (!args[i].isEmpty() && !args[i].startsWith(QLatin1Char('-')))
-      return QFile::encodeName(args[i]).toStdString();
+    if (!args[i].isEmpty() && !args[i].startsWith(QLatin1Char('-'))) return QStringToPath(args[i]);
   }
   return std::string();
 }

@@ -78,7 +78,7 @@ bool CWeekView::SavePicture(const QString& path, const QString& format, QString&
   // Written as every file of the program: whole or not at all, under its lock, never over a
   // write-protected file.
   try {
-    ReplaceFileContent(QFile::encodeName(QDir::toNativeSeparators(path)).toStdString(), bytes.toStdString());
+    ReplaceFileContent(QStringToPath(path), bytes.toStdString());
   } catch (const CFileError& error) {
     problem = CQtPlatform::FileErrorText(error);
     return false;

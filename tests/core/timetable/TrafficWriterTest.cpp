@@ -250,10 +250,11 @@ TEST_F(WriteTrafficPlanTest, ARowWithoutAnInstalledAircraftRefusesBeforeWriting)
   }
 }
 
-// Save proposes the timetable's own file (the settings' flightplan file while it has none) and
-// asks before it replaces the home airport's lines of another file that exists; Append never
-// proposes the timetable's own file and asks before it adds the timetable there a second time.
-// Enter keeps the file as it is in both questions.
+// Save writes straight into the timetable's own file and opens the dialog only while it has none
+// (proposing the settings' flightplan file); Save As proposes the timetable's own file and asks
+// before it replaces the home airport's lines of another file that exists; Append never proposes
+// the timetable's own file and asks before it adds the timetable there a second time. Enter keeps
+// the file as it is in both questions.
 TEST_F(WriteTrafficPlanTest, SaveProposesTheTimetablesFileAndAsksBeforeAnotherAppendBeforeItsOwn) {
   m_view.m_paths.flightplan = "fp.txt";
   WriteFileBytes("other.txt", "// someone else's\r\n");
@@ -269,14 +270,20 @@ TEST_F(WriteTrafficPlanTest, SaveProposesTheTimetablesFileAndAsksBeforeAnotherAp
   m_view.OnSaveTimetable();  // a new file: no question
   EXPECT_TRUE(BytesEqual(TimetableLines(), ReadFileBytes("saved.txt")));
   EXPECT_EQ(m_platform.m_strLastSaveTitle, "Сохранить расписание");
-  m_view.OnSaveTimetable();  // another file that exists: No (Enter) writes nothing
+  m_view.SetModified(true);
+  m_view.OnSaveTimetable();  // its own file now: written with no dialog
+  EXPECT_TRUE(BytesEqual(TimetableLines(), ReadFileBytes("saved.txt")));
+  EXPECT_FALSE(m_view.IsModified());
+  EXPECT_EQ(m_platform.CallsOf("save file").size(), 2u);
+  m_view.OnSaveTimetableAs();  // another file that exists: No (Enter) writes nothing
+  EXPECT_EQ(m_platform.m_strLastSaveTitle, "Сохранить расписание как");
   EXPECT_TRUE(BytesEqual("// someone else's\r\n", ReadFileBytes("other.txt")));
   ASSERT_EQ(m_platform.CallsOf("yesno").size(), 1u);
   EXPECT_NE(m_platform.CallsOf("yesno")[0].find("other.txt\" уже есть, и расписание загружено не из него"),
             std::string::npos)
       << m_platform.CallsOf("yesno")[0];
   EXPECT_FALSE(m_platform.m_bLastEnterYes);
-  m_view.OnSaveTimetable();  // its own file: no question
+  m_view.OnSaveTimetableAs();  // its own file: no question
   EXPECT_EQ(m_platform.CallsOf("yesno").size(), 1u);
   m_view.OnAppendTimetable();  // its own file: No (Enter) writes nothing
   EXPECT_TRUE(BytesEqual(TimetableLines(), ReadFileBytes("saved.txt")));

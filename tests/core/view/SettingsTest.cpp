@@ -5,6 +5,7 @@
 
 #include "core/base/File.h"
 #include "core/base/FileReplace.h"
+#include "core/base/NativePath.h"
 #include "core/view/OrlentaView.h"
 #include "core/view/Settings.h"
 #include "tests/support/FileFaults.h"
@@ -189,6 +190,24 @@ TEST_F(SettingsFileTest, ChangeDirectoryClearsTheCatalogueFlagOnlyForAnotherFold
     // empty answer leave the file as it was.
     EXPECT_EQ(written.fullpath, c.answer && *c.answer ? expected : std::string());
   }
+}
+
+// A folder chosen in the dialog whose name the system code page cannot write (Windows hands it over
+// in the marked Unicode form) could not come back from timetable.ini: it is refused with a word.
+TEST_F(SettingsFileTest, AFolderNameTheSettingsFileCannotHoldIsRefused) {
+  const std::string before = "FullPath=D:\\FS\\Aircraft\r\n" + kEnd;
+  WriteFileBytes("timetable.ini", before);
+  ASSERT_TRUE(m_view.ReadSettings("timetable.ini"));
+  m_view.m_bCatalogueBuilt = true;
+  m_platform.m_folderAnswers.push_back(std::string(1, UNICODE_PATH_MARK) + "D:\\FS\\飞机");
+  m_view.OnChangeDirectory();
+  ASSERT_EQ(m_platform.CallsOf("message").size(), 1u);
+  EXPECT_NE(m_platform.CallsOf("message")[0].find("Папку \"D:\\FS\\飞机\" нельзя записать в timetable.ini"),
+            std::string::npos)
+      << m_platform.CallsOf("message")[0];
+  EXPECT_EQ(m_view.m_paths.fullpath, "D:\\FS\\Aircraft");
+  EXPECT_TRUE(m_view.m_bCatalogueBuilt);
+  EXPECT_TRUE(BytesEqual(before, ReadFileBytes("timetable.ini")));
 }
 
 TEST_F(SettingsFileTest, WriteProtectedSettingsStayUnchangedAndReportAFileError) {
