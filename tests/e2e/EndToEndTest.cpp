@@ -368,6 +368,20 @@ TEST_F(EndToEndTest, ALoadPaintsTheGridOnceTheRowsAreIn) {
   EXPECT_GE(counter.m_nPaints, 1);  // and it is painted afterwards
 }
 
+// The window can go while an editor holds a text it refuses (the program ended by the system, not
+// by the user's close, which waits): the editor's last commit reaches nothing of the window.
+TEST_F(EndToEndTest, TheWindowGoesWhileAnEditorHoldsARefusedText) {
+  StartAndLoadTheDemo();
+  Grid().SelectCell(0, COL_DEP_OUT);
+  Grid().m_edit.setText(QStringLiteral("25:00"));
+  Grid().CloseEditors();
+  QApplication::processEvents();  // the refused text comes back into its cell
+  ASSERT_TRUE(Grid().m_edit.isVisible());
+  m_platform.Detach();
+  m_pApp.reset();
+  EXPECT_EQ(m_pApp, nullptr);
+}
+
 // A refused text is not dropped by a command that writes or replaces the timetable: the command
 // says why and waits; after Esc it goes ahead.
 TEST_F(EndToEndTest, SaveWithARefusedTextSaysWhyAndWritesNothing) {

@@ -230,6 +230,8 @@ CMainFrame::~CMainFrame() {
   m_view.SetModifiedHook(nullptr);
   // The stack goes with the grid, after this frame: it must not call back into it.
   QObject::disconnect(&m_pGridPanel->Grid().Undo().Stack(), nullptr, this, nullptr);
+  // Nor the grid: an editor still open commits (or refuses) its text when the window goes.
+  QObject::disconnect(&m_pGridPanel->Grid(), nullptr, this, nullptr);
   m_view.SetFrameRegistry(nullptr);
   m_view.m_pGridRegistry = nullptr;
 }
