@@ -131,7 +131,8 @@ int main(int argc, char** argv) {
   std::printf("anchor: scan of %s (%zu lines with %s): %.1f ms\n", platform.m_strFile.c_str(), homeLines,
               platform.m_strAirport.c_str(), scan);
   auto report = [scan](const char* step, double ms) {
-    std::printf("%-28s %9.1f ms  %7.2fx scan   peak %6ld MB\n", step, ms, ms / scan, StatusKb("VmHWM") / 1024);
+    std::printf("%-28s %9.1f ms  %7.2fx scan   peak %6ld MB\n", step, ms, ms / scan,
+                StatusKb("VmHWM") / 1024);
   };
 
   double start = Now();
@@ -160,7 +161,7 @@ int main(int argc, char** argv) {
   // An edit of a middle row's outbound flight number, committed as Enter commits it.
   const int row = rows / 2;
   start = Now();
-  grid.SelectCell(row, getenv("BENCH_COL") ? atoi(getenv("BENCH_COL")) : COL_FLIGHT_OUT);
+  grid.SelectCell(row, COL_FLIGHT_OUT);
   grid.m_edit.setText(QStringLiteral("4321"));
   grid.CloseEditors();
   QApplication::processEvents();

@@ -14,7 +14,8 @@
 #         against grep -v UUEE flightplans.txt > new.txt
 #
 # Each command runs BENCH_RUNS times (default 9), the two sides of a pair taking turns, and the
-# medians are compared. Targets: each ratio at most 4, peak memory of the load under 64 MB.
+# medians are compared. BENCH_TYPES=N (say 1000) gives the data folder an AIRCRAFT folder of N
+# generated types instead of the generator's 12. Targets: each ratio at most 4, peak memory of the load under 64 MB.
 # Exit status 0 when every target holds, 1 when one is missed, 2 on a failure.
 set -euo pipefail
 
@@ -31,6 +32,7 @@ for tool in "$cli" "$generate"; do
 done
 work=${2:-$(mktemp -d)}
 mkdir -p "$work"
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 cd "$work"
 runs=${BENCH_RUNS:-9}
 lines=${BENCH_LINES:-200000}
@@ -38,6 +40,10 @@ code=UUEE
 
 echo "generating $lines plan lines in $work"
 homeLines=$("$generate" . "$lines")
+# BENCH_TYPES=N: an AIRCRAFT folder of N generated types (3-8 liveries each) instead of the 12.
+if [[ -n ${BENCH_TYPES:-} ]]; then
+  python3 "$here/make-aircraft-folder.py" . "$BENCH_TYPES" > /dev/null
+fi
 bytes=$(stat -c %s flightplans.txt)
 
 # Nanoseconds taken by the command; its standard output goes to the file OUT, its errors to OUT.err.

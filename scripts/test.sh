@@ -11,7 +11,7 @@ jobs=${ORLENTA_JOBS:-$(nproc)}
 
 # ORLENTA_WERROR=ON (as CI sets it) makes every compiler warning an error.
 cmake -S "$root" -B "$build" -G Ninja -DORLENTA_GUI=ON -DORLENTA_TESTS=ON -DORLENTA_WIDGET_TESTS=ON \
-  -DORLENTA_WERROR="${ORLENTA_WERROR:-OFF}" \
+  -DORLENTA_WERROR="${ORLENTA_WERROR:-OFF}" -DORLENTA_BENCH=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j"$jobs"
 

@@ -65,12 +65,6 @@ const std::pair<const std::string, AircraftType>* AircraftCatalogue::TypeAt(int 
   return BuiltChoices().m_byIndex[static_cast<size_t>(index)];
 }
 
-std::pair<const std::string, AircraftType>* AircraftCatalogue::TypeAt(int index) {
-  if (index < 0 || index >= TypeCount()) return nullptr;
-  m_pChoices.reset();
-  return &*std::next(m_types.begin(), index);
-}
-
 const AircraftCatalogue::Choices& AircraftCatalogue::BuiltChoices() const {
   if (m_pChoices) return *m_pChoices;
   auto choices = std::make_shared<Choices>();

@@ -106,8 +106,6 @@ class AircraftCatalogue {
   int TypeCount() const { return static_cast<int>(m_types.size()); }
   // The type at a position in ascending order (name and type), or null when outside.
   const std::pair<const std::string, AircraftType>* TypeAt(int index) const;
-  // Mutable form of TypeAt.
-  std::pair<const std::string, AircraftType>* TypeAt(int index);
   // The variant at the positions, or null when either is outside.
   const AircraftVariant* VariantAt(int typeIndex, int variantIndex) const;
   // The types in ascending order.

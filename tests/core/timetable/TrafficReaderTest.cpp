@@ -224,6 +224,19 @@ TEST_F(LoadTrafficPlanTest, ChoosesTheAircraftByNumber) {
   }
   EXPECT_TRUE(
       m_grid.GetRowAt(0)->m_cells[COL_AIRLINE].m_items.SharesWith(g_AircraftCatalogue.AirlineChoices(0)));
+  // Choosing another type in a row gives it that type's airlines and builds no list anew: every
+  // row still shares the catalogue's one list of types.
+  TimetableRow& first = *m_grid.GetRowAt(0);
+  first.m_cells[COL_TYPE].m_nIndex = 2;
+  CellEditInfo info;
+  info.m_pRow = &first;
+  info.m_nCol = COL_TYPE;
+  info.m_strIn = "TU154";
+  ASSERT_TRUE(ValidateCell(&info));
+  EXPECT_TRUE(first.m_cells[COL_AIRLINE].m_items.SharesWith(g_AircraftCatalogue.AirlineChoices(2)));
+  for (int i = 0; i < m_grid.GetItemCount(); ++i)
+    EXPECT_TRUE(m_grid.GetRowAt(i)->m_cells[COL_TYPE].m_items.SharesWith(g_AircraftCatalogue.TypeChoices()))
+        << i;
 }
 
 TEST_F(LoadTrafficPlanTest, AMissingFileGivesFalseAndNothingElse) {
