@@ -30,9 +30,9 @@ LAYERS = {
     "cli/qt": 14,
 }
 # Folders whose files are built without Qt, and the one folder among them that draws with Qt (the
-# command line's picture, built only when the window program is).
+# command line's picture, built only when the window program is; the window benchmark).
 NO_QT = ("core/", "cli/", "fuzz/", "bench/", "tests/core/", "tests/cli/", "tests/support/")
-QT_INSIDE_NO_QT = ("cli/qt/",)
+QT_INSIDE_NO_QT = ("cli/qt/", "bench/window/")
 # Folders that drive the product from outside it: they may include any product folder, but the
 # Qt-free ones none of ui/.
 OUTSIDE = ("tests/", "fuzz/", "bench/")

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/base/Cp1251.h"
+#include "core/base/Texts.h"
 #include "core/timetable/TimeCodes.h"
 
 namespace {
@@ -49,16 +50,21 @@ ArrivalTimes ComputeArrivalTimes(const TimetableRow& row, const TimetableFacts& 
 }
 
 std::string ArrivalRefusal(const ArrivalTimes& result, const std::string& rowNumber) {
-  const std::string row = "Строка " + Cp1251ToUtf8(rowNumber) + ": ";
+  const std::string row = Cp1251ToUtf8(rowNumber);
   switch (result.m_status) {
     case ArrivalTimes::NO_POSITION:
-      return row + "для аэропорта " + Cp1251ToUtf8(result.m_strMissing) +
-             " в airports.txt нет координат, время прилета не рассчитать";
+      return Txt("ArrivalTimes",
+                 "Строка %1: для аэропорта %2 в airports.txt нет координат, время прилета не рассчитать")
+          .Arg(row)
+          .Arg(Cp1251ToUtf8(result.m_strMissing));
     case ArrivalTimes::NO_SPEED:
-      return row + "для типа ВС " + Cp1251ToUtf8(result.m_strMissing) +
-             " не известна крейсерская скорость (cruise_speed в aircraft.cfg), время прилета не рассчитать";
+      return Txt("ArrivalTimes",
+                 "Строка %1: для типа ВС %2 не известна крейсерская скорость (cruise_speed в aircraft.cfg), "
+                 "время прилета не рассчитать")
+          .Arg(row)
+          .Arg(Cp1251ToUtf8(result.m_strMissing));
     case ArrivalTimes::NO_TIME:
-      return row + "время вылета не задано, время прилета не рассчитать";
+      return Txt("ArrivalTimes", "Строка %1: время вылета не задано, время прилета не рассчитать").Arg(row);
     case ArrivalTimes::OK:
       break;
   }

@@ -12,6 +12,7 @@
 
 #include "core/base/Cp1251.h"
 #include "core/base/TextUtil.h"
+#include "core/base/Texts.h"
 #include "core/time/DayTexts.h"
 #include "core/timetable/TimeCodes.h"
 #include "core/timetable/TrafficWriter.h"
@@ -43,16 +44,64 @@ std::string Text(const std::string& bytes) {
   return Cp1251ToUtf8(bytes);
 }
 
-// Where a finding about the other one points the user: "уже есть в ...", "по ...".
-std::string PlaceIn(const Flown& f) {
-  if (f.m_nItem >= 0) return "строке " + Text(f.m_strRow);
-  if (f.m_nLine > 0) return "плане строки " + std::to_string(f.m_nLine) + " файла";
-  return "новом плане";
+// Where the other one of a finding is: a grid row (its number), a plan of the file (its line) or a
+// plan added since; each place has sentences of its own.
+enum class Place { Row, FileLine, NewPlan };
+Place PlaceOf(const Flown& f) {
+  if (f.m_nItem >= 0) return Place::Row;
+  return f.m_nLine > 0 ? Place::FileLine : Place::NewPlan;
 }
-std::string PlaceBy(const Flown& f) {
-  if (f.m_nItem >= 0) return "строке " + Text(f.m_strRow);
-  if (f.m_nLine > 0) return "плану строки " + std::to_string(f.m_nLine) + " файла";
-  return "новому плану";
+// The row's number or the plan's line, the argument a place's sentence takes.
+std::string PlaceArgument(const Flown& f) {
+  return f.m_nItem >= 0 ? Text(f.m_strRow) : std::to_string(f.m_nLine);
+}
+
+std::string DuplicateText(const std::string& number, const std::string& airline, int day,
+                          const Flown& other) {
+  const char* text = nullptr;
+  switch (PlaceOf(other)) {
+    case Place::Row:
+      text = TEXT_NOOP("FleetCheck", "Рейс %1%2 в день %3 уже есть в строке %4");
+      break;
+    case Place::FileLine:
+      text = TEXT_NOOP("FleetCheck", "Рейс %1%2 в день %3 уже есть в плане строки %4 файла");
+      break;
+    case Place::NewPlan:
+      text = TEXT_NOOP("FleetCheck", "Рейс %1%2 в день %3 уже есть в новом плане");
+      break;
+  }
+  return Txt("FleetCheck", text).Arg(number).Arg(airline).Arg(day).Arg(PlaceArgument(other));
+}
+
+// %1 tail, %2 flight, %3 day, %4 from, %5 the other flight, %6 where it went, %7 the other's place.
+std::string AircraftText(bool overlap, const Flown& other) {
+  const Place place = PlaceOf(other);
+  if (overlap) {
+    if (place == Place::Row)
+      return TranslateText(
+          "FleetCheck",
+          "ВС %1, рейс %2 в день %3: вылетает из %4, когда это ВС еще летит рейсом %5 в %6 по "
+          "строке %7");
+    if (place == Place::FileLine)
+      return TranslateText(
+          "FleetCheck",
+          "ВС %1, рейс %2 в день %3: вылетает из %4, когда это ВС еще летит рейсом %5 в %6 по "
+          "плану строки %7 файла");
+    return TranslateText("FleetCheck",
+                         "ВС %1, рейс %2 в день %3: вылетает из %4, когда это ВС еще летит рейсом %5 в %6 по "
+                         "новому плану");
+  }
+  if (place == Place::Row)
+    return TranslateText("FleetCheck",
+                         "ВС %1, рейс %2 в день %3: вылетает из %4, а перед этим прилетело рейсом %5 в %6 по "
+                         "строке %7");
+  if (place == Place::FileLine)
+    return TranslateText("FleetCheck",
+                         "ВС %1, рейс %2 в день %3: вылетает из %4, а перед этим прилетело рейсом %5 в %6 по "
+                         "плану строки %7 файла");
+  return TranslateText("FleetCheck",
+                       "ВС %1, рейс %2 в день %3: вылетает из %4, а перед этим прилетело рейсом %5 в %6 по "
+                       "новому плану");
 }
 
 // The airline's code in front of a flight number ("SU" of "SU1101", "AFL" of "AFL12"), upper case;
@@ -214,8 +263,7 @@ class CFleetCheck {
         if (isNew || it->second == i) continue;
         const std::string who = code.empty() ? " (" + Text(m_flown[i].m_strAirline) + ")" : std::string();
         Add(i, flight.m_nLeg, FindingKind::DuplicateFlight,
-            "Рейс " + Text(number) + who + " в день " + std::to_string(day) + " уже есть в " +
-                PlaceIn(m_flown[it->second]));
+            DuplicateText(Text(number), who, day, m_flown[it->second]));
         reported.insert(Slot(i, flight.m_nLeg));
       }
     }
@@ -256,13 +304,16 @@ class CFleetCheck {
         if (!reported.insert(pair).second) continue;
         const FindingKind kind = overlap ? FindingKind::Overlap : FindingKind::Continuity;
         if (!m_settings.Runs(kind)) continue;
-        const std::string head = "ВС " + Text(m_flown[now.m_nFlown].m_values.m_strTail) + ", рейс " +
-                                 Text(Leg(now).m_strFlight) + " в день " + std::to_string(LocalDay(now)) +
-                                 ": вылетает из " + Text(from);
-        const std::string other = " рейсом " + Text(Leg(before).m_strFlight) + " в " + Text(where) + " по " +
-                                  PlaceBy(m_flown[before.m_nFlown]);
+        const Flown& other = m_flown[before.m_nFlown];
         Add(now.m_nFlown, now.m_nLeg, kind,
-            head + (overlap ? ", когда это ВС еще летит" + other : ", а перед этим прилетело" + other));
+            CText(AircraftText(overlap, other))
+                .Arg(Text(m_flown[now.m_nFlown].m_values.m_strTail))
+                .Arg(Text(Leg(now).m_strFlight))
+                .Arg(LocalDay(now))
+                .Arg(Text(from))
+                .Arg(Text(Leg(before).m_strFlight))
+                .Arg(Text(where))
+                .Arg(PlaceArgument(other)));
       }
     }
   }

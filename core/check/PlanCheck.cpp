@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/base/Cp1251.h"
+#include "core/base/Texts.h"
 #include "core/check/TimetableCheck.h"
 #include "core/time/DayTexts.h"
 
@@ -52,9 +53,14 @@ class CPlanCheck {
       const size_t next = (i + 1) % n;
       if (n > 1 && ground[i] < m_settings.m_nMinTurnaround) {
         Add(next,
-            LegName(next) + " вылетает из " + Text(m_plan.m_legs[i].m_strDest) + " через " +
-                FormatDuration(ground[i]) + " после прилета перелета " + std::to_string(i + 1) +
-                ", меньше минимального времени оборота " + FormatDuration(m_settings.m_nMinTurnaround),
+            Txt("PlanCheck",
+                "%1 вылетает из %2 через %3 после прилета перелета %4, меньше минимального времени оборота "
+                "%5")
+                .Arg(LegName(next))
+                .Arg(Text(m_plan.m_legs[i].m_strDest))
+                .Arg(FormatDuration(ground[i]))
+                .Arg(i + 1)
+                .Arg(FormatDuration(m_settings.m_nMinTurnaround)),
             FindingKind::Turnaround);
       }
     }
@@ -66,13 +72,16 @@ class CPlanCheck {
     return weekly ? WeekMinute::OnFileDay(day, time.m_nValue).m_nValue : time.m_nValue;
   }
   static std::string PeriodFindingText(bool weekly) {
-    return std::string(
+    if (weekly)
+      return Txt("PlanCheck",
+                 "Перелеты плана не идут по порядку времени: облетев их один за другим, ВС не успевает "
+                 "вернуться к первому вылету за неделю");
+    return Txt("PlanCheck",
                "Перелеты плана не идут по порядку времени: облетев их один за другим, ВС не успевает "
-               "вернуться к первому вылету за ") +
-           (weekly ? "неделю" : "период плана");
+               "вернуться к первому вылету за период плана");
   }
   std::string LegName(size_t leg) const {
-    return "Перелет " + std::to_string(leg + 1) + " (рейс " + Text(m_plan.m_legs[leg].m_strFlight) + ")";
+    return Txt("PlanCheck", "Перелет %1 (рейс %2)").Arg(leg + 1).Arg(Text(m_plan.m_legs[leg].m_strFlight));
   }
   const std::string& From(size_t leg) const {
     return m_plan.m_legs[(leg + m_plan.m_legs.size() - 1) % m_plan.m_legs.size()].m_strDest;
@@ -95,12 +104,18 @@ class CPlanCheck {
   bool CheckOrder(size_t leg, int flight) {
     const std::string to = Text(m_plan.m_legs[leg].m_strDest);
     if (flight == 0) {
-      Add(leg, LegName(leg) + ": прилет в " + to + " в то же время, что и вылет из " + Text(From(leg)));
+      Add(leg, Txt("PlanCheck", "%1: прилет в %2 в то же время, что и вылет из %3")
+                   .Arg(LegName(leg))
+                   .Arg(to)
+                   .Arg(Text(From(leg))));
       return false;
     }
     if (flight > LONGEST_LEG_MINUTES) {
-      Add(leg, LegName(leg) + ": прилет в " + to + " раньше вылета из " + Text(From(leg)) +
-                   " (полет длился бы " + FormatDuration(flight) + ")");
+      Add(leg, Txt("PlanCheck", "%1: прилет в %2 раньше вылета из %3 (полет длился бы %4)")
+                   .Arg(LegName(leg))
+                   .Arg(to)
+                   .Arg(Text(From(leg)))
+                   .Arg(FormatDuration(flight)));
       return false;
     }
     return true;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/base/Cp1251.h"
+#include "core/base/Texts.h"
 #include "core/check/FleetCheck.h"
 #include "core/timetable/TimeCodes.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 // One leg of a row as the check looks at it.
 struct LegView {
-  const char* m_pszName;  // "Прямой рейс" or "Обратный рейс"
+  const char* m_pszName;  // "Прямой рейс %1" or "Обратный рейс %1" (the flight number)
   int m_nArrCol;          // the arrival column a finding points at
   int m_nFlightCol;       // the flight number's column
   int m_nFlight;          // arrival after departure, minutes
@@ -35,22 +36,34 @@ class CRowCheck {
     const std::string& destination = m_row.GetCellText(COL_AIRPORT);
     if (m_facts.IsHome(destination)) {
       Add(COL_AIRPORT, FindingKind::HomeDestination,
-          "Аэропорт назначения " + Text(destination) + " совпадает с домашним аэропортом " +
-              Text(m_facts.m_strHome) + ": рейс никуда не летит");
+          Txt("Check", "Аэропорт назначения %1 совпадает с домашним аэропортом %2: рейс никуда не летит")
+              .Arg(Text(destination))
+              .Arg(Text(m_facts.m_strHome)));
     }
     const RowLegs legs = ReadRowLegs(m_row, m_facts);
     const std::string& daysOut = m_row.GetCellText(COL_DAYS_OUT);
     const std::string& daysRet = m_row.GetCellText(COL_DAYS_RET);
     if (!legs.m_bPeriod && daysOut.size() != daysRet.size()) {
       Add(COL_DAYS_RET, FindingKind::DayLists,
-          "Списки дней разной длины (" + Text(daysOut) + " и " + Text(daysRet) +
-              "): дни туда и обратно идут парами, лишние дни более длинного списка не попадут в расписание");
+          Txt("Check",
+              "Списки дней разной длины (%1 и %2): дни туда и обратно идут парами, лишние дни более длинного "
+              "списка не попадут в расписание")
+              .Arg(Text(daysOut))
+              .Arg(Text(daysRet)));
     }
     if (!legs.m_bTimesRead) return;
-    const LegView out{"Прямой рейс",     COL_ARR_OUT,       COL_FLIGHT_OUT,
-                      legs.m_nFlightOut, m_facts.m_strHome, destination};
-    const LegView ret{"Обратный рейс",   COL_ARR_RET, COL_FLIGHT_RET,
-                      legs.m_nFlightRet, destination, m_facts.m_strHome};
+    const LegView out{TEXT_NOOP("Check", "Прямой рейс %1"),
+                      COL_ARR_OUT,
+                      COL_FLIGHT_OUT,
+                      legs.m_nFlightOut,
+                      m_facts.m_strHome,
+                      destination};
+    const LegView ret{TEXT_NOOP("Check", "Обратный рейс %1"),
+                      COL_ARR_RET,
+                      COL_FLIGHT_RET,
+                      legs.m_nFlightRet,
+                      destination,
+                      m_facts.m_strHome};
     const bool outOrdered = CheckOrder(out);
     const bool retOrdered = CheckOrder(ret);
     if (outOrdered) CheckFlightTime(out);
@@ -63,7 +76,7 @@ class CRowCheck {
   static std::string Text(const std::string& bytes) { return Cp1251ToUtf8(bytes); }
 
   std::string LegName(const LegView& leg) const {
-    return std::string(leg.m_pszName) + " " + Text(m_row.GetCellText(leg.m_nFlightCol));
+    return Txt("Check", leg.m_pszName).Arg(Text(m_row.GetCellText(leg.m_nFlightCol)));
   }
 
   void Add(int column, FindingKind kind, const std::string& text) {
@@ -77,15 +90,21 @@ class CRowCheck {
   bool CheckOrder(const LegView& leg) {
     if (leg.m_nFlight == 0) {
       Add(leg.m_nArrCol, FindingKind::TimeOrder,
-          LegName(leg) + ": прилет в " + Text(leg.m_strTo) + " в то же время, что и вылет из " +
-              Text(leg.m_strFrom) + ", с учетом часовых поясов");
+          Txt("Check", "%1: прилет в %2 в то же время, что и вылет из %3, с учетом часовых поясов")
+              .Arg(LegName(leg))
+              .Arg(Text(leg.m_strTo))
+              .Arg(Text(leg.m_strFrom)));
       return false;
     }
     if (leg.m_nFlight > LONGEST_LEG_MINUTES) {
       Add(leg.m_nArrCol, FindingKind::TimeOrder,
-          LegName(leg) + ": прилет в " + Text(leg.m_strTo) + " раньше вылета из " + Text(leg.m_strFrom) +
-              " с учетом часовых поясов (через полночь полет длился бы " + FormatDuration(leg.m_nFlight) +
-              ")");
+          Txt("Check",
+              "%1: прилет в %2 раньше вылета из %3 с учетом часовых поясов (через полночь полет длился бы "
+              "%4)")
+              .Arg(LegName(leg))
+              .Arg(Text(leg.m_strTo))
+              .Arg(Text(leg.m_strFrom))
+              .Arg(FormatDuration(leg.m_nFlight)));
       return false;
     }
     return true;
@@ -98,7 +117,8 @@ class CRowCheck {
     const int speed = m_facts.CruiseSpeed(m_row);
     if (!from || !to || speed <= 0 || m_facts.IsHome(m_row.GetCellText(COL_AIRPORT))) return;
     const std::string text = BlockTimeFinding(GreatCircleKm(*from, *to), speed, leg.m_nFlight);
-    if (!text.empty()) Add(leg.m_nArrCol, FindingKind::BlockTime, LegName(leg) + ": " + text);
+    if (!text.empty())
+      Add(leg.m_nArrCol, FindingKind::BlockTime, Txt("Check", "%1: %2").Arg(LegName(leg)).Arg(text));
   }
 
   // The return must not leave the destination before the outbound has landed there and stood the
@@ -114,7 +134,9 @@ class CRowCheck {
       // Both legs with both ground times fill exactly one period unless the legs overlap.
       if (legs.m_nFlightOut + ground + legs.m_nFlightRet + home > period) {
         Add(COL_DEP_RET, FindingKind::Turnaround,
-            "Обратный рейс " + flight + " вылетает из " + where + " раньше, чем туда прилетает прямой рейс");
+            Txt("Check", "Обратный рейс %1 вылетает из %2 раньше, чем туда прилетает прямой рейс")
+                .Arg(flight)
+                .Arg(where));
       } else if (ground < minimum) {
         Add(COL_DEP_RET, FindingKind::Turnaround, TooShort(flight, where, ground, minimum, 0));
       }
@@ -153,16 +175,32 @@ class CRowCheck {
     }
     if (round > MINUTES_PER_WEEK) {
       Add(COL_DEP_RET, FindingKind::Turnaround,
-          "Обратный рейс " + flight + " вылетает из " + where +
-              " раньше, чем туда прилетает прямой рейс, или прямой вылетает раньше, чем вернулся обратный");
+          Txt("Check",
+              "Обратный рейс %1 вылетает из %2 раньше, чем туда прилетает прямой рейс, или прямой вылетает "
+              "раньше, чем вернулся обратный")
+              .Arg(flight)
+              .Arg(where));
     }
   }
 
   static std::string TooShort(const std::string& flight, const std::string& where, int ground, int minimum,
                               int day) {
-    return "Обратный рейс " + flight + (day ? " в день " + std::to_string(day) : std::string()) +
-           " вылетает из " + where + " через " + FormatDuration(ground) +
-           " после прилета прямого рейса, меньше минимального времени оборота " + FormatDuration(minimum);
+    if (day)
+      return Txt("Check",
+                 "Обратный рейс %1 в день %2 вылетает из %3 через %4 после прилета прямого рейса, меньше "
+                 "минимального времени оборота %5")
+          .Arg(flight)
+          .Arg(day)
+          .Arg(where)
+          .Arg(FormatDuration(ground))
+          .Arg(FormatDuration(minimum));
+    return Txt("Check",
+               "Обратный рейс %1 вылетает из %2 через %3 после прилета прямого рейса, меньше минимального "
+               "времени оборота %4")
+        .Arg(flight)
+        .Arg(where)
+        .Arg(FormatDuration(ground))
+        .Arg(FormatDuration(minimum));
   }
 
   const TimetableRow& m_row;
@@ -212,15 +250,25 @@ std::vector<CheckFinding> CheckEverything(const CGridRowList& rows, const CHomeP
 
 std::string BlockTimeFinding(double km, int knots, int minutes) {
   const BlockTimes times = BlockTimesOf(km, knots);
-  const std::string flown =
-      std::to_string(std::lround(km)) + " км на крейсерской скорости " + std::to_string(knots) + " уз ";
   const auto duration = [](double m) { return FormatDuration(static_cast<int>(std::lround(m))); };
+  const int64_t distance = std::lround(km);
   if (minutes < times.m_dShortest)
-    return "время полета " + FormatDuration(minutes) + " слишком короткое — " + flown +
-           "не пролететь быстрее чем за " + duration(times.m_dShortest);
+    return Txt("Check",
+               "время полета %1 слишком короткое — %2 км на крейсерской скорости %3 уз не пролететь быстрее "
+               "чем за %4")
+        .Arg(FormatDuration(minutes))
+        .Arg(distance)
+        .Arg(knots)
+        .Arg(duration(times.m_dShortest));
   if (minutes > times.m_dLongest)
-    return "время полета " + FormatDuration(minutes) + " слишком длинное — " + flown + "обычно летят за " +
-           duration(times.m_dExpected) + ", не дольше " + duration(times.m_dLongest);
+    return Txt("Check",
+               "время полета %1 слишком длинное — %2 км на крейсерской скорости %3 уз обычно летят за %4, не "
+               "дольше %5")
+        .Arg(FormatDuration(minutes))
+        .Arg(distance)
+        .Arg(knots)
+        .Arg(duration(times.m_dExpected))
+        .Arg(duration(times.m_dLongest));
   return {};
 }
 
@@ -254,24 +302,24 @@ std::optional<FindingKind> FindingKindOfName(std::string_view name) {
   return std::nullopt;
 }
 
-const char* FindingKindTitle(FindingKind kind) {
+std::string FindingKindTitle(FindingKind kind) {
   switch (kind) {
     case FindingKind::TimeOrder:
-      return "Порядок времени";
+      return Txt("Check", "Порядок времени");
     case FindingKind::BlockTime:
-      return "Время полета";
+      return Txt("Check", "Время полета");
     case FindingKind::Turnaround:
-      return "Время оборота";
+      return Txt("Check", "Время оборота");
     case FindingKind::DuplicateFlight:
-      return "Номер рейса";
+      return Txt("Check", "Номер рейса");
     case FindingKind::DayLists:
-      return "Дни недели";
+      return Txt("Check", "Дни недели");
     case FindingKind::HomeDestination:
-      return "Домашний аэропорт";
+      return Txt("Check", "Домашний аэропорт");
     case FindingKind::Continuity:
-      return "Путь ВС";
+      return Txt("Check", "Путь ВС");
     case FindingKind::Overlap:
-      return "Наложение рейсов ВС";
+      return Txt("Check", "Наложение рейсов ВС");
   }
   return "?";
 }
@@ -301,20 +349,21 @@ const char* SeverityName(FindingSeverity severity) {
 }
 
 std::string CheckColumnName(int column) {
-  static const char* const NAMES[TIMETABLE_COLUMNS] = {"№",
-                                                       "День (туда)",
-                                                       "Вылет (туда)",
-                                                       "Прилет (туда)",
-                                                       "Рейс (туда)",
-                                                       "Высота (туда)",
-                                                       "Тип ВС",
-                                                       "Авиакомпания",
-                                                       "Аэропорт",
-                                                       "День (обратно)",
-                                                       "Вылет (обратно)",
-                                                       "Прилет (обратно)",
-                                                       "Рейс (обратно)",
-                                                       "Высота (обратно)",
-                                                       "Траф %"};
-  return column >= 0 && column < TIMETABLE_COLUMNS ? NAMES[column] : std::to_string(column);
+  static const char* const NAMES[TIMETABLE_COLUMNS] = {TEXT_NOOP("CheckColumns", "№"),
+                                                       TEXT_NOOP("CheckColumns", "День (туда)"),
+                                                       TEXT_NOOP("CheckColumns", "Вылет (туда)"),
+                                                       TEXT_NOOP("CheckColumns", "Прилет (туда)"),
+                                                       TEXT_NOOP("CheckColumns", "Рейс (туда)"),
+                                                       TEXT_NOOP("CheckColumns", "Высота (туда)"),
+                                                       TEXT_NOOP("CheckColumns", "Тип ВС"),
+                                                       TEXT_NOOP("CheckColumns", "Авиакомпания"),
+                                                       TEXT_NOOP("CheckColumns", "Аэропорт"),
+                                                       TEXT_NOOP("CheckColumns", "День (обратно)"),
+                                                       TEXT_NOOP("CheckColumns", "Вылет (обратно)"),
+                                                       TEXT_NOOP("CheckColumns", "Прилет (обратно)"),
+                                                       TEXT_NOOP("CheckColumns", "Рейс (обратно)"),
+                                                       TEXT_NOOP("CheckColumns", "Высота (обратно)"),
+                                                       TEXT_NOOP("CheckColumns", "Траф %")};
+  return column >= 0 && column < TIMETABLE_COLUMNS ? TranslateText("CheckColumns", NAMES[column])
+                                                   : std::to_string(column);
 }

@@ -41,7 +41,7 @@ const char* FindingKindName(FindingKind kind);
 // The kind of a name FindingKindName gives; none for another text.
 std::optional<FindingKind> FindingKindOfName(std::string_view name);
 // The kind as the panel names it (UTF-8).
-const char* FindingKindTitle(FindingKind kind);
+std::string FindingKindTitle(FindingKind kind);
 // The severity of every finding of the kind.
 FindingSeverity SeverityOf(FindingKind kind);
 // "error", "warning" or "note".

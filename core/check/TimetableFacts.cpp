@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "core/base/TextUtil.h"
+#include "core/base/Texts.h"
 #include "core/time/DayTexts.h"
 #include "core/time/TimeTexts.h"
 #include "core/timetable/TimeCodes.h"
@@ -63,9 +64,12 @@ TimetableFacts FactsOfView(const COrlentaView& view) {
 std::string FormatDuration(int minutes) {
   const char* sign = minutes < 0 ? "-" : "";
   const int m = std::abs(minutes);
-  if (m < 60) return sign + std::to_string(m) + " мин";
+  if (m < 60) return Txt("Duration", "%1%2 мин").Arg(sign).Arg(m);
   const int rest = m % 60;
-  return sign + std::to_string(m / 60) + " ч " + (rest < 10 ? "0" : "") + std::to_string(rest) + " мин";
+  return Txt("Duration", "%1%2 ч %3 мин")
+      .Arg(sign)
+      .Arg(m / 60)
+      .Arg((rest < 10 ? "0" : "") + std::to_string(rest));
 }
 
 double GreatCircleKm(const AirportPosition& from, const AirportPosition& to) {

@@ -6,10 +6,13 @@
 #include <cmath>
 #include <map>
 
+#include "core/base/Texts.h"
 #include "core/time/DayTexts.h"
 #include "core/timetable/TimeCodes.h"
 
-const std::array<const char*, 7> WEEK_DAY_NAMES = {"Пн", "Вт", "Ср", "Чт", "Пт", "Сб", "Вс"};
+const std::array<const char*, 7> WEEK_DAY_NAMES = {
+    TEXT_NOOP("Week", "Пн"), TEXT_NOOP("Week", "Вт"), TEXT_NOOP("Week", "Ср"), TEXT_NOOP("Week", "Чт"),
+    TEXT_NOOP("Week", "Пт"), TEXT_NOOP("Week", "Сб"), TEXT_NOOP("Week", "Вс")};
 
 namespace {
 

@@ -49,5 +49,5 @@ HeatColour HeatColourOf(int count, int maxCount);
 // "total" with the hour totals.
 std::string WeekCountsCsv(const WeekCounts& counts);
 
-// The short Russian names of the days, Monday first (UTF-8).
+// The short Russian names of the days, Monday first (UTF-8; translated in the context "Week").
 extern const std::array<const char*, 7> WEEK_DAY_NAMES;

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/base/Texts.h"
+
 class CFileError;
 
 // The three values of the airport settings dialog.
@@ -90,7 +92,7 @@ class CPlatform {
     if (RunProgramAndWait(program))
       run.m_outcome = ProgramRun::Finished;
     else
-      run.m_strReason = "программа не найдена или не запускается";
+      run.m_strReason = Txt("Tools", "программа не найдена или не запускается");
     return run;
   }
   // Shows the page in the user's browser or viewer; the result is not reported.

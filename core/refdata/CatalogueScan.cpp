@@ -8,6 +8,7 @@
 
 #include "core/base/NativePath.h"
 #include "core/base/TextUtil.h"
+#include "core/base/Texts.h"
 #include "core/base/TokenReader.h"
 #include "core/refdata/Loaders.h"
 #include "core/refdata/ReferenceTables.h"
@@ -137,9 +138,9 @@ std::string UnreadableConfigsMessage(const std::vector<std::string>& paths) {
   if (paths.empty()) return {};
   constexpr size_t kNamed = 5;
   std::string text =
-      "Не удалось прочитать файлы ВС (" + std::to_string(paths.size()) + "), их самолеты не в каталоге:";
+      Txt("Catalogue", "Не удалось прочитать файлы ВС (%1), их самолеты не в каталоге:").Arg(paths.size());
   for (size_t i = 0; i < paths.size() && i < kNamed; ++i) text += "\n" + paths[i];
-  if (paths.size() > kNamed) text += "\nи еще " + std::to_string(paths.size() - kNamed);
+  if (paths.size() > kNamed) text += "\n" + Txt("Catalogue", "и еще %1").Arg(paths.size() - kNamed).Str();
   return text;
 }
 
@@ -167,7 +168,7 @@ void COrlentaView::RebuildAircraftCatalogue() {
   Platform().ProgressSetPos(0);
   m_bCatalogueBuilt = true;
   if (g_AircraftCatalogue.TypeCount() == 0) {
-    Platform().ShowMessage("Возможно введен неправильный путь к папке AIRCRAFT");
+    Platform().ShowMessage(Txt("Catalogue", "Возможно введен неправильный путь к папке AIRCRAFT"));
   }
   if (!unreadable.empty()) Platform().ShowMessage(UnreadableConfigsMessage(unreadable));
   if (!m_bNumberingOptional) {
@@ -179,6 +180,7 @@ void COrlentaView::RebuildAircraftCatalogue() {
   try {
     AppendNewAircraft();
   } catch (const CFileError& error) {
-    Platform().ShowMessage("Новые ВС не пронумерованы, список ВС не записан: " + std::string(error.what()));
+    Platform().ShowMessage(Txt("Catalogue", "Новые ВС не пронумерованы, список ВС не записан: %1")
+                               .Arg(std::string(error.what())));
   }
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/base/TextUtil.h"
+#include "core/base/Texts.h"
 #include "core/refdata/ReferenceTables.h"
 #include "core/timetable/RowEditing.h"
 
@@ -42,11 +43,11 @@ EnterCheck ValidateEnterDialog(bool bLocalSelected, std::string_view code, std::
 std::string EnterCheckMessage(EnterCheck check) {
   switch (check) {
     case EnterCheck::PercentNotNumber:
-      return "Введите целое неотрицательное число от 0 до 100.";
+      return Txt("EnterDialog", "Введите целое неотрицательное число от 0 до 100.");
     case EnterCheck::PercentOutOfRange:
-      return "Трафик должен лежать в пределах от 0 до 100.";
+      return Txt("EnterDialog", "Трафик должен лежать в пределах от 0 до 100.");
     case EnterCheck::AirportNotFound:
-      return "Введенный аэропорт не найден!";
+      return Txt("EnterDialog", "Введенный аэропорт не найден!");
     case EnterCheck::Ok:
       break;
   }
@@ -72,9 +73,9 @@ ZoneCheck ValidateZoneOffset(std::string_view text, int& offset) {
 std::string ZoneCheckMessage(ZoneCheck check) {
   switch (check) {
     case ZoneCheck::NotNumber:
-      return "Введите целое число от -13 до 13 (например +03 или -12).";
+      return Txt("GmtTimeDialog", "Введите целое число от -13 до 13 (например +03 или -12).");
     case ZoneCheck::OutOfRange:
-      return "Часовой пояс должен лежать в пределах -13 ... 13.";
+      return Txt("GmtTimeDialog", "Часовой пояс должен лежать в пределах -13 ... 13.");
     case ZoneCheck::Ok:
       break;
   }

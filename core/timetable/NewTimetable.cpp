@@ -8,6 +8,7 @@
 #include "core/base/Cp1251.h"
 #include "core/base/FileAccess.h"
 #include "core/base/FileError.h"
+#include "core/base/Texts.h"
 #include "core/platform/Platform.h"
 #include "core/refdata/ReferenceTables.h"
 #include "core/rows/GridRegistry.h"
@@ -26,7 +27,7 @@ bool COrlentaView::BeginNewTimetable() {
   // 1. Without the AIRCRAFT folder no catalogue can be built; the folder picked here stays for
   // this run only (Change directory is what stores it).
   if (m_paths.fullpath.empty() && !ChooseAircraftFolder(m_paths.fullpath)) {
-    m_platform.ShowMessage("Не выбран путь к папке AIRCRAFT");
+    m_platform.ShowMessage(Txt("NewTimetable", "Не выбран путь к папке AIRCRAFT"));
     return false;
   }
 
@@ -42,12 +43,12 @@ bool COrlentaView::BeginNewTimetable() {
   m_nDefaultTraffic = values.m_nPercent;
   m_platform.SetFormText(IDC_LEGEND_TRAFFIC, TrafficLegendText(m_nDefaultTraffic));
   m_strAirport = values.m_strCode;
-  m_platform.SetFormText(IDC_LEGEND_AIRPORT, "Аэропорт " + Cp1251ToUtf8(m_strAirport));
+  m_platform.SetFormText(IDC_LEGEND_AIRPORT, Txt("Legend", "Аэропорт %1").Arg(Cp1251ToUtf8(m_strAirport)));
   m_bGmtTime = values.m_bGmtMode;
   if (m_bGmtTime) {
-    m_platform.SetFormText(IDC_LEGEND_TIME, "ВРЕМЯ ПО ГРИНВИЧУ");
+    m_platform.SetFormText(IDC_LEGEND_TIME, Txt("Legend", "ВРЕМЯ ПО ГРИНВИЧУ"));
   } else {
-    m_platform.SetFormText(IDC_LEGEND_TIME, "ВРЕМЯ МЕСТНОЕ");
+    m_platform.SetFormText(IDC_LEGEND_TIME, Txt("Legend", "ВРЕМЯ МЕСТНОЕ"));
     EnsureTimeZone(m_strAirport);
   }
 

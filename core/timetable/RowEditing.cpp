@@ -7,6 +7,7 @@
 #include "core/base/Cp1251.h"
 #include "core/base/NativePath.h"
 #include "core/base/TextUtil.h"
+#include "core/base/Texts.h"
 #include "core/refdata/ReferenceTables.h"
 #include "core/rows/GridRegistry.h"
 #include "core/timetable/TimeCodes.h"
@@ -137,39 +138,42 @@ void FillAircraftChoices(TimetableRow& row) {
 
 std::string CellRefusalReason(int col, const std::string& text) {
   if (text.empty())
-    return "Пустое значение не принимается: ячейка хранит прежнее, пока вы его не исправите или не отмените "
-           "(Esc)";
+    return Txt("CellRefusal",
+               "Пустое значение не принимается: ячейка хранит прежнее, пока вы его не исправите или не "
+               "отмените (Esc)");
   std::string periods;
   for (const char* code : PERIOD_CODES) periods += std::string(periods.empty() ? "" : ", ") + code;
   switch (col) {
     case COL_DAYS_OUT:
     case COL_DAYS_RET:
-      return "Дни: цифры от 1 до 7 по возрастанию (1 — понедельник), например 135; или 1234567 — каждый "
-             "день; "
-             "или период: " +
-             periods;
+      return Txt("CellRefusal",
+                 "Дни: цифры от 1 до 7 по возрастанию (1 — понедельник), например 135; или 1234567 — "
+                 "каждый день; или период: %1")
+          .Arg(periods);
     case COL_DEP_OUT:
     case COL_ARR_OUT:
     case COL_DEP_RET:
     case COL_ARR_RET:
-      return "Время: ЧЧ:ММ или ЧЧММ, от 00:00 до 23:59";
+      return Txt("CellRefusal", "Время: ЧЧ:ММ или ЧЧММ, от 00:00 до 23:59");
     case COL_FLIGHT_OUT:
     case COL_FLIGHT_RET:
-      return "Номер рейса: число от 1 до 99999, можно с кодом авиакомпании впереди (SU1101, U6263)";
+      return Txt("CellRefusal",
+                 "Номер рейса: число от 1 до 99999, можно с кодом авиакомпании впереди (SU1101, U6263)");
     case COL_ALT_OUT:
     case COL_ALT_RET:
-      return "Высота: число от 10 до 400";
+      return Txt("CellRefusal", "Высота: число от 10 до 400");
     case COL_TRAFFIC:
-      return "Траф %: число от 1 до 100";
+      return Txt("CellRefusal", "Траф %: число от 1 до 100");
     case COL_AIRPORT:
       if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
-        return "Код аэропорта пишется латинскими буквами (ICAO, например UUEE); возможно, включена русская "
-               "раскладка клавиатуры";
-      return "Аэропорта " + Cp1251ToUtf8(ToUpperAscii(text)) + " нет в списке аэропортов (" +
-             (g_pTimetableView ? PathText(g_pTimetableView->m_paths.airports) : std::string("airports.txt")) +
-             ")";
+        return Txt("CellRefusal",
+                   "Код аэропорта пишется латинскими буквами (ICAO, например UUEE); возможно, включена "
+                   "русская раскладка клавиатуры");
+      return Txt("CellRefusal", "Аэропорта %1 нет в списке аэропортов (%2)")
+          .Arg(Cp1251ToUtf8(ToUpperAscii(text)))
+          .Arg(g_pTimetableView ? PathText(g_pTimetableView->m_paths.airports) : std::string("airports.txt"));
     default:
-      return "Значение не принимается";
+      return Txt("CellRefusal", "Значение не принимается");
   }
 }
 

@@ -8,6 +8,7 @@
 #include "core/base/FileAccess.h"
 #include "core/base/LineReader.h"
 #include "core/base/TextUtil.h"
+#include "core/base/Texts.h"
 #include "core/refdata/ReferenceTables.h"
 #include "core/rows/GridRegistry.h"
 #include "core/rows/TimetableRow.h"
@@ -112,12 +113,18 @@ void AppendPlanRow(COrlentaView& view, TrafficPlanFields& f, const std::string& 
   if (view.AttachGridRegistry()) view.m_pGridRegistry->AppendRow(TIMETABLE_GRID_KEY, std::move(row));
 }
 
-// The reasons as the load message names them.
-const char* const kReasonTexts[HIDDEN_REASON_COUNT] = {
-    "больше двух перелетов (туры)",
-    "перелеты различаются по дням недели",
-    "ВС с этим номером не установлен",
-    "поля не читаются как план",
+// The load message's line of each reason: %1 the count, %2 the line (the first texts) or the lines.
+const char* const kReasonOneLine[HIDDEN_REASON_COUNT] = {
+    TEXT_NOOP("LoadMessage", "- больше двух перелетов (туры): %1 (строка %2)"),
+    TEXT_NOOP("LoadMessage", "- перелеты различаются по дням недели: %1 (строка %2)"),
+    TEXT_NOOP("LoadMessage", "- ВС с этим номером не установлен: %1 (строка %2)"),
+    TEXT_NOOP("LoadMessage", "- поля не читаются как план: %1 (строка %2)"),
+};
+const char* const kReasonLines[HIDDEN_REASON_COUNT] = {
+    TEXT_NOOP("LoadMessage", "- больше двух перелетов (туры): %1 (строки %2)"),
+    TEXT_NOOP("LoadMessage", "- перелеты различаются по дням недели: %1 (строки %2)"),
+    TEXT_NOOP("LoadMessage", "- ВС с этим номером не установлен: %1 (строки %2)"),
+    TEXT_NOOP("LoadMessage", "- поля не читаются как план: %1 (строки %2)"),
 };
 }  // namespace
 
@@ -163,22 +170,25 @@ int TrafficLoadReport::Total() const {
 std::string HiddenPlansMessage(const TrafficLoadReport& report, const std::string& home) {
   const int total = report.Total();
   if (total == 0) return {};
-  std::string text =
-      "Планы аэропорта " + Cp1251ToUtf8(home) + ", не показанные в таблице: " + std::to_string(total) + ".";
+  std::string text = Txt("LoadMessage", "Планы аэропорта %1, не показанные в таблице: %2.")
+                         .Arg(Cp1251ToUtf8(home))
+                         .Arg(total);
   for (size_t r = 0; r < HIDDEN_REASON_COUNT; ++r) {
     if (report.m_nCount[r] == 0) continue;
-    text += "\n- ";
-    text += kReasonTexts[r];
-    text += ": " + std::to_string(report.m_nCount[r]);
-    text += report.m_lines[r].size() == 1 ? " (строка " : " (строки ";
+    std::string lines;
     for (size_t i = 0; i < report.m_lines[r].size(); ++i) {
-      if (i) text += ", ";
-      text += std::to_string(report.m_lines[r][i]);
+      if (i) lines += ", ";
+      lines += std::to_string(report.m_lines[r][i]);
     }
-    if (static_cast<size_t>(report.m_nCount[r]) > report.m_lines[r].size()) text += ", ...";
-    text += ")";
+    if (static_cast<size_t>(report.m_nCount[r]) > report.m_lines[r].size()) lines += ", ...";
+    text += "\n";
+    text += Txt("LoadMessage", report.m_lines[r].size() == 1 ? kReasonOneLine[r] : kReasonLines[r])
+                .Arg(report.m_nCount[r])
+                .Arg(lines)
+                .Str();
   }
-  text += "\nПри сохранении эти строки останутся в файле без изменений.";
+  text += "\n";
+  text += Txt("LoadMessage", "При сохранении эти строки останутся в файле без изменений.").Str();
   return text;
 }
 

@@ -15,6 +15,7 @@
 #include "core/base/LineReader.h"
 #include "core/base/NativePath.h"
 #include "core/base/TextUtil.h"
+#include "core/base/Texts.h"
 #include "core/refdata/ReferenceTables.h"
 #include "core/rows/GridRegistry.h"
 #include "core/rows/TimetableRow.h"
@@ -150,9 +151,10 @@ bool CollectRowsToWrite(GridRegistry& registry, CPlatform& platform, std::vector
     const AircraftVariant* variant =
         g_AircraftCatalogue.VariantAt(row->m_cells[COL_TYPE].m_nIndex, row->m_cells[COL_AIRLINE].m_nIndex);
     if (!variant) {
-      platform.ShowMessage("Строка № " + Cp1251ToUtf8(row->m_strNumber) +
-                           ": тип ВС или авиакомпания не найдены в каталоге ВС. Выберите их заново; "
-                           "файл не записан.");
+      platform.ShowMessage(Txt("Save",
+                               "Строка № %1: тип ВС или авиакомпания не найдены в каталоге ВС. Выберите их "
+                               "заново; файл не записан.")
+                               .Arg(Cp1251ToUtf8(row->m_strNumber)));
       return false;
     }
     rows.push_back({row, variant->m_nNumber});
@@ -211,8 +213,9 @@ bool WriteReplacedPlanFile(COrlentaView& view, const std::string& old, CFile& ou
   int64_t missing = 0;
   if (!CopyOtherAirportPlans(view, old, out, &missing)) RaiseCannotRead(old);
   if (missing > 0) {
-    view.Platform().ShowMessage("План строки " + std::to_string(missing) +
-                                " изменен в файле другой программой после загрузки; файл не записан.");
+    view.Platform().ShowMessage(
+        Txt("Save", "План строки %1 изменен в файле другой программой после загрузки; файл не записан.")
+            .Arg(missing));
     return false;
   }
   WritePlansBeforeRows(out, view.PlanList(), false);
@@ -349,12 +352,13 @@ bool SameFile(const std::string& a, const std::string& b) {
 }
 
 std::string ChangedOnDiskQuestion(const std::string& path) {
-  return "Файл \"" + PathText(path) +
-         "\" изменен другой программой после загрузки.\n\n"
-         "Да — загрузить его заново (правки, которые не записаны, пропадут).\n"
-         "Нет — записать расписание поверх (строки этого аэропорта, которые записала другая программа, "
-         "пропадут).\n"
-         "Отмена — ничего не записывать.";
+  return Txt("Save",
+             "Файл \"%1\" изменен другой программой после загрузки.\n\n"
+             "Да — загрузить его заново (правки, которые не записаны, пропадут).\n"
+             "Нет — записать расписание поверх (строки этого аэропорта, которые записала другая программа, "
+             "пропадут).\n"
+             "Отмена — ничего не записывать.")
+      .Arg(PathText(path));
 }
 }  // namespace
 
@@ -425,17 +429,27 @@ std::string COrlentaView::SaveProposal() const {
 
 bool COrlentaView::SaveWithDialog(const char* title) {
   std::string path;
-  if (!m_platform.ChooseSaveFile(title, SaveProposal(), path)) return false;
+  if (!m_platform.ChooseSaveFile(TranslateText("FileDialogs", title), SaveProposal(), path)) return false;
   // Another file than the timetable's own loses its lines of the home airport: ask first (Enter
   // keeps them).
   std::error_code ec;
   if (std::filesystem::exists(NativePath(path), ec) && !SameFile(path, m_strLoadedPath)) {
-    const std::string question = "Файл \"" + PathText(path) + "\" уже есть" +
-                                 (m_strLoadedPath.empty() ? std::string()
-                                                          : ", и расписание загружено не из него, а из \"" +
-                                                                PathText(m_strLoadedPath) + "\"") +
-                                 ".\n\nЗаменить в нем планы аэропорта " + Cp1251ToUtf8(m_strAirport) +
-                                 " этим расписанием? Остальные строки файла останутся как есть.";
+    const std::string question =
+        m_strLoadedPath.empty()
+            ? Txt("Save",
+                  "Файл \"%1\" уже есть.\n\nЗаменить в нем планы аэропорта %2 этим расписанием? Остальные "
+                  "строки "
+                  "файла останутся как есть.")
+                  .Arg(PathText(path))
+                  .Arg(Cp1251ToUtf8(m_strAirport))
+                  .Str()
+            : Txt("Save",
+                  "Файл \"%1\" уже есть, и расписание загружено не из него, а из \"%2\".\n\nЗаменить в нем "
+                  "планы аэропорта %3 этим расписанием? Остальные строки файла останутся как есть.")
+                  .Arg(PathText(path))
+                  .Arg(PathText(m_strLoadedPath))
+                  .Arg(Cp1251ToUtf8(m_strAirport))
+                  .Str();
     if (!m_platform.AskYesNo(question, false)) return false;
   }
   if (!WriteTrafficPlan(path, false)) return false;
@@ -465,12 +479,15 @@ void COrlentaView::OnAppendTimetable() {
   const std::string proposal =
       SameFile(m_paths.flightplan, m_strLoadedPath) ? std::string() : m_paths.flightplan;
   std::string path;
-  if (!m_platform.ChooseSaveFile(APPEND_TITLE, proposal, path)) return;
+  if (!m_platform.ChooseSaveFile(TranslateText("FileDialogs", APPEND_TITLE), proposal, path)) return;
   if (SameFile(path, m_strLoadedPath) &&
-      !m_platform.AskYesNo("Расписание загружено из этого файла, \"" + PathText(path) +
-                               "\". Добавить его туда еще раз? Каждый план аэропорта " +
-                               Cp1251ToUtf8(m_strAirport) + " будет в файле дважды.",
-                           false))
+      !m_platform.AskYesNo(
+          Txt("Save",
+              "Расписание загружено из этого файла, \"%1\". Добавить его туда еще раз? Каждый "
+              "план аэропорта %2 будет в файле дважды.")
+              .Arg(PathText(path))
+              .Arg(Cp1251ToUtf8(m_strAirport)),
+          false))
     return;
   WriteTrafficPlan(path, true);
 }

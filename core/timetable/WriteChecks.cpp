@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/base/Cp1251.h"
+#include "core/base/Texts.h"
 #include "core/rows/GridRegistry.h"
 #include "core/rows/TimetableRow.h"
 #include "core/timetable/TimeCodes.h"
@@ -39,18 +40,23 @@ bool CheckRowsBeforeWriting(COrlentaView& view) {
     const TimetableRow* row = grid->GetRowAt(i);
     if (!row) continue;
     if (!HasUnequalDayLists(*row) && HasMismatchedPeriods(*row)) {
-      view.Platform().ShowMessage("Строка № " + Cp1251ToUtf8(row->m_strNumber) + ": дни вылета (" +
-                                  Cp1251ToUtf8(row->GetCellText(COL_DAYS_OUT)) + ") и дни возврата (" +
-                                  Cp1251ToUtf8(row->GetCellText(COL_DAYS_RET)) +
-                                  ") не совпадают: период (1234567, 12Hr, 8Hr, 6Hr или 4Hr) должен стоять "
-                                  "в обеих колонках. Исправьте их; файл не записан.");
+      view.Platform().ShowMessage(Txt("Save",
+                                      "Строка № %1: дни вылета (%2) и дни возврата (%3) не совпадают: период "
+                                      "(1234567, 12Hr, 8Hr, 6Hr или 4Hr) должен стоять в обеих колонках. "
+                                      "Исправьте их; файл не записан.")
+                                      .Arg(Cp1251ToUtf8(row->m_strNumber))
+                                      .Arg(Cp1251ToUtf8(row->GetCellText(COL_DAYS_OUT)))
+                                      .Arg(Cp1251ToUtf8(row->GetCellText(COL_DAYS_RET))));
       return false;
     }
     if (!HasUnequalDayLists(*row)) continue;
-    view.Platform().ShowMessage("Строка № " + Cp1251ToUtf8(row->m_strNumber) + ": дни вылета (" +
-                                Cp1251ToUtf8(row->GetCellText(COL_DAYS_OUT)) + ") и дни возврата (" +
-                                Cp1251ToUtf8(row->GetCellText(COL_DAYS_RET)) +
-                                ") различаются по числу дней. Исправьте их; файл не записан.");
+    view.Platform().ShowMessage(
+        Txt("Save",
+            "Строка № %1: дни вылета (%2) и дни возврата (%3) различаются по числу дней. Исправьте их; "
+            "файл не записан.")
+            .Arg(Cp1251ToUtf8(row->m_strNumber))
+            .Arg(Cp1251ToUtf8(row->GetCellText(COL_DAYS_OUT)))
+            .Arg(Cp1251ToUtf8(row->GetCellText(COL_DAYS_RET))));
     return false;
   }
   return true;

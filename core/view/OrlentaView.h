@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/base/FileAccess.h"
+#include "core/base/Texts.h"
 #include "core/platform/Platform.h"
 
 class GridRegistry;
@@ -47,10 +48,10 @@ enum : int {
 // Legend items whose texts a new timetable rewrites.
 enum : int { IDC_LEGEND_TIME = 1006, IDC_LEGEND_TRAFFIC = 1007, IDC_LEGEND_AIRPORT = 1009 };
 
-// The titles of the save dialogs, the commands' names.
-inline constexpr const char* SAVE_TITLE = "Сохранить расписание";
-inline constexpr const char* SAVE_AS_TITLE = "Сохранить расписание как";
-inline constexpr const char* APPEND_TITLE = "Добавить расписание к...";
+// The titles of the save dialogs, the commands' names (translated where they are shown).
+inline constexpr const char* SAVE_TITLE = TEXT_NOOP("FileDialogs", "Сохранить расписание");
+inline constexpr const char* SAVE_AS_TITLE = TEXT_NOOP("FileDialogs", "Сохранить расписание как");
+inline constexpr const char* APPEND_TITLE = TEXT_NOOP("FileDialogs", "Добавить расписание к...");
 
 // The main view.
 class COrlentaView {

@@ -2,14 +2,16 @@
 
 #include "core/base/Cp1251.h"
 #include "core/base/NativePath.h"
+#include "core/base/Texts.h"
 #include "core/platform/Platform.h"
 #include "core/view/OrlentaView.h"
 
 bool COrlentaView::QuerySaveChanges() {
   if (!m_bModified) return true;
-  const std::string question = m_strLoadedPath.empty()
-                                   ? std::string("Сохранить изменения?")
-                                   : "Сохранить изменения в файле \"" + PathText(m_strLoadedPath) + "\"?";
+  const std::string question =
+      m_strLoadedPath.empty()
+          ? Txt("SaveQuestion", "Сохранить изменения?").Str()
+          : Txt("SaveQuestion", "Сохранить изменения в файле \"%1\"?").Arg(PathText(m_strLoadedPath)).Str();
   switch (m_platform.AskSaveChanges(question)) {
     case YesNoCancel::No:
       return true;

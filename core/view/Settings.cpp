@@ -9,9 +9,11 @@
 #include "core/base/FileReplace.h"
 #include "core/base/NativePath.h"
 #include "core/base/TextUtil.h"
+#include "core/base/Texts.h"
 #include "core/base/TokenReader.h"
 
-const char* const AIRCRAFT_FOLDER_TITLE = "Выберите папку AIRCRAFT в каталоге FS2002";
+const char* const AIRCRAFT_FOLDER_TITLE =
+    TEXT_NOOP("FileDialogs", "Выберите папку AIRCRAFT в каталоге FS2002");
 
 namespace {
 // Every key and every value of the settings file ends at CR, LF or '='.
@@ -108,13 +110,17 @@ void COrlentaView::WriteSettings() {
 
 bool COrlentaView::ChooseAircraftFolder(std::string& path) {
   std::string picked = path;
-  if (!Platform().ChooseFolder(AIRCRAFT_FOLDER_TITLE, picked) || picked.empty()) return false;
+  if (!Platform().ChooseFolder(TranslateText("FileDialogs", AIRCRAFT_FOLDER_TITLE), picked) || picked.empty())
+    return false;
   // timetable.ini holds the folder as bytes of the system code page: a name with a character the
   // code page lacks would come back from it as another folder.
   if (IsUnicodeOnlyPath(picked)) {
-    Platform().ShowMessage("Папку \"" + PathText(picked) +
-                           "\" нельзя записать в timetable.ini: в ее имени есть знаки, которых нет в кодовой "
-                           "странице системы. Папка AIRCRAFT не изменена; выберите папку с другим именем.");
+    Platform().ShowMessage(
+        Txt("Settings",
+            "Папку \"%1\" нельзя записать в timetable.ini: в ее имени есть знаки, которых нет в "
+            "кодовой странице системы. Папка AIRCRAFT не изменена; выберите папку с другим "
+            "именем.")
+            .Arg(PathText(picked)));
     return false;
   }
   path = picked;

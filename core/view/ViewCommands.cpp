@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/base/Texts.h"
 #include "core/platform/Platform.h"
 #include "core/view/OrlentaView.h"
 
@@ -10,32 +11,38 @@ namespace {
 // it ended: the failure with the path and the reason when it could not be started.
 void RunTrafficTool(CPlatform& platform, const char* question, const char* program, const char* name,
                     const char* failure, bool asked = false) {
-  if (!asked && !platform.AskYesNo(question)) return;
-  const ProgramRun run = platform.RunProgram(program, name);
-  const std::string tool = name;
+  if (!asked && !platform.AskYesNo(TranslateText("Tools", question))) return;
+  const ProgramRun run = platform.RunProgram(program, TranslateText("Tools", name));
+  const std::string tool = TranslateText("Tools", name);
   switch (run.m_outcome) {
     case ProgramRun::NotStarted:
-      platform.ShowMessage(std::string(failure) + "\n\nПрограмма: " + run.m_strProgram +
-                           "\nПричина: " + run.m_strReason);
+      platform.ShowMessage(Txt("Tools", "%1\n\nПрограмма: %2\nПричина: %3")
+                               .Arg(TranslateText("Tools", failure))
+                               .Arg(run.m_strProgram)
+                               .Arg(run.m_strReason));
       break;
     case ProgramRun::Finished:
-      platform.ShowMessage(run.m_nExitCode == 0 ? tool + " закончил работу (код завершения 0)."
-                                                : tool + " закончил работу с ошибкой: код завершения " +
-                                                      std::to_string(run.m_nExitCode) + ".");
+      platform.ShowMessage(run.m_nExitCode == 0
+                               ? Txt("Tools", "%1 закончил работу (код завершения 0).").Arg(tool).Str()
+                               : Txt("Tools", "%1 закончил работу с ошибкой: код завершения %2.")
+                                     .Arg(tool)
+                                     .Arg(run.m_nExitCode)
+                                     .Str());
       break;
     case ProgramRun::Crashed:
-      platform.ShowMessage(tool + " завершился аварийно.");
+      platform.ShowMessage(Txt("Tools", "%1 завершился аварийно.").Arg(tool));
       break;
     case ProgramRun::Stopped:
-      platform.ShowMessage(tool + " остановлен.");
+      platform.ShowMessage(Txt("Tools", "%1 остановлен.").Arg(tool));
       break;
   }
 }
 }  // namespace
 
 void COrlentaView::RunDecompiler() {
-  RunTrafficTool(m_platform, "Вы хотите декомпилировать расписание?", "TDecompiler.exe", "ДЕКОМПИЛЯТОР",
-                 "Не могу запустить ДЕКОМПИЛЯТОР !!!");
+  RunTrafficTool(m_platform, TEXT_NOOP("Tools", "Вы хотите декомпилировать расписание?"), "TDecompiler.exe",
+                 TEXT_NOOP("Tools", "ДЕКОМПИЛЯТОР"),
+                 TEXT_NOOP("Tools", "Не могу запустить ДЕКОМПИЛЯТОР !!!"));
 }
 
 void COrlentaView::RunCompiler() {
@@ -43,9 +50,10 @@ void COrlentaView::RunCompiler() {
   const bool asked = m_bModified;
   if (m_bModified) {
     switch (m_platform.AskYesNoCancel(
-        "В расписании есть изменения, которые не сохранены: компилятор возьмет файл таким, каким он был "
-        "при последнем сохранении.\n\nДа — сохранить и компилировать.\nНет — компилировать без "
-        "сохранения.\nОтмена — не компилировать.")) {
+        Txt("Tools",
+            "В расписании есть изменения, которые не сохранены: компилятор возьмет файл таким, каким он был "
+            "при последнем сохранении.\n\nДа — сохранить и компилировать.\nНет — компилировать без "
+            "сохранения.\nОтмена — не компилировать."))) {
       case YesNoCancel::Yes:
         if (!SaveWithDialog(SAVE_TITLE)) return;
         break;
@@ -55,8 +63,9 @@ void COrlentaView::RunCompiler() {
         return;
     }
   }
-  RunTrafficTool(m_platform, "Вы хотите компилировать расписание?", "TCompiler.exe", "КОМПИЛЯТОР",
-                 "Не могу запустить КОМПИЛЯТОР !!!", asked);
+  RunTrafficTool(m_platform, TEXT_NOOP("Tools", "Вы хотите компилировать расписание?"), "TCompiler.exe",
+                 TEXT_NOOP("Tools", "КОМПИЛЯТОР"), TEXT_NOOP("Tools", "Не могу запустить КОМПИЛЯТОР !!!"),
+                 asked);
 }
 
 void COrlentaView::OnHelp() {

@@ -39,7 +39,7 @@ CCheckPanel::CCheckPanel(int minTurnaround, QWidget* parent)
   m_pKinds->setToolTip(QStringLiteral("Какие замечания показать"));
   m_pKinds->addItem(QStringLiteral("Все замечания"), -1);
   for (int k = 0; k < FINDING_KIND_COUNT; ++k)
-    m_pKinds->addItem(QString::fromUtf8(FindingKindTitle(static_cast<FindingKind>(k))), k);
+    m_pKinds->addItem(QString::fromStdString(FindingKindTitle(static_cast<FindingKind>(k))), k);
   m_pKinds->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   bar->addWidget(m_pKinds);
   bar->addWidget(new QLabel(QStringLiteral("Минимальное время оборота:"), body));
@@ -90,7 +90,7 @@ void CCheckPanel::ShowFindings(const std::vector<CheckFinding>& findings) {
       item->setText(0, QString::fromStdString(finding.m_strRow));
       item->setText(1, QString::fromStdString(CheckColumnName(finding.m_nColumn)));
     }
-    item->setText(COLUMN_KIND, QString::fromUtf8(FindingKindTitle(finding.m_kind)));
+    item->setText(COLUMN_KIND, QString::fromStdString(FindingKindTitle(finding.m_kind)));
     item->setText(COLUMN_TEXT, QString::fromStdString(finding.m_strText));
     item->setToolTip(COLUMN_TEXT, item->text(COLUMN_TEXT));
     const FindingSeverity severity = SeverityOf(finding.m_kind);

@@ -1,5 +1,6 @@
 #include "ui/views/WeekPainter.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -63,7 +64,7 @@ void PaintGrid(QPainter& p, const WeekCounts& counts, int left, int top) {
     p.setPen(QColor(60, 60, 60));
     p.setFont(PictureFont(12, true));
     p.drawText(QRect(left, y, DAY_LABEL_WIDTH - 4, CELL_HEIGHT), Qt::AlignVCenter | Qt::AlignRight,
-               QString::fromUtf8(WEEK_DAY_NAMES[static_cast<size_t>(day)]));
+               QCoreApplication::translate("Week", WEEK_DAY_NAMES[static_cast<size_t>(day)]));
     p.setFont(PictureFont(10));
     for (int hour = 0; hour < 24; ++hour) {
       const QRect r(left + DAY_LABEL_WIDTH + hour * CELL_WIDTH, y, CELL_WIDTH, CELL_HEIGHT);

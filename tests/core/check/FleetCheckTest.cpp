@@ -111,7 +111,7 @@ TEST(FindingKinds, NamesGoBothWaysAndEveryKindHasASeverity) {
   for (int k = 0; k < FINDING_KIND_COUNT; ++k) {
     const auto kind = static_cast<FindingKind>(k);
     EXPECT_EQ(FindingKindOfName(FindingKindName(kind)), kind);
-    EXPECT_STRNE(FindingKindTitle(kind), "?");
+    EXPECT_NE(FindingKindTitle(kind), "?");
   }
   EXPECT_FALSE(FindingKindOfName("duplicates").has_value());
   EXPECT_EQ(SeverityOf(FindingKind::Overlap), FindingSeverity::Error);

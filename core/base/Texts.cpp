@@ -1,0 +1,87 @@
+#include "core/base/Texts.h"
+
+#include <cstdlib>
+#include <unordered_map>
+#include <utility>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace {
+TextTranslator& Translator() {
+  static TextTranslator translator;
+  return translator;
+}
+
+// The English translations, context and source text to text, built from translations/orlenta_en.ts.
+struct EnglishEntry {
+  const char* m_pszContext;
+  const char* m_pszSource;
+  const char* m_pszText;
+};
+const EnglishEntry kEnglish[] = {
+#include "EnglishTexts.inc"
+};
+}  // namespace
+
+Language LanguageOfLocaleName(std::string_view name) {
+  return name.size() >= 2 && (name[0] == 'r' || name[0] == 'R') && (name[1] == 'u' || name[1] == 'U')
+             ? Language::Russian
+             : Language::English;
+}
+
+Language LanguageOfEnvironment() {
+  for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (!value || !*value) continue;
+    std::string_view name(value);
+    if (std::string_view(variable) == "LANGUAGE") name = name.substr(0, name.find(':'));
+    if (name.empty() || name == "C" || name == "POSIX" || name.rfind("C.", 0) == 0) continue;
+    return LanguageOfLocaleName(name);
+  }
+#ifdef _WIN32
+  if (PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_RUSSIAN) return Language::Russian;
+#endif
+  return Language::English;
+}
+
+void SetTextTranslator(TextTranslator translator) {
+  Translator() = std::move(translator);
+}
+
+TextTranslator EnglishTextTable() {
+  static const auto* table = [] {
+    auto* map = new std::unordered_map<std::string, const char*>;
+    for (const EnglishEntry& entry : kEnglish)
+      (*map)[std::string(entry.m_pszContext) + '\x04' + entry.m_pszSource] = entry.m_pszText;
+    return map;
+  }();
+  return [](const char* context, const char* source) {
+    const auto it = table->find(std::string(context) + '\x04' + source);
+    return it == table->end() ? std::string(source) : std::string(it->second);
+  };
+}
+
+std::string TranslateText(const char* context, const char* source) {
+  const TextTranslator& translator = Translator();
+  return translator ? translator(context, source) : std::string(source);
+}
+
+std::string CText::Str() const {
+  std::string out;
+  out.reserve(m_strText.size() + 16 * m_args.size());
+  for (size_t i = 0; i < m_strText.size(); ++i) {
+    const char c = m_strText[i];
+    if (c == '%' && i + 1 < m_strText.size() && m_strText[i + 1] >= '1' && m_strText[i + 1] <= '9') {
+      const size_t n = static_cast<size_t>(m_strText[i + 1] - '1');
+      if (n < m_args.size()) {
+        out += m_args[n];
+        ++i;
+        continue;
+      }
+    }
+    out += c;
+  }
+  return out;
+}
