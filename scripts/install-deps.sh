@@ -7,7 +7,7 @@ set -euo pipefail
 
 PACKAGES=(
   g++ cmake ninja-build
-  qt6-base-dev qt6-svg-dev qt6-translations-l10n
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-l10n-tools
   libgtest-dev libgmock-dev
   clang libclang-rt-14-dev clang-format python3
   xvfb xauth

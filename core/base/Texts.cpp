@@ -21,7 +21,7 @@ struct EnglishEntry {
   const char* m_pszText;
 };
 const EnglishEntry kEnglish[] = {
-#include "EnglishTexts.inc"
+#include "core/base/EnglishTexts.inc"
 };
 }  // namespace
 

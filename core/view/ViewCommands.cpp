@@ -69,9 +69,10 @@ void COrlentaView::RunCompiler() {
 }
 
 void COrlentaView::OnHelp() {
+  // The page of the interface's language.
 #ifdef _WIN32
-  m_platform.OpenDocument("help\\index.html");
+  m_platform.OpenDocument(TranslateText("Help", "help\\index.html"));
 #else
-  m_platform.OpenDocument("help/index.html");
+  m_platform.OpenDocument(TranslateText("Help", "help/index.html"));
 #endif
 }

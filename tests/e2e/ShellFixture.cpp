@@ -1,5 +1,6 @@
 #include "tests/e2e/ShellFixture.h"
 
+#include <QCoreApplication>
 #include <QProgressBar>
 #include <QSettings>
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include "core/refdata/ReferenceTables.h"
 #include "tests/support/FileFaults.h"
+#include "ui/platform/QtPlatform.h"
 #include "ui/shell/LegendView.h"
 #include "ui/shell/MainFrame.h"
 
@@ -55,6 +57,11 @@ void ShellTest::SetUp() {
   const QString folder = QString::fromStdString(m_dir.Path().string());
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+  // The tests read the interface's Russian texts, whatever the machine's locale, unless one chooses
+  // English itself.
+  QCoreApplication::setOrganizationName(QStringLiteral("Orlenta"));
+  QCoreApplication::setApplicationName(QStringLiteral("Orlenta"));
+  QSettings().setValue(QLatin1String(LANGUAGE_SETTING), QStringLiteral("ru"));
 }
 
 void ShellTest::TearDown() {

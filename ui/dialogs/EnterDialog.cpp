@@ -1,6 +1,7 @@
 #include "ui/dialogs/EnterDialog.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,7 +36,7 @@ QGroupBox* MakeGroupBox(const QString& title, QWidget* parent) {
 
 CEnterDialog::CEnterDialog(const EnterDialogValues& values, QWidget* parent)
     : CModalForm(parent), m_values(values) {
-  setWindowTitle(QStringLiteral("Базовые настройки"));
+  setWindowTitle(QCoreApplication::translate("EnterDialog", "Базовые настройки"));
   const CDialogUnits units(font());
   CreateControls(units);
   setFixedSize(units.Rect(0, 0, 330, 151).size());
@@ -48,12 +49,16 @@ CEnterDialog::CEnterDialog(const EnterDialogValues& values, QWidget* parent)
 void CEnterDialog::CreateControls(const CDialogUnits& units) {
   AddIcon(units, 7, 1, 20, 20);
 
-  auto* title = units.Place(new QLabel(QStringLiteral("Орлента / Orlenta"), this), 33, 0, 290, 19);
+  auto* title = units.Place(new QLabel(QCoreApplication::translate("EnterDialog", "Орлента / Orlenta"), this),
+                            33, 0, 290, 19);
   title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-  units.Place(MakeGroupBox(QStringLiteral("Базовые настройки"), this), 7, 22, 316, 57);
+  units.Place(MakeGroupBox(QCoreApplication::translate("EnterDialog", "Базовые настройки"), this), 7, 22, 316,
+              57);
   auto* codeLabel =
-      units.Place(new QLabel(QStringLiteral("ICAO код Аэропорта для которого составляется расписание"), this),
+      units.Place(new QLabel(QCoreApplication::translate(
+                                 "EnterDialog", "ICAO код Аэропорта для которого составляется расписание"),
+                             this),
                   23, 33, 213, 14);
   codeLabel->setWordWrap(true);
   m_pCode = units.Place(new QLineEdit(this), 243, 33, 70, 14);
@@ -62,7 +67,9 @@ void CEnterDialog::CreateControls(const CDialogUnits& units) {
   SetEntry(m_pCode);
 
   auto* percentLabel = units.Place(
-      new QLabel(QStringLiteral("Дефолтный трафик при вставке в расписание (%) "), this), 23, 57, 192, 14);
+      new QLabel(QCoreApplication::translate("EnterDialog", "Дефолтный трафик при вставке в расписание (%) "),
+                 this),
+      23, 57, 192, 14);
   percentLabel->setWordWrap(true);
   m_pPercent = units.Place(new QLineEdit(this), 243, 57, 70, 14);
   m_pPercent->setObjectName(QStringLiteral("1004"));
@@ -70,18 +77,24 @@ void CEnterDialog::CreateControls(const CDialogUnits& units) {
   m_pPercent->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_pPercent));
 
-  units.Place(MakeGroupBox(QStringLiteral("Время в расписании"), this), 7, 90, 120, 50);
-  m_pLocal = units.Place(new QRadioButton(QStringLiteral("Местное (GMT+ N)"), this), 17, 101, 102, 14);
+  units.Place(MakeGroupBox(QCoreApplication::translate("EnterDialog", "Время в расписании"), this), 7, 90,
+              120, 50);
+  m_pLocal =
+      units.Place(new QRadioButton(QCoreApplication::translate("EnterDialog", "Местное (GMT+ N)"), this), 17,
+                  101, 102, 14);
   m_pLocal->setObjectName(QStringLiteral("1005"));
-  m_pGmt = units.Place(new QRadioButton(QStringLiteral("Гринвич (GMT)"), this), 17, 118, 87, 14);
+  m_pGmt = units.Place(new QRadioButton(QCoreApplication::translate("EnterDialog", "Гринвич (GMT)"), this),
+                       17, 118, 87, 14);
   m_pGmt->setObjectName(QStringLiteral("1006"));
   auto* timeGroup = new QButtonGroup(this);
   timeGroup->addButton(m_pLocal);
   timeGroup->addButton(m_pGmt);
 
-  m_pCancel = units.Place(new QPushButton(QStringLiteral("Отмена"), this), 220, 124, 50, 16);
+  m_pCancel = units.Place(new QPushButton(QCoreApplication::translate("EnterDialog", "Отмена"), this), 220,
+                          124, 50, 16);
   // The OK text is written with the Cyrillic letters О and К.
-  m_pOk = units.Place(new QPushButton(QStringLiteral("ОК"), this), 273, 124, 50, 16);
+  m_pOk =
+      units.Place(new QPushButton(QCoreApplication::translate("EnterDialog", "ОК"), this), 273, 124, 50, 16);
   m_pOk->setDefault(true);
   connect(m_pOk, &QPushButton::clicked, this, &CEnterDialog::accept);
   connect(m_pCancel, &QPushButton::clicked, this, &CEnterDialog::reject);

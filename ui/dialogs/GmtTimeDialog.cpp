@@ -1,5 +1,6 @@
 #include "ui/dialogs/GmtTimeDialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,7 +12,7 @@
 
 CGmtTimeDialog::CGmtTimeDialog(const std::string& code, QWidget* parent)
     : CModalForm(parent), m_strCode(ToUpperAscii(code)) {
-  setWindowTitle(QStringLiteral("Установка часового пояса"));
+  setWindowTitle(QCoreApplication::translate("GmtTimeDialog", "Установка часового пояса"));
 
   const CDialogUnits units(font());
   AddIcon(units, 15, 14, 20, 20);
@@ -31,12 +32,14 @@ CGmtTimeDialog::CGmtTimeDialog(const std::string& code, QWidget* parent)
   SetEntry(m_pEdit);
   units.Place(m_pEdit, 63, 52, 22, 15);
 
-  m_pCancel = new QPushButton(QStringLiteral("Отмена"), this);
+  m_pCancel = new QPushButton(QCoreApplication::translate("GmtTimeDialog", "Отмена"), this);
   units.Place(m_pCancel, 121, 52, 50, 16);
   // What Cancel means, beside the prompt.
-  m_pCancel->setToolTip(QStringLiteral("Не задавать пояс: время аэропорта считается по Гринвичу (GMT+0)"));
+  m_pCancel->setToolTip(QCoreApplication::translate(
+      "GmtTimeDialog", "Не задавать пояс: время аэропорта считается по Гринвичу (GMT+0)"));
   auto* cancelMeans = new QLabel(
-      QStringLiteral("Отмена — пояс не задается, время этого аэропорта считается по Гринвичу (GMT+0)."),
+      QCoreApplication::translate(
+          "GmtTimeDialog", "Отмена — пояс не задается, время этого аэропорта считается по Гринвичу (GMT+0)."),
       this);
   cancelMeans->setObjectName(QStringLiteral("cancelMeans"));
   cancelMeans->setWordWrap(true);
@@ -60,7 +63,8 @@ CGmtTimeDialog::CGmtTimeDialog(const std::string& code, QWidget* parent)
 
 void CGmtTimeDialog::SetPromptText() {
   m_pPrompt->setText(
-      QStringLiteral("Для аэропорта %1 не задан часовой пояс введите его в формате (+03 или -12)")
+      QCoreApplication::translate(
+          "GmtTimeDialog", "Для аэропорта %1 не задан часовой пояс введите его в формате (+03 или -12)")
           .arg(QString::fromStdString(Cp1251ToUtf8(m_strCode))));
 }
 

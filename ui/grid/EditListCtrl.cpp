@@ -1,6 +1,7 @@
 #include "ui/grid/EditListCtrl.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -127,7 +128,7 @@ void CEditListCtrl::InitList() {
   verticalHeader()->hide();
 
   for (int col = 0; col < TIMETABLE_COLUMNS; ++col)
-    m_model.InsertColumn(col, QString::fromUtf8(TIMETABLE_COLUMN_TABLE[col].m_pszTitle));
+    m_model.InsertColumn(col, QCoreApplication::translate("Columns", TIMETABLE_COLUMN_TABLE[col].m_pszTitle));
   m_header->setSectionResizeMode(QHeaderView::Interactive);
   m_header->SetOwnerDrawAll();
 
@@ -315,7 +316,8 @@ bool CEditListCtrl::CommitText() {
   // A character that the cell's code page cannot hold is refused like any other refused text.
   std::string text;
   if (!QStringToCellText(m_edit.text(), text)) {
-    Refused(QStringLiteral("В тексте есть знак, которого нет в кодировке файлов расписания (Windows-1251)"));
+    Refused(QCoreApplication::translate(
+        "EditListCtrl", "В тексте есть знак, которого нет в кодировке файлов расписания (Windows-1251)"));
     return false;
   }
   if (!CommitCellText(m_rows.m_nCurRow, m_nCurCol, text)) {
@@ -327,8 +329,9 @@ bool CEditListCtrl::CommitText() {
 }
 
 void CEditListCtrl::Refused(const QString& reason) {
-  m_refused = {m_rows.m_nCurRow, m_nCurCol, m_edit.text(),
-               reason.isEmpty() ? QStringLiteral("Значение не принимается") : reason};
+  m_refused = {
+      m_rows.m_nCurRow, m_nCurCol, m_edit.text(),
+      reason.isEmpty() ? QCoreApplication::translate("EditListCtrl", "Значение не принимается") : reason};
   emit CellRefused(m_refused.m_strReason);
 }
 

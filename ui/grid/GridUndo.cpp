@@ -1,5 +1,6 @@
 #include "ui/grid/GridUndo.h"
 
+#include <QCoreApplication>
 #include <QUndoCommand>
 
 #include "ui/grid/EditListCtrl.h"
@@ -38,7 +39,7 @@ namespace {
 class CCellCommand : public CGridCommand {
  public:
   CCellCommand(CGridUndo& undo, int nRow, int nCol, const TimetableRow& before, const TimetableRow& after)
-      : CGridCommand(undo, QStringLiteral("изменение ячейки")),
+      : CGridCommand(undo, QCoreApplication::translate("GridUndo", "изменение ячейки")),
         m_nRow(nRow),
         m_nCol(nCol),
         m_before(before),
@@ -57,7 +58,8 @@ class CCellCommand : public CGridCommand {
 class CRowCommand : public CGridCommand {
  public:
   CRowCommand(CGridUndo& undo, bool bInsert, int nRow, const TimetableRow& row)
-      : CGridCommand(undo, bInsert ? QStringLiteral("добавление строки") : QStringLiteral("удаление строки")),
+      : CGridCommand(undo, bInsert ? QCoreApplication::translate("GridUndo", "добавление строки")
+                                   : QCoreApplication::translate("GridUndo", "удаление строки")),
         m_bInsert(bInsert),
         m_nRow(nRow),
         m_row(row) {}
@@ -83,7 +85,9 @@ class CRowCommand : public CGridCommand {
 class CSortCommand : public CGridCommand {
  public:
   CSortCommand(CGridUndo& undo, const std::vector<int>& order)
-      : CGridCommand(undo, QStringLiteral("сортировка")), m_order(order), m_inverse(order.size()) {
+      : CGridCommand(undo, QCoreApplication::translate("GridUndo", "сортировка")),
+        m_order(order),
+        m_inverse(order.size()) {
     for (size_t i = 0; i < order.size(); ++i) m_inverse[static_cast<size_t>(order[i])] = static_cast<int>(i);
   }
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
@@ -50,29 +51,30 @@ std::string QStringToPath(const QString& path) {
 
 namespace {
 
-// The file operation as a verb of the report.
-QString OperationVerb(FileOp op) {
+// The report of a failed file operation, one sentence for each operation: %1 the file, %2 the reason.
+QString FileErrorSentence(FileOp op) {
   switch (op) {
     case FileOp::Open:
-      return QStringLiteral("открыть");
+      return QCoreApplication::translate("QtPlatform", "Не удалось открыть файл \"%1\".\nПричина: %2");
     case FileOp::Create:
-      return QStringLiteral("создать");
+      return QCoreApplication::translate("QtPlatform", "Не удалось создать файл \"%1\".\nПричина: %2");
     case FileOp::Read:
-      return QStringLiteral("прочитать");
+      return QCoreApplication::translate("QtPlatform", "Не удалось прочитать файл \"%1\".\nПричина: %2");
     case FileOp::Write:
-      return QStringLiteral("записать");
+      return QCoreApplication::translate("QtPlatform", "Не удалось записать файл \"%1\".\nПричина: %2");
     case FileOp::Delete:
-      return QStringLiteral("удалить");
+      return QCoreApplication::translate("QtPlatform", "Не удалось удалить файл \"%1\".\nПричина: %2");
     case FileOp::Replace:
-      return QStringLiteral("заменить");
+      return QCoreApplication::translate("QtPlatform", "Не удалось заменить файл \"%1\".\nПричина: %2");
     case FileOp::Close:
-      return QStringLiteral("закрыть");
+      return QCoreApplication::translate("QtPlatform", "Не удалось закрыть файл \"%1\".\nПричина: %2");
     case FileOp::Sync:
-      return QStringLiteral("сохранить на диск");
+      return QCoreApplication::translate("QtPlatform",
+                                         "Не удалось сохранить на диск файл \"%1\".\nПричина: %2");
     case FileOp::Lock:
-      return QStringLiteral("заблокировать");
+      return QCoreApplication::translate("QtPlatform", "Не удалось заблокировать файл \"%1\".\nПричина: %2");
   }
-  return QString::fromLatin1(FileOpName(op));
+  return QCoreApplication::translate("QtPlatform", "Не удалось использовать файл \"%1\".\nПричина: %2");
 }
 
 // The file in the working directory when it exists there as a file.
@@ -142,8 +144,8 @@ bool CQtPlatform::AskYesNo(const std::string& text, bool enterYes) {
                   QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No, Owner());
   box.setDefaultButton(enterYes ? QMessageBox::Yes : QMessageBox::No);
   box.setEscapeButton(QMessageBox::No);
-  box.button(QMessageBox::Yes)->setText(QStringLiteral("&Да"));
-  box.button(QMessageBox::No)->setText(QStringLiteral("&Нет"));
+  box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("QtPlatform", "&Да"));
+  box.button(QMessageBox::No)->setText(QCoreApplication::translate("QtPlatform", "&Нет"));
   return box.exec() == QMessageBox::Yes;
 }
 
@@ -153,9 +155,9 @@ YesNoCancel CQtPlatform::AskSaveChanges(const std::string& text) {
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, Owner());
   box.setDefaultButton(QMessageBox::Save);
   box.setEscapeButton(QMessageBox::Cancel);
-  box.button(QMessageBox::Save)->setText(QStringLiteral("&Сохранить"));
-  box.button(QMessageBox::Discard)->setText(QStringLiteral("&Не сохранять"));
-  box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+  box.button(QMessageBox::Save)->setText(QCoreApplication::translate("QtPlatform", "&Сохранить"));
+  box.button(QMessageBox::Discard)->setText(QCoreApplication::translate("QtPlatform", "&Не сохранять"));
+  box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("QtPlatform", "Отмена"));
   switch (box.exec()) {
     case QMessageBox::Save:
       return YesNoCancel::Yes;
@@ -175,9 +177,9 @@ YesNoCancel CQtPlatform::AskYesNoCancel(const std::string& text, YesNoCancel ent
                                                         : QMessageBox::Cancel);
   box.setEscapeButton(QMessageBox::Cancel);
   // The program's answers are Russian whether or not Qt's own translation is installed.
-  box.button(QMessageBox::Yes)->setText(QStringLiteral("&Да"));
-  box.button(QMessageBox::No)->setText(QStringLiteral("&Нет"));
-  box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+  box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("QtPlatform", "&Да"));
+  box.button(QMessageBox::No)->setText(QCoreApplication::translate("QtPlatform", "&Нет"));
+  box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("QtPlatform", "Отмена"));
   switch (box.exec()) {
     case QMessageBox::Yes:
       return YesNoCancel::Yes;
@@ -195,16 +197,16 @@ QString CQtPlatform::FileErrorReason(const std::string& reason) {
     int m_nCode;
     const char* m_pszRussian;
   } kReasons[] = {
-      {ENOENT, "нет такого файла или папки"},
-      {EACCES, "доступ запрещён"},
-      {ENOSPC, "на диске нет свободного места"},
-      {EROFS, "файловая система доступна только для чтения"},
-      {EEXIST, "файл уже существует"},
-      {EISDIR, "это папка, а не файл"},
-      {EMFILE, "открыто слишком много файлов"},
-      {ENOTDIR, "часть пути - не папка"},
-      {ENAMETOOLONG, "слишком длинное имя файла"},
-      {EINVAL, "недопустимое имя или значение"},
+      {ENOENT, QT_TRANSLATE_NOOP("FileErrors", "нет такого файла или папки")},
+      {EACCES, QT_TRANSLATE_NOOP("FileErrors", "доступ запрещён")},
+      {ENOSPC, QT_TRANSLATE_NOOP("FileErrors", "на диске нет свободного места")},
+      {EROFS, QT_TRANSLATE_NOOP("FileErrors", "файловая система доступна только для чтения")},
+      {EEXIST, QT_TRANSLATE_NOOP("FileErrors", "файл уже существует")},
+      {EISDIR, QT_TRANSLATE_NOOP("FileErrors", "это папка, а не файл")},
+      {EMFILE, QT_TRANSLATE_NOOP("FileErrors", "открыто слишком много файлов")},
+      {ENOTDIR, QT_TRANSLATE_NOOP("FileErrors", "часть пути - не папка")},
+      {ENAMETOOLONG, QT_TRANSLATE_NOOP("FileErrors", "слишком длинное имя файла")},
+      {EINVAL, QT_TRANSLATE_NOOP("FileErrors", "недопустимое имя или значение")},
   };
   for (const auto& entry : kReasons) {
     // (The system category is left out: on Windows its numbers are not these.)
@@ -212,7 +214,8 @@ QString CQtPlatform::FileErrorReason(const std::string& reason) {
          {std::string(std::strerror(entry.m_nCode)), std::generic_category().message(entry.m_nCode)}) {
       // What follows the system's text (such as a note of a test's fault) is kept.
       if (!system.empty() && reason.compare(0, system.size(), system) == 0)
-        return QString::fromUtf8(entry.m_pszRussian) + QString::fromLocal8Bit(reason.substr(system.size()));
+        return QCoreApplication::translate("FileErrors", entry.m_pszRussian) +
+               QString::fromLocal8Bit(reason.substr(system.size()));
     }
   }
   // The program's own reasons for refusing a file.
@@ -220,34 +223,36 @@ QString CQtPlatform::FileErrorReason(const std::string& reason) {
     const char* m_pszReason;
     const char* m_pszRussian;
   } kOwnReasons[] = {
-      {REASON_WRITE_PROTECTED, "файл защищен от записи"},
-      {REASON_FOLDER_WRITE_PROTECTED, "папка файла защищена от записи"},
-      {REASON_NOT_A_PLAIN_FILE, "это не обычный файл"},
-      {REASON_WRITER_BUSY,
-       "этот файл сейчас записывает другая программа Orlenta; ничего не записано, повторите, когда она "
-       "закончит"},
-      {REASON_INVALID_NAME, "такого имени файла в этой системе быть не может"},
-      {REASON_FILE_IN_USE, "файл открыт другой программой"},
+      {REASON_WRITE_PROTECTED, QT_TRANSLATE_NOOP("FileErrors", "файл защищен от записи")},
+      {REASON_FOLDER_WRITE_PROTECTED, QT_TRANSLATE_NOOP("FileErrors", "папка файла защищена от записи")},
+      {REASON_NOT_A_PLAIN_FILE, QT_TRANSLATE_NOOP("FileErrors", "это не обычный файл")},
+      {REASON_WRITER_BUSY, QT_TRANSLATE_NOOP("FileErrors",
+                                             "этот файл сейчас записывает другая программа Orlenta; ничего "
+                                             "не записано, повторите, когда она закончит")},
+      {REASON_INVALID_NAME,
+       QT_TRANSLATE_NOOP("FileErrors", "такого имени файла в этой системе быть не может")},
+      {REASON_FILE_IN_USE, QT_TRANSLATE_NOOP("FileErrors", "файл открыт другой программой")},
       {REASON_WIDE_TEXT,
-       "файл в широкой кодировке Юникода, которую программа не читает; сохраните его в кодировке "
-       "Windows-1251 (ANSI) или UTF-8; ничего не прочитано и не записано"},
+       QT_TRANSLATE_NOOP("FileErrors",
+                         "файл в широкой кодировке Юникода, которую программа не читает; сохраните его в "
+                         "кодировке Windows-1251 (ANSI) или UTF-8; ничего не прочитано и не записано")},
   };
   for (const auto& entry : kOwnReasons) {
     const std::string own = entry.m_pszReason;
     if (reason.compare(0, own.size(), own) == 0)
-      return QString::fromUtf8(entry.m_pszRussian) + QString::fromLocal8Bit(reason.substr(own.size()));
+      return QCoreApplication::translate("FileErrors", entry.m_pszRussian) +
+             QString::fromLocal8Bit(reason.substr(own.size()));
   }
   // The rename's own wording of a name already taken.
   const std::string taken = " already exists";
   if (reason.size() > taken.size() && reason.compare(reason.size() - taken.size(), taken.size(), taken) == 0)
-    return QStringLiteral("файл %1 уже существует")
+    return QCoreApplication::translate("QtPlatform", "файл %1 уже существует")
         .arg(QString::fromLocal8Bit(reason.substr(0, reason.size() - taken.size())));
   return QString::fromLocal8Bit(reason);
 }
 
 QString CQtPlatform::FileErrorText(const CFileError& error) {
-  return QStringLiteral("Не удалось %1 файл \"%2\".\nПричина: %3")
-      .arg(OperationVerb(error.Op()), PathToQString(error.Path()), FileErrorReason(error.Reason()));
+  return FileErrorSentence(error.Op()).arg(PathToQString(error.Path()), FileErrorReason(error.Reason()));
 }
 
 void CQtPlatform::ReportFileError(const CFileError& error) {
@@ -292,7 +297,7 @@ bool CQtPlatform::ChooseTrafficFile(bool bSave, const QString& title, const std:
 }
 
 bool CQtPlatform::ChooseOpenFile(const std::string& initialName, std::string& path) {
-  return ChooseTrafficFile(false, QStringLiteral("Открыть"), initialName, path);
+  return ChooseTrafficFile(false, QCoreApplication::translate("QtPlatform", "Открыть"), initialName, path);
 }
 
 bool CQtPlatform::ChooseSaveFile(const std::string& title, const std::string& initialName,
@@ -398,7 +403,9 @@ ProgramRun CQtPlatform::RunProgram(const std::string& program, const std::string
   ProgramLaunch launch;
   if (!ResolveProgramLaunch(PathToQString(program), workingDirectory, launch)) {
     run.m_strProgram = QDir(workingDirectory).absoluteFilePath(PathToQString(program)).toStdString();
-    run.m_strReason = "программы нет ни в рабочей папке, ни в путях поиска программ (PATH)";
+    run.m_strReason = QCoreApplication::translate(
+                          "QtPlatform", "программы нет ни в рабочей папке, ни в путях поиска программ (PATH)")
+                          .toStdString();
     return run;
   }
   run.m_strProgram =
@@ -412,16 +419,19 @@ ProgramRun CQtPlatform::RunProgram(const std::string& program, const std::string
   process.setInputChannelMode(QProcess::ForwardedInputChannel);
   process.start();
   if (!process.waitForStarted(-1)) {
-    run.m_strReason = process.error() == QProcess::FailedToStart
-                          ? "система не запускает этот файл (нет права на запуск или это не программа)"
-                          : process.errorString().toStdString();
+    run.m_strReason =
+        process.error() == QProcess::FailedToStart
+            ? QCoreApplication::translate(
+                  "QtPlatform", "система не запускает этот файл (нет права на запуск или это не программа)")
+                  .toStdString()
+            : process.errorString().toStdString();
     return run;
   }
   // While the tool runs the window keeps painting; a modal window says what runs and can stop it.
   QProgressDialog running(
-      QStringLiteral("Работает %1 (%2)...")
+      QCoreApplication::translate("QtPlatform", "Работает %1 (%2)...")
           .arg(QString::fromStdString(name), QFileInfo(PathToQString(program)).fileName()),
-      QStringLiteral("&Остановить"), 0, 0, Owner());
+      QCoreApplication::translate("QtPlatform", "&Остановить"), 0, 0, Owner());
   running.setWindowTitle(QString::fromLatin1(ORLENTA_MESSAGE_CAPTION));
   running.setWindowModality(Qt::ApplicationModal);
   running.setMinimumDuration(0);
@@ -454,7 +464,7 @@ ProgramRun CQtPlatform::RunProgram(const std::string& program, const std::string
 void CQtPlatform::OpenDocument(const std::string& path) {
   const QFileInfo page(PathToQString(path));
   if (!page.isFile()) {
-    ShowMessage(QStringLiteral("Страница справки не найдена: %1")
+    ShowMessage(QCoreApplication::translate("QtPlatform", "Страница справки не найдена: %1")
                     .arg(QDir::toNativeSeparators(page.absoluteFilePath()))
                     .toStdString());
     return;
@@ -468,7 +478,7 @@ void CQtPlatform::OpenDocument(const std::string& path) {
     m_pHelpWindow->setOpenExternalLinks(false);
     m_pHelpWindow->resize(900, 700);
   }
-  m_pHelpWindow->setWindowTitle(QStringLiteral("Справка - Orlenta"));
+  m_pHelpWindow->setWindowTitle(QCoreApplication::translate("QtPlatform", "Справка - Orlenta"));
   m_pHelpWindow->setSource(QUrl::fromLocalFile(page.absoluteFilePath()));
   m_pHelpWindow->show();
   m_pHelpWindow->raise();

@@ -33,6 +33,10 @@ QString PathToQString(const std::string& path);
 // functions take: on Windows the Unicode name reaches the file whatever the code page.
 std::string QStringToPath(const QString& path);
 
+// Where the interface's language chosen in the View menu is remembered ("ru" or "en"; none: the
+// system's).
+inline constexpr const char* LANGUAGE_SETTING = "language";
+
 // Where the settings dialog's last confirmed values are remembered for the next run.
 inline constexpr const char* ENTER_AIRPORT_SETTING = "settings/airport";
 inline constexpr const char* ENTER_PERCENT_SETTING = "settings/percent";

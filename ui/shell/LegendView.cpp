@@ -1,5 +1,6 @@
 #include "ui/shell/LegendView.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QScrollBar>
 
@@ -17,18 +18,18 @@ struct LegendText {
 
 // The form's texts, exactly as stored (the trailing blanks included).
 const LegendText kLegendTexts[] = {
-    {IDC_LEGEND_AIRPORT, "Аэропорт", 7, 7, 123, 16, true},
-    {0, "Условные обозначения", 7, 28, 123, 16, false},
-    {0, "Дни недели ", 7, 47, 123, 10, false},
-    {0, "1 - Понедельник", 7, 59, 123, 10, false},
-    {0, "2 - Вторник", 7, 68, 123, 10, false},
-    {0, "3 - Среда ", 7, 78, 123, 10, false},
-    {0, "4 - Четверг ", 7, 88, 123, 10, false},
-    {0, "5 - Пятница ", 7, 97, 123, 10, false},
-    {0, "6 - Суббота ", 7, 107, 123, 10, false},
-    {0, "7 - Воскресенье ", 7, 116, 123, 10, false},
-    {IDC_LEGEND_TIME, "ВРЕМЯ", 7, 151, 123, 10, false},
-    {0, "Только IFR траффик", 7, 173, 123, 10, false},
+    {IDC_LEGEND_AIRPORT, QT_TRANSLATE_NOOP("Legend", "Аэропорт"), 7, 7, 123, 16, true},
+    {0, QT_TRANSLATE_NOOP("Legend", "Условные обозначения"), 7, 28, 123, 16, false},
+    {0, QT_TRANSLATE_NOOP("Legend", "Дни недели "), 7, 47, 123, 10, false},
+    {0, QT_TRANSLATE_NOOP("Legend", "1 - Понедельник"), 7, 59, 123, 10, false},
+    {0, QT_TRANSLATE_NOOP("Legend", "2 - Вторник"), 7, 68, 123, 10, false},
+    {0, QT_TRANSLATE_NOOP("Legend", "3 - Среда "), 7, 78, 123, 10, false},
+    {0, QT_TRANSLATE_NOOP("Legend", "4 - Четверг "), 7, 88, 123, 10, false},
+    {0, QT_TRANSLATE_NOOP("Legend", "5 - Пятница "), 7, 97, 123, 10, false},
+    {0, QT_TRANSLATE_NOOP("Legend", "6 - Суббота "), 7, 107, 123, 10, false},
+    {0, QT_TRANSLATE_NOOP("Legend", "7 - Воскресенье "), 7, 116, 123, 10, false},
+    {IDC_LEGEND_TIME, QT_TRANSLATE_NOOP("Legend", "ВРЕМЯ"), 7, 151, 123, 10, false},
+    {0, QT_TRANSLATE_NOOP("Legend", "Только IFR траффик"), 7, 173, 123, 10, false},
     {0,
      "Aircraft is associated with an airline then the airline name and flight number are to be used for "
      "an ATC call sign (e.g. “Landmark 1213”)",
@@ -60,7 +61,7 @@ CLegendView::CLegendView(QWidget* parent) : QScrollArea(parent), m_pForm(new QWi
       label->setObjectName(QStringLiteral("legend%1").arg(entry.m_nId));
       m_items[entry.m_nId] = label;
     }
-    const std::string text = entry.m_pszText;
+    const std::string text = QCoreApplication::translate("Legend", entry.m_pszText).toStdString();
     if (entry.m_nId != 0) m_texts[entry.m_nId] = text;
     label->setText(TextForDisplay(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))));
   }

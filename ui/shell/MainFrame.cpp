@@ -1,7 +1,9 @@
 #include "ui/shell/MainFrame.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +25,7 @@
 #include "ui/grid/EditListCtrl.h"
 #include "ui/platform/QtPlatform.h"
 #include "ui/shell/LegendView.h"
+#include "ui/shell/OrlentaApp.h"
 #include "ui/shell/ViewDialogBar.h"
 #include "ui/views/CheckPanel.h"
 #include "ui/views/PlansView.h"
@@ -42,46 +45,69 @@ constexpr QKeyCombination kNoKey = QKeyCombination(Qt::NoModifier, Qt::Key_unkno
 
 // The command table of the main frame.
 const CommandEntry kCommands[] = {
-    {ID_NEW_TIMETABLE, "&Новое расписание \tCtrl+N", "Новое расписание\nНовое расписание",
-     Qt::CTRL | Qt::Key_N, ":/toolbar/new.png"},
-    {ID_FILE_OPEN, "&Загрузить расписание \tCtrl+O", "Загрузить расписание\nЗагрузить расписание",
-     Qt::CTRL | Qt::Key_O, ":/toolbar/open.png"},
-    {ID_FILE_SAVE, "&Сохранить расписание \tCtrl+S", "Сохранить расписание \nСохранить расписание",
-     Qt::CTRL | Qt::Key_S, ":/toolbar/save.png"},
-    {ID_FILE_SAVE_AS, "Сохр&анить расписание как... \tCtrl+Shift+S",
-     "Сохранить расписание в файл, выбранный в окне\nСохранить расписание как",
+    {ID_NEW_TIMETABLE, QT_TRANSLATE_NOOP("MainFrame", "&Новое расписание \tCtrl+N"),
+     QT_TRANSLATE_NOOP("MainFrame", "Новое расписание\nНовое расписание"), Qt::CTRL | Qt::Key_N,
+     ":/toolbar/new.png"},
+    {ID_FILE_OPEN, QT_TRANSLATE_NOOP("MainFrame", "&Загрузить расписание \tCtrl+O"),
+     QT_TRANSLATE_NOOP("MainFrame", "Загрузить расписание\nЗагрузить расписание"), Qt::CTRL | Qt::Key_O,
+     ":/toolbar/open.png"},
+    {ID_FILE_SAVE, QT_TRANSLATE_NOOP("MainFrame", "&Сохранить расписание \tCtrl+S"),
+     QT_TRANSLATE_NOOP("MainFrame", "Сохранить расписание \nСохранить расписание"), Qt::CTRL | Qt::Key_S,
+     ":/toolbar/save.png"},
+    {ID_FILE_SAVE_AS, QT_TRANSLATE_NOOP("MainFrame", "Сохр&анить расписание как... \tCtrl+Shift+S"),
+     QT_TRANSLATE_NOOP("MainFrame",
+                       "Сохранить расписание в файл, выбранный в окне\nСохранить расписание как"),
      Qt::CTRL | Qt::SHIFT | Qt::Key_S, nullptr},
-    {ID_APPEND_TIMETABLE, "&Добавить расписание к...", "Добавить расписание к...\nДобавить расписание к...",
-     kNoKey, ":/toolbar/append.png"},
-    {ID_CHANGE_DIRECTORY, "&Сменить директорию \tCtrl+C",
-     "Смена директории Aircraft\nСмена директории Aircraft", Qt::CTRL | Qt::Key_C, ":/toolbar/folder.png"},
-    {ID_DECOMPILE, "&Декомпилировать BGL \tCtrl+D", "Декомпилировать\nДекомпилировать", Qt::CTRL | Qt::Key_D,
+    {ID_APPEND_TIMETABLE, QT_TRANSLATE_NOOP("MainFrame", "&Добавить расписание к..."),
+     QT_TRANSLATE_NOOP("MainFrame", "Добавить расписание к...\nДобавить расписание к..."), kNoKey,
+     ":/toolbar/append.png"},
+    {ID_CHANGE_DIRECTORY, QT_TRANSLATE_NOOP("MainFrame", "&Сменить директорию \tCtrl+C"),
+     QT_TRANSLATE_NOOP("MainFrame", "Смена директории Aircraft\nСмена директории Aircraft"),
+     Qt::CTRL | Qt::Key_C, ":/toolbar/folder.png"},
+    {ID_DECOMPILE, QT_TRANSLATE_NOOP("MainFrame", "&Декомпилировать BGL \tCtrl+D"),
+     QT_TRANSLATE_NOOP("MainFrame", "Декомпилировать\nДекомпилировать"), Qt::CTRL | Qt::Key_D,
      ":/toolbar/decompile.png"},
-    {ID_COMPILE, "&Компилировать BGL \tCtrl+K", "Компилировать\nКомпилировать", Qt::CTRL | Qt::Key_K,
+    {ID_COMPILE, QT_TRANSLATE_NOOP("MainFrame", "&Компилировать BGL \tCtrl+K"),
+     QT_TRANSLATE_NOOP("MainFrame", "Компилировать\nКомпилировать"), Qt::CTRL | Qt::Key_K,
      ":/toolbar/compile.png"},
-    {ID_APP_EXIT, "Вы&ход \tCtrl+Q", "Завершить работу программы\nВыход", Qt::CTRL | Qt::Key_Q, nullptr},
-    {ID_EDIT_UNDO, "&Отменить \tCtrl+Z", "Отменить последнее изменение таблицы\nОтменить",
-     Qt::CTRL | Qt::Key_Z, nullptr},
-    {ID_EDIT_REDO, "&Повторить \tCtrl+Y", "Повторить отменённое изменение таблицы\nПовторить",
+    {ID_APP_EXIT, QT_TRANSLATE_NOOP("MainFrame", "Вы&ход \tCtrl+Q"),
+     QT_TRANSLATE_NOOP("MainFrame", "Завершить работу программы\nВыход"), Qt::CTRL | Qt::Key_Q, nullptr},
+    {ID_EDIT_UNDO, QT_TRANSLATE_NOOP("MainFrame", "&Отменить \tCtrl+Z"),
+     QT_TRANSLATE_NOOP("MainFrame", "Отменить последнее изменение таблицы\nОтменить"), Qt::CTRL | Qt::Key_Z,
+     nullptr},
+    {ID_EDIT_REDO, QT_TRANSLATE_NOOP("MainFrame", "&Повторить \tCtrl+Y"),
+     QT_TRANSLATE_NOOP("MainFrame", "Повторить отменённое изменение таблицы\nПовторить"),
      Qt::CTRL | Qt::Key_Y, nullptr},
-    {ID_ADD_ROW, "&Добавить строку \tInsert", "Добавить строку\nДобавить строку",
-     QKeyCombination(Qt::Key_Insert), ":/toolbar/addrow.png"},
-    {ID_DELETE_ROW, "&Удалить строку \tDelete", "Удалить строку\nУдалить строку",
-     QKeyCombination(Qt::Key_Delete), ":/toolbar/deleterow.png"},
-    {ID_CHECK_TIMETABLE, "&Проверить расписание",
-     "Проверить расписание: времена, скорости, обороты, номера рейсов\nПроверить расписание", kNoKey,
-     nullptr},
-    {ID_ARRIVAL_TIMES, "&Рассчитать время прилета",
-     "Рассчитать время прилета по расстоянию и крейсерской скорости\nРассчитать время прилета", kNoKey,
-     nullptr},
-    {ID_VIEW_TOOLBAR, "&Тоолбар", "Показать или скрыть панель инструментов\nПанель инструментов", kNoKey,
-     nullptr},
-    {ID_VIEW_STATUS_BAR, "Ст&рока состояния", "Показать или скрыть строку состояния\nСтрока состояния",
+    {ID_ADD_ROW, QT_TRANSLATE_NOOP("MainFrame", "&Добавить строку \tInsert"),
+     QT_TRANSLATE_NOOP("MainFrame", "Добавить строку\nДобавить строку"), QKeyCombination(Qt::Key_Insert),
+     ":/toolbar/addrow.png"},
+    {ID_DELETE_ROW, QT_TRANSLATE_NOOP("MainFrame", "&Удалить строку \tDelete"),
+     QT_TRANSLATE_NOOP("MainFrame", "Удалить строку\nУдалить строку"), QKeyCombination(Qt::Key_Delete),
+     ":/toolbar/deleterow.png"},
+    {ID_CHECK_TIMETABLE, QT_TRANSLATE_NOOP("MainFrame", "&Проверить расписание"),
+     QT_TRANSLATE_NOOP(
+         "MainFrame",
+         "Проверить расписание: времена, скорости, обороты, номера рейсов\nПроверить расписание"),
      kNoKey, nullptr},
-    {ID_HELP_WHY, "&Зачем это нужно?", "help", QKeyCombination(Qt::Key_F1), nullptr},
-    {ID_VIEW_LEGEND, "&Условные обозначения",
-     "Показать или скрыть условные обозначения справа от таблицы\nУсловные обозначения", kNoKey, nullptr},
-    {ID_APP_ABOUT, "&О программе...", "Сведения о программе\nО программе", kNoKey, ":/toolbar/about.png"},
+    {ID_ARRIVAL_TIMES, QT_TRANSLATE_NOOP("MainFrame", "&Рассчитать время прилета"),
+     QT_TRANSLATE_NOOP(
+         "MainFrame",
+         "Рассчитать время прилета по расстоянию и крейсерской скорости\nРассчитать время прилета"),
+     kNoKey, nullptr},
+    {ID_VIEW_TOOLBAR, QT_TRANSLATE_NOOP("MainFrame", "&Тоолбар"),
+     QT_TRANSLATE_NOOP("MainFrame", "Показать или скрыть панель инструментов\nПанель инструментов"), kNoKey,
+     nullptr},
+    {ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("MainFrame", "Ст&рока состояния"),
+     QT_TRANSLATE_NOOP("MainFrame", "Показать или скрыть строку состояния\nСтрока состояния"), kNoKey,
+     nullptr},
+    {ID_HELP_WHY, QT_TRANSLATE_NOOP("MainFrame", "&Зачем это нужно?"), "help", QKeyCombination(Qt::Key_F1),
+     nullptr},
+    {ID_VIEW_LEGEND, QT_TRANSLATE_NOOP("MainFrame", "&Условные обозначения"),
+     QT_TRANSLATE_NOOP("MainFrame",
+                       "Показать или скрыть условные обозначения справа от таблицы\nУсловные обозначения"),
+     kNoKey, nullptr},
+    {ID_APP_ABOUT, QT_TRANSLATE_NOOP("MainFrame", "&О программе..."),
+     QT_TRANSLATE_NOOP("MainFrame", "Сведения о программе\nО программе"), kNoKey, ":/toolbar/about.png"},
 };
 
 // The menus: title, then the command ids, 0 for a separator.
@@ -91,14 +117,15 @@ struct MenuEntry {
 };
 
 const MenuEntry kMenus[] = {
-    {"&Файл",
+    {QT_TRANSLATE_NOOP("MainFrame", "&Файл"),
      {ID_NEW_TIMETABLE, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_APPEND_TIMETABLE, ID_CHANGE_DIRECTORY,
       0, ID_DECOMPILE, ID_COMPILE, 0, ID_FILE_MRU_FIRST, 0, ID_APP_EXIT}},
-    {"&Редактировать",
+    {QT_TRANSLATE_NOOP("MainFrame", "&Редактировать"),
      {ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_ADD_ROW, ID_DELETE_ROW, 0, ID_CHECK_TIMETABLE, ID_ARRIVAL_TIMES}},
-    {"&Вид",
-     {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_VIEW_LEGEND, 0, ID_VIEW_CHECK, ID_VIEW_WEEK, ID_VIEW_PLANS}},
-    {"&Помощь", {ID_HELP_WHY, ID_APP_ABOUT}},
+    {QT_TRANSLATE_NOOP("MainFrame", "&Вид"),
+     {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_VIEW_LEGEND, 0, ID_VIEW_CHECK, ID_VIEW_WEEK, ID_VIEW_PLANS, 0,
+      ID_VIEW_LANGUAGE}},
+    {QT_TRANSLATE_NOOP("MainFrame", "&Помощь"), {ID_HELP_WHY, ID_APP_ABOUT}},
 };
 
 // The toolbar's buttons in order, 0 for a separator.
@@ -134,8 +161,9 @@ const QRect kProgressRect(QPoint(140, 2), QPoint(639, 15));
 constexpr quint32 kX11LockMask = 0x02;
 constexpr quint32 kX11NumLockMask = 0x10;
 
+// A text of the frame's tables in the interface's language.
 QString Utf8(const char* text) {
-  return QString::fromUtf8(text);
+  return QCoreApplication::translate("MainFrame", text);
 }
 }  // namespace
 
@@ -189,7 +217,7 @@ void CMainFrame::UpdateRecentMenu() {
   for (const std::string& path : files) {
     const QString shown = QDir::toNativeSeparators(PathToQString(path));
     QAction* action = m_pRecentMenu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(shown));
-    action->setStatusTip(QStringLiteral("Загрузить %1").arg(shown));
+    action->setStatusTip(QCoreApplication::translate("MainFrame", "Загрузить %1").arg(shown));
     connect(action, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
   }
   m_pRecentMenu->setEnabled(!files.empty());
@@ -280,20 +308,23 @@ void CMainFrame::CreateActions() {
     action->setData(id);
     m_actions[id] = action;
   }
-  m_actions.at(ID_VIEW_CHECK)->setText(QStringLiteral("&Замечания проверки"));
+  m_actions.at(ID_VIEW_CHECK)->setText(QCoreApplication::translate("MainFrame", "&Замечания проверки"));
   m_actions.at(ID_VIEW_CHECK)
-      ->setStatusTip(QStringLiteral("Показать или скрыть замечания проверки расписания"));
-  m_actions.at(ID_VIEW_WEEK)->setText(QStringLiteral("&Неделя"));
+      ->setStatusTip(
+          QCoreApplication::translate("MainFrame", "Показать или скрыть замечания проверки расписания"));
+  m_actions.at(ID_VIEW_WEEK)->setText(QCoreApplication::translate("MainFrame", "&Неделя"));
   m_actions.at(ID_VIEW_WEEK)
-      ->setStatusTip(QStringLiteral("Показать или скрыть движения аэропорта за неделю"));
+      ->setStatusTip(
+          QCoreApplication::translate("MainFrame", "Показать или скрыть движения аэропорта за неделю"));
   // The plans view is made with the grid, whose undo stack it shares: its command is tied to it
   // then.
-  auto* plans = new QAction(QStringLiteral("&Планы"), this);
+  auto* plans = new QAction(QCoreApplication::translate("MainFrame", "&Планы"), this);
   plans->setData(ID_VIEW_PLANS);
   plans->setCheckable(true);
   plans->setStatusTip(
-      QStringLiteral("Показать или скрыть планы, которые таблица не показывает: туры, недельные "
-                     "планы с разными перелетами по дням, ВС не установлен"));
+      QCoreApplication::translate("MainFrame",
+                                  "Показать или скрыть планы, которые таблица не показывает: туры, недельные "
+                                  "планы с разными перелетами по дням, ВС не установлен"));
   m_actions[ID_VIEW_PLANS] = plans;
 }
 
@@ -303,8 +334,10 @@ void CMainFrame::CreateMenus() {
     for (int id : entry.m_items) {
       if (id == 0) {
         menu->addSeparator();
+      } else if (id == ID_VIEW_LANGUAGE) {
+        CreateLanguageMenu(*menu);
       } else if (id == ID_FILE_MRU_FIRST) {
-        m_pRecentMenu = menu->addMenu(QStringLiteral("&Последние файлы"));
+        m_pRecentMenu = menu->addMenu(QCoreApplication::translate("MainFrame", "&Последние файлы"));
         m_pRecentMenu->setObjectName(QStringLiteral("recentFiles"));
       } else {
         menu->addAction(m_actions.at(id));
@@ -316,6 +349,32 @@ void CMainFrame::CreateMenus() {
       m_actions.at(ID_VIEW_STATUS_BAR)->setChecked(statusBar()->isVisible());
     });
     m_menus.push_back(menu);
+  }
+}
+
+void CMainFrame::CreateLanguageMenu(QMenu& parent) {
+  // The two names stay as they are in either language: each is read by whoever needs it.
+  QMenu* menu = parent.addMenu(QStringLiteral("&Язык / Language"));
+  menu->setObjectName(QStringLiteral("language"));
+  auto* group = new QActionGroup(menu);
+  const Language chosen = COrlentaApp::ChosenLanguage();
+  for (const auto& [language, name, code] :
+       {std::tuple{Language::Russian, "Русский", "ru"}, std::tuple{Language::English, "English", "en"}}) {
+    QAction* action = menu->addAction(QString::fromUtf8(name));
+    action->setObjectName(QLatin1String(code));
+    action->setCheckable(true);
+    action->setChecked(language == chosen);
+    group->addAction(action);
+    connect(action, &QAction::triggered, this, [this, language, code] {
+      if (language == COrlentaApp::ChosenLanguage()) return;
+      QSettings().setValue(QLatin1String(LANGUAGE_SETTING), QLatin1String(code));
+      m_view.Platform().ShowMessage(
+          QCoreApplication::translate(
+              "MainFrame",
+              "Язык интерфейса сменится при следующем запуске программы.\nThe interface "
+              "language changes at the next start of the program.")
+              .toStdString());
+    });
   }
 }
 
@@ -408,7 +467,7 @@ void CMainFrame::RunCommand(int id) {
   if (id == ID_NEW_TIMETABLE || id == ID_FILE_OPEN || id == ID_FILE_SAVE || id == ID_FILE_SAVE_AS ||
       id == ID_APPEND_TIMETABLE || id == ID_COMPILE) {
     m_pGridPanel->Grid().CloseEditors();
-    if (RefusedTextWaits("повторите команду")) return;
+    if (RefusedTextWaits(QT_TRANSLATE_NOOP("MainFrame", "повторите команду"))) return;
   }
   // The command boundary: a failed file operation ends the command with the general report and
   // the program goes on.
@@ -513,10 +572,10 @@ void CMainFrame::ConnectUndo() {
     m_actions.at(id)->setStatusTip(text.isEmpty() ? Utf8(what) : Utf8(what) + QStringLiteral(": ") + text);
   };
   connect(&stack, &QUndoStack::undoTextChanged, this, [prompt](const QString& text) {
-    prompt(ID_EDIT_UNDO, "Отменить последнее изменение таблицы", text);
+    prompt(ID_EDIT_UNDO, QT_TRANSLATE_NOOP("MainFrame", "Отменить последнее изменение таблицы"), text);
   });
   connect(&stack, &QUndoStack::redoTextChanged, this, [prompt](const QString& text) {
-    prompt(ID_EDIT_REDO, "Повторить отменённое изменение таблицы", text);
+    prompt(ID_EDIT_REDO, QT_TRANSLATE_NOOP("MainFrame", "Повторить отменённое изменение таблицы"), text);
   });
   // Back at the state of the last Load, Save or New, the timetable holds no change to save.
   connect(&stack, &QUndoStack::cleanChanged, this, [this](bool clean) { m_view.SetModified(!clean); });
@@ -535,8 +594,11 @@ bool CMainFrame::RefusedTextWaits(const char* then) {
   CEditListCtrl& grid = m_pGridPanel->Grid();
   if (!grid.HasRefusedText()) return false;
   m_view.Platform().ShowMessage(
-      "Значение, введенное в ячейку, не принято: " + grid.RefusedReason().toStdString() +
-      ".\nИсправьте его или отмените правку (Esc), затем " + then + ".");
+      QCoreApplication::translate("MainFrame",
+                                  "Значение, введенное в ячейку, не принято: %1.\nИсправьте его или отмените "
+                                  "правку (Esc), затем %2.")
+          .arg(grid.RefusedReason(), QCoreApplication::translate("MainFrame", then))
+          .toStdString());
   grid.ReturnToRefusedCell();
   return true;
 }
@@ -568,7 +630,7 @@ void CMainFrame::FitGridPanel() {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
   m_pGridPanel->Grid().CloseEditors();
-  if (RefusedTextWaits("закройте программу")) {
+  if (RefusedTextWaits(QT_TRANSLATE_NOOP("MainFrame", "закройте программу"))) {
     event->ignore();
     return;
   }

@@ -31,6 +31,7 @@ enum : int {
   ID_EDIT_REDO = 57644,        // redo the last change undone
   ID_VIEW_LEGEND = 32795,      // show or hide the legend (remembered)
   ID_FILE_MRU_FIRST = 57616,   // the recent files, one id each
+  ID_VIEW_LANGUAGE = 32796,    // the View menu's choice of language (a submenu)
   RECENT_FILES_SHOWN = 8,      // how many recent files the File menu keeps
 };
 
@@ -103,6 +104,8 @@ class CMainFrame : public QMainWindow {
   void CreateActions();
   // Builds the menu bar from the actions.
   void CreateMenus();
+  // The View menu's choice of the interface's language for the next start.
+  void CreateLanguageMenu(QMenu& parent);
   // Builds the toolbar with its ten buttons and separators.
   void CreateToolBar();
   // Builds the status bar with its message pane and the three indicators.

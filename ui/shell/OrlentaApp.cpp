@@ -1,5 +1,6 @@
 #include "ui/shell/OrlentaApp.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -7,8 +8,10 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
 #include <exception>
 
@@ -33,13 +36,31 @@ COrlentaApp::COrlentaApp(int& argc, char** argv) : QApplication(argc, argv) {
   for (const char* size : {"16", "32", "48", "256"})
     icon.addFile(QStringLiteral(":/icons/orlenta-%1.png").arg(QLatin1String(size)));
   setWindowIcon(icon);
-  // The program speaks Russian whatever the desktop's language, so the buttons of its questions
-  // ("Да", "Нет") and the file dialogs do too, where Qt's translation is installed.
-  if (m_qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    installTranslator(&m_qtTexts);
+  // The whole interface speaks one language: in Russian the buttons of its questions ("Да",
+  // "Нет") and the file dialogs do too, where Qt's translation is installed; in English the
+  // program's own texts come from its translation and Qt's are its own.
+  m_language = ChosenLanguage();
+  if (m_language == Language::Russian) {
+    if (m_qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+      installTranslator(&m_qtTexts);
+  } else if (m_ownTexts.load(QStringLiteral(":/translations/orlenta_en.qm"))) {
+    installTranslator(&m_ownTexts);
+  }
+  // The core's texts go through the same translator.
+  SetTextTranslator([](const char* context, const char* source) {
+    return QCoreApplication::translate(context, source).toStdString();
+  });
+}
+
+Language COrlentaApp::ChosenLanguage() {
+  const QString chosen = QSettings().value(QLatin1String(LANGUAGE_SETTING)).toString();
+  if (chosen == QLatin1String("ru")) return Language::Russian;
+  if (chosen == QLatin1String("en")) return Language::English;
+  return LanguageOfLocaleName(QLocale::system().name().toStdString());
 }
 
 COrlentaApp::~COrlentaApp() {
+  SetTextTranslator(nullptr);
   m_pFrame.reset();
   m_pView.reset();
 }
@@ -62,8 +83,10 @@ std::string COrlentaApp::DocumentTitle(const std::string& argument) {
 }
 
 std::string COrlentaApp::StartupFailureText(const std::string& reason) {
-  return "Программа не может начать работу:\n" +
-         (reason.empty() ? std::string("неизвестная ошибка") : reason);
+  return QCoreApplication::translate("OrlentaApp", "Программа не может начать работу:\n%1")
+      .arg(reason.empty() ? QCoreApplication::translate("OrlentaApp", "неизвестная ошибка")
+                          : QString::fromStdString(reason))
+      .toStdString();
 }
 
 bool COrlentaApp::OfferDemoFolder(CPlatform& platform) {
@@ -87,10 +110,17 @@ bool COrlentaApp::OfferDemoFolder(CPlatform& platform) {
   const QString shown = QDir::toNativeSeparators(target);
   const bool made = QFileInfo::exists(target + QStringLiteral("/timetable.ini"));
   const std::string question =
-      "В папке, где запущена программа, нет файла настроек timetable.ini.\n\n" +
-      (made ? "Работать в вашей копии демонстрационных данных, " + shown.toStdString() + "?"
-            : "Скопировать демонстрационные данные программы в " + shown.toStdString() +
-                  " и работать там? (Ваши файлы там не перезаписываются.)");
+      (made ? QCoreApplication::translate(
+                  "OrlentaApp",
+                  "В папке, где запущена программа, нет файла настроек timetable.ini.\n\n"
+                  "Работать в вашей копии демонстрационных данных, %1?")
+            : QCoreApplication::translate(
+                  "OrlentaApp",
+                  "В папке, где запущена программа, нет файла настроек timetable.ini.\n\n"
+                  "Скопировать демонстрационные данные программы в %1 и работать там? "
+                  "(Ваши файлы там не перезаписываются.)"))
+          .arg(shown)
+          .toStdString();
   if (!platform.AskYesNo(question)) return false;
   if (!made) {
     // Every file of the demo that is not there yet; nothing there is overwritten.
@@ -179,11 +209,11 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     int m_nX, m_nY;
   } lines[] = {
       {"ORLENTA Version " ORLENTA_VERSION_SHORT " for FS2002", 40, 10},
-      {"Редактор расписания AI-трафика", 40, 25},
-      {"© Разработчики Orlenta", 39, 41},
+      {QT_TRANSLATE_NOOP("OrlentaApp", "Редактор расписания AI-трафика"), 40, 25},
+      {QT_TRANSLATE_NOOP("OrlentaApp", "© Разработчики Orlenta"), 39, 41},
   };
   for (const auto& line : lines) {
-    auto* label = new QLabel(QString::fromUtf8(line.m_pszText), this);
+    auto* label = new QLabel(QCoreApplication::translate("OrlentaApp", line.m_pszText), this);
     label->setTextFormat(Qt::PlainText);
     label->move(units.X(line.m_nX), units.Y(line.m_nY));
     label->resize(units.X(221 - line.m_nX - 4), units.Y(10));

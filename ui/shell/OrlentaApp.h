@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "core/base/Texts.h"
 #include "core/platform/Platform.h"
 
 class CMainFrame;
@@ -57,6 +58,13 @@ class COrlentaApp : public QApplication {
   bool OfferDemoFolder(CPlatform& platform);
   // The main window, or null before (or without) a successful start-up.
   CMainFrame* MainFrame() const { return m_pFrame.get(); }
+  // The interface's language of this run (chosen when the application object is made).
+  Language InterfaceLanguage() const { return m_language; }
+  // The language the interface takes at a start: the one chosen in the View menu (remembered under
+  // LANGUAGE_SETTING: "ru" or "en"), otherwise the system's (Russian for a Russian locale, English
+  // for every other one).
+  static Language ChosenLanguage();
+
   // The view, or null before start-up.
   COrlentaView* View() const { return m_pView.get(); }
   // The first half of the main window's title: the name, without its folders, of a file named on
@@ -76,6 +84,8 @@ class COrlentaApp : public QApplication {
   std::unique_ptr<CMainFrame> m_pFrame;               // the main window
   std::function<void(CMainFrame&)> m_fnFrameCreated;  // the platform's hook-up
   QTranslator m_qtTexts;                              // Qt's own dialog and button texts in Russian
+  QTranslator m_ownTexts;                             // the program's texts in English
+  Language m_language = Language::Russian;            // the interface's language of this run
 };
 
 // The About box.

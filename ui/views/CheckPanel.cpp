@@ -1,6 +1,7 @@
 #include "ui/views/CheckPanel.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,7 +23,7 @@ constexpr int MAX_TURNAROUND = 24 * 60;
 }  // namespace
 
 CCheckPanel::CCheckPanel(int minTurnaround, QWidget* parent)
-    : QDockWidget(QStringLiteral("Проверка расписания"), parent) {
+    : QDockWidget(QCoreApplication::translate("CheckPanel", "Проверка расписания"), parent) {
   setObjectName(QStringLiteral("checkPanel"));
   setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
               QDockWidget::DockWidgetFloatable);
@@ -31,26 +32,26 @@ CCheckPanel::CCheckPanel(int minTurnaround, QWidget* parent)
   layout->setContentsMargins(6, 4, 6, 6);
 
   auto* bar = new QHBoxLayout;
-  m_pSummary = new QLabel(QStringLiteral("Расписание еще не проверено"), body);
+  m_pSummary = new QLabel(QCoreApplication::translate("CheckPanel", "Расписание еще не проверено"), body);
   m_pSummary->setObjectName(QStringLiteral("checkSummary"));
   bar->addWidget(m_pSummary, 1);
   m_pKinds = new QComboBox(body);
   m_pKinds->setObjectName(QStringLiteral("findingKinds"));
-  m_pKinds->setToolTip(QStringLiteral("Какие замечания показать"));
-  m_pKinds->addItem(QStringLiteral("Все замечания"), -1);
+  m_pKinds->setToolTip(QCoreApplication::translate("CheckPanel", "Какие замечания показать"));
+  m_pKinds->addItem(QCoreApplication::translate("CheckPanel", "Все замечания"), -1);
   for (int k = 0; k < FINDING_KIND_COUNT; ++k)
     m_pKinds->addItem(QString::fromStdString(FindingKindTitle(static_cast<FindingKind>(k))), k);
   m_pKinds->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   bar->addWidget(m_pKinds);
-  bar->addWidget(new QLabel(QStringLiteral("Минимальное время оборота:"), body));
+  bar->addWidget(new QLabel(QCoreApplication::translate("CheckPanel", "Минимальное время оборота:"), body));
   m_pTurnaround = new QSpinBox(body);
   m_pTurnaround->setObjectName(QStringLiteral("minTurnaround"));
   m_pTurnaround->setRange(0, MAX_TURNAROUND);
   m_pTurnaround->setSingleStep(5);
-  m_pTurnaround->setSuffix(QStringLiteral(" мин"));
+  m_pTurnaround->setSuffix(QCoreApplication::translate("CheckPanel", " мин"));
   m_pTurnaround->setValue(qBound(0, minTurnaround, MAX_TURNAROUND));
   bar->addWidget(m_pTurnaround);
-  auto* again = new QPushButton(QStringLiteral("Проверить"), body);
+  auto* again = new QPushButton(QCoreApplication::translate("CheckPanel", "Проверить"), body);
   again->setObjectName(QStringLiteral("checkAgain"));
   bar->addWidget(again);
   layout->addLayout(bar);
@@ -60,8 +61,10 @@ CCheckPanel::CCheckPanel(int minTurnaround, QWidget* parent)
   m_pList->setRootIsDecorated(false);
   m_pList->setUniformRowHeights(true);
   m_pList->setAlternatingRowColors(true);
-  m_pList->setHeaderLabels({QStringLiteral("Строка"), QStringLiteral("Столбец"), QStringLiteral("Вид"),
-                            QStringLiteral("Замечание")});
+  m_pList->setHeaderLabels({QCoreApplication::translate("CheckPanel", "Строка"),
+                            QCoreApplication::translate("CheckPanel", "Столбец"),
+                            QCoreApplication::translate("CheckPanel", "Вид"),
+                            QCoreApplication::translate("CheckPanel", "Замечание")});
   m_pList->header()->setStretchLastSection(true);
   m_pList->setColumnWidth(COLUMN_ROW, 110);
   m_pList->setColumnWidth(COLUMN_CELL, 130);
@@ -81,9 +84,10 @@ void CCheckPanel::ShowFindings(const std::vector<CheckFinding>& findings) {
   for (const CheckFinding& finding : findings) {
     auto* item = new QTreeWidgetItem(m_pList);
     if (finding.m_nPlan >= 0) {
-      item->setText(0, finding.m_nLine > 0 ? QStringLiteral("план, стр. %1").arg(finding.m_nLine)
-                                           : QStringLiteral("новый план"));
-      item->setText(1, QStringLiteral("перелет %1").arg(finding.m_nLeg + 1));
+      item->setText(0, finding.m_nLine > 0
+                           ? QCoreApplication::translate("CheckPanel", "план, стр. %1").arg(finding.m_nLine)
+                           : QCoreApplication::translate("CheckPanel", "новый план"));
+      item->setText(1, QCoreApplication::translate("CheckPanel", "перелет %1").arg(finding.m_nLeg + 1));
       item->setData(0, ROLE_PLAN, finding.m_nPlan);
       item->setData(0, ROLE_LEG, finding.m_nLeg);
     } else {
@@ -99,9 +103,11 @@ void CCheckPanel::ShowFindings(const std::vector<CheckFinding>& findings) {
                                             ? QStyle::SP_MessageBoxWarning
                                             : QStyle::SP_MessageBoxInformation;
     item->setIcon(COLUMN_KIND, style()->standardIcon(icon));
-    item->setToolTip(COLUMN_KIND, severity == FindingSeverity::Error ? QStringLiteral("Ошибка")
-                                  : severity == FindingSeverity::Warning ? QStringLiteral("Предупреждение")
-                                                                         : QStringLiteral("Примечание"));
+    item->setToolTip(COLUMN_KIND, severity == FindingSeverity::Error
+                                      ? QCoreApplication::translate("CheckPanel", "Ошибка")
+                                  : severity == FindingSeverity::Warning
+                                      ? QCoreApplication::translate("CheckPanel", "Предупреждение")
+                                      : QCoreApplication::translate("CheckPanel", "Примечание"));
     item->setData(0, ROLE_ITEM, finding.m_nItem);
     item->setData(0, ROLE_COLUMN, finding.m_nColumn);
     item->setData(0, ROLE_KIND, static_cast<int>(finding.m_kind));
@@ -120,11 +126,12 @@ void CCheckPanel::ApplyFilter() {
     shown += show ? 1 : 0;
   }
   if (total == 0)
-    m_pSummary->setText(QStringLiteral("Замечаний нет"));
+    m_pSummary->setText(QCoreApplication::translate("CheckPanel", "Замечаний нет"));
   else if (shown == total)
-    m_pSummary->setText(QStringLiteral("Замечаний: %1").arg(total));
+    m_pSummary->setText(QCoreApplication::translate("CheckPanel", "Замечаний: %1").arg(total));
   else
-    m_pSummary->setText(QStringLiteral("Замечаний: %1 из %2").arg(shown).arg(total));
+    m_pSummary->setText(
+        QCoreApplication::translate("CheckPanel", "Замечаний: %1 из %2").arg(shown).arg(total));
 }
 
 int CCheckPanel::MinTurnaround() const {

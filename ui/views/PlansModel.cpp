@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -217,11 +218,16 @@ QModelIndex CPlansModel::IndexOf(int plan, int leg, int column) const {
 
 QVariant CPlansModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  static const char* const kTitles[PLANS_COLUMNS] = {
-      "План / перелет",    "ВС / день вылета", "Борт / вылет", "Траф % / день прилета",
-      "Период / прилет",   "Правила / высота", "Флаг",         "Рейс",
-      "Маршрут / аэропорт"};
-  return QString::fromUtf8(kTitles[section]);
+  static const char* const kTitles[PLANS_COLUMNS] = {QT_TRANSLATE_NOOP("PlansModel", "План / перелет"),
+                                                     QT_TRANSLATE_NOOP("PlansModel", "ВС / день вылета"),
+                                                     QT_TRANSLATE_NOOP("PlansModel", "Борт / вылет"),
+                                                     QT_TRANSLATE_NOOP("PlansModel", "Траф % / день прилета"),
+                                                     QT_TRANSLATE_NOOP("PlansModel", "Период / прилет"),
+                                                     QT_TRANSLATE_NOOP("PlansModel", "Правила / высота"),
+                                                     QT_TRANSLATE_NOOP("PlansModel", "Флаг"),
+                                                     QT_TRANSLATE_NOOP("PlansModel", "Рейс"),
+                                                     QT_TRANSLATE_NOOP("PlansModel", "Маршрут / аэропорт")};
+  return QCoreApplication::translate("PlansModel", kTitles[section]);
 }
 
 QString CPlansModel::TimeOrderFinding(int plan, int leg) const {
@@ -263,17 +269,26 @@ QVariant CPlansModel::PlanData(const HomePlanEntry& entry, int plan, int column,
   if (role == Qt::ToolTipRole) {
     if (!order.isEmpty()) return order;
     if (column == PLANS_COL_FIRST && notInstalled)
-      return QStringLiteral("ВС с этим номером не установлен: план сохраняется как есть, ВС не меняется");
-    static const char* const kNames[] = {"Строка файла",   "ВС", "Борт", "Процент трафика", "Период",
-                                         "Правила полета", "",   "",     "Маршрут"};
-    return QString::fromUtf8(kNames[column]);
+      return QCoreApplication::translate(
+          "PlansModel", "ВС с этим номером не установлен: план сохраняется как есть, ВС не меняется");
+    static const char* const kNames[] = {QT_TRANSLATE_NOOP("PlansModel", "Строка файла"),
+                                         QT_TRANSLATE_NOOP("PlansModel", "ВС"),
+                                         QT_TRANSLATE_NOOP("PlansModel", "Борт"),
+                                         QT_TRANSLATE_NOOP("PlansModel", "Процент трафика"),
+                                         QT_TRANSLATE_NOOP("PlansModel", "Период"),
+                                         QT_TRANSLATE_NOOP("PlansModel", "Правила полета"),
+                                         "",
+                                         "",
+                                         QT_TRANSLATE_NOOP("PlansModel", "Маршрут")};
+    return QCoreApplication::translate("PlansModel", kNames[column]);
   }
   if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
   if (column == PLANS_COL_NAME) {
     if (role == Qt::EditRole) return {};
-    return entry.m_source
-               ? QStringLiteral("строка %1%2").arg(entry.m_source->m_nLine).arg(entry.IsChanged() ? "*" : "")
-               : QStringLiteral("новый план");
+    return entry.m_source ? QCoreApplication::translate("PlansModel", "строка %1%2")
+                                .arg(entry.m_source->m_nLine)
+                                .arg(entry.IsChanged() ? "*" : "")
+                          : QCoreApplication::translate("PlansModel", "новый план");
   }
   return HeadData(v, column, role);
 }
@@ -287,12 +302,14 @@ QVariant CPlansModel::RowData(size_t row, int column, int role) const {
     return font;
   }
   if (role == Qt::ToolTipRole)
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "PlansModel",
                "Строка таблицы № %1: правится в таблице (Enter или двойной щелчок — перейти к ней)")
         .arg(Text(r.m_strName));
   if (role == Qt::EditRole) return {};
   if (role != Qt::DisplayRole) return {};
-  if (column == PLANS_COL_NAME) return QStringLiteral("таблица № %1").arg(Text(r.m_strName));
+  if (column == PLANS_COL_NAME)
+    return QCoreApplication::translate("PlansModel", "таблица № %1").arg(Text(r.m_strName));
   return HeadData(r.m_values, column, role);
 }
 
@@ -301,8 +318,8 @@ QVariant CPlansModel::HeadData(const PlanValues& v, int column, int role) const 
     case PLANS_COL_FIRST: {
       if (role == Qt::EditRole) return Text(v.m_strAircraft);
       const auto* type = FactsOfView(m_view).TypeOfNumber(v.AircraftNumber());
-      return Text(v.m_strAircraft) +
-             (type ? QStringLiteral(" (%1)").arg(Text(type->first)) : QStringLiteral(" (не установлен)"));
+      return Text(v.m_strAircraft) + (type ? QStringLiteral(" (%1)").arg(Text(type->first))
+                                           : QCoreApplication::translate("PlansModel", " (не установлен)"));
     }
     case PLANS_COL_SECOND:
       return Text(v.m_strTail);
@@ -333,7 +350,9 @@ QVariant CPlansModel::LegData(const PlanValues& values, int plan, int leg, int c
   const auto day = [](int d) { return d < 0 ? QString() : QString::number(d); };
   switch (column) {
     case PLANS_COL_NAME:
-      return role == Qt::EditRole ? QVariant() : QVariant(QStringLiteral("перелет %1").arg(leg + 1));
+      return role == Qt::EditRole
+                 ? QVariant()
+                 : QVariant(QCoreApplication::translate("PlansModel", "перелет %1").arg(leg + 1));
     case PLANS_COL_FIRST:
       return day(times.m_nDepDay);
     case PLANS_COL_SECOND:
@@ -393,33 +412,37 @@ bool CPlansModel::SetPlanField(int plan, int column, const QString& text) {
   PlanValues after = m_plans.At(static_cast<size_t>(plan)).m_values;
   std::string bytes;
   if (!QStringToCellText(text.trimmed(), bytes) || BreaksTheLine(bytes))
-    return Refuse(QStringLiteral("Поле не может содержать запятую, // или знаки вне кодировки Windows-1251"));
+    return Refuse(QCoreApplication::translate(
+        "PlansModel", "Поле не может содержать запятую, // или знаки вне кодировки Windows-1251"));
   switch (column) {
     case PLANS_COL_FIRST: {
       const size_t hash = bytes.find('#');
       if (hash == std::string::npos || !EqualsNoCase(bytes.substr(0, hash), "AC") ||
           NumberText(QString::fromStdString(bytes.substr(hash + 1)), 1, 999999999).empty())
-        return Refuse(QStringLiteral("ВС — номер вида AC#12"));
+        return Refuse(QCoreApplication::translate("PlansModel", "ВС — номер вида AC#12"));
       if (!FactsOfView(m_view).TypeOfNumber(AtoI(std::string_view(bytes).substr(hash + 1))))
-        return Refuse(QStringLiteral("ВС с этим номером не установлен"));
+        return Refuse(QCoreApplication::translate("PlansModel", "ВС с этим номером не установлен"));
       after.m_strAircraft = bytes;
       break;
     }
     case PLANS_COL_SECOND:
-      if (bytes.empty()) return Refuse(QStringLiteral("Борт не может быть пустым"));
+      if (bytes.empty())
+        return Refuse(QCoreApplication::translate("PlansModel", "Борт не может быть пустым"));
       after.m_strTail = bytes;
       break;
     case PLANS_COL_THIRD: {
       QString number = text.trimmed();
       if (number.endsWith(QLatin1Char('%'))) number.chop(1);
       const std::string percent = NumberText(number, 1, 100);
-      if (percent.empty()) return Refuse(QStringLiteral("Процент трафика — число от 1 до 100"));
+      if (percent.empty())
+        return Refuse(QCoreApplication::translate("PlansModel", "Процент трафика — число от 1 до 100"));
       after.m_strPercent = percent;
       break;
     }
     case PLANS_COL_FOURTH: {
       if (PeriodDayText(bytes).empty())
-        return Refuse(QStringLiteral("Период — WEEK, 24Hr, 12Hr, 8Hr, 6Hr или 4Hr"));
+        return Refuse(
+            QCoreApplication::translate("PlansModel", "Период — WEEK, 24Hr, 12Hr, 8Hr, 6Hr или 4Hr"));
       // The times stay as they are shown; a plan made weekly flies on Monday, as far as its times go.
       std::vector<PlanLegTimes> times = TimesOf(after);
       const bool weekly = PeriodDayText(bytes) == "WEEK";
@@ -439,13 +462,13 @@ bool CPlansModel::SetPlanField(int plan, int column, const QString& text) {
     }
     case PLANS_COL_FIFTH:
       if (!EqualsNoCase(bytes, "IFR") && !EqualsNoCase(bytes, "VFR"))
-        return Refuse(QStringLiteral("Правила — IFR или VFR"));
+        return Refuse(QCoreApplication::translate("PlansModel", "Правила — IFR или VFR"));
       after.m_strRules = ToUpperAscii(bytes);
       break;
     default:
       return false;
   }
-  PushValues(plan, std::move(after), QStringLiteral("изменение плана"));
+  PushValues(plan, std::move(after), QCoreApplication::translate("PlansModel", "изменение плана"));
   return true;
 }
 
@@ -456,7 +479,8 @@ bool CPlansModel::SetLegField(int plan, int leg, int column, const QString& text
   PlanLegValues& v = after.m_legs[static_cast<size_t>(leg)];
   std::string bytes;
   if (!QStringToCellText(text.trimmed(), bytes) || BreaksTheLine(bytes))
-    return Refuse(QStringLiteral("Поле не может содержать запятую, // или знаки вне кодировки Windows-1251"));
+    return Refuse(QCoreApplication::translate(
+        "PlansModel", "Поле не может содержать запятую, // или знаки вне кодировки Windows-1251"));
   const auto readDay = [&](int& day) {
     if (bytes.size() != 1 || bytes[0] < '0' || bytes[0] > '6') return false;
     day = bytes[0] - '0';
@@ -469,40 +493,46 @@ bool CPlansModel::SetLegField(int plan, int leg, int column, const QString& text
   };
   switch (column) {
     case PLANS_COL_FIRST:
-      if (!readDay(t.m_nDepDay)) return Refuse(QStringLiteral("День — цифра от 0 (воскресенье) до 6"));
+      if (!readDay(t.m_nDepDay))
+        return Refuse(QCoreApplication::translate("PlansModel", "День — цифра от 0 (воскресенье) до 6"));
       break;
     case PLANS_COL_SECOND:
-      if (!readTime(t.m_dep)) return Refuse(QStringLiteral("Время — ЧЧ:ММ, от 00:00 до 23:59"));
+      if (!readTime(t.m_dep))
+        return Refuse(QCoreApplication::translate("PlansModel", "Время — ЧЧ:ММ, от 00:00 до 23:59"));
       break;
     case PLANS_COL_THIRD:
-      if (!readDay(t.m_nArrDay)) return Refuse(QStringLiteral("День — цифра от 0 (воскресенье) до 6"));
+      if (!readDay(t.m_nArrDay))
+        return Refuse(QCoreApplication::translate("PlansModel", "День — цифра от 0 (воскресенье) до 6"));
       break;
     case PLANS_COL_FOURTH:
-      if (!readTime(t.m_arr)) return Refuse(QStringLiteral("Время — ЧЧ:ММ, от 00:00 до 23:59"));
+      if (!readTime(t.m_arr))
+        return Refuse(QCoreApplication::translate("PlansModel", "Время — ЧЧ:ММ, от 00:00 до 23:59"));
       break;
     case PLANS_COL_FIFTH: {
       const std::string altitude = NumberText(text, 10, 400);
-      if (altitude.empty()) return Refuse(QStringLiteral("Высота — число от 10 до 400 (сотни футов)"));
+      if (altitude.empty())
+        return Refuse(QCoreApplication::translate("PlansModel", "Высота — число от 10 до 400 (сотни футов)"));
       v.m_strAlt = altitude;
       break;
     }
     case PLANS_COL_FLAG:
       if (!EqualsNoCase(bytes, "F") && !EqualsNoCase(bytes, "R"))
-        return Refuse(QStringLiteral("Флаг — F или R"));
+        return Refuse(QCoreApplication::translate("PlansModel", "Флаг — F или R"));
       v.m_strFlag = ToUpperAscii(bytes);
       break;
     case PLANS_COL_FLIGHT: {
       const std::optional<std::string> coded = AirlineFlightText(text.trimmed().toStdString());
       const std::string flight = coded ? *coded : NumberText(text, 1, 99999);
       if (flight.empty())
-        return Refuse(
-            QStringLiteral("Рейс — число от 1 до 99999, можно с кодом авиакомпании впереди (SU1101)"));
+        return Refuse(QCoreApplication::translate(
+            "PlansModel", "Рейс — число от 1 до 99999, можно с кодом авиакомпании впереди (SU1101)"));
       v.m_strFlight = flight;
       break;
     }
     case PLANS_COL_AIRPORT: {
       const std::string code = ToUpperAscii(bytes);
-      if (!g_AirportTable.Find(code)) return Refuse(QStringLiteral("Аэропорт не найден в списке аэропортов"));
+      if (!g_AirportTable.Find(code))
+        return Refuse(QCoreApplication::translate("PlansModel", "Аэропорт не найден в списке аэропортов"));
       // Its zone is asked for once it is taken; the times stay as they are shown.
       m_view.EnsureTimeZone(code);
       v.m_strDest = code;
@@ -512,7 +542,7 @@ bool CPlansModel::SetLegField(int plan, int leg, int column, const QString& text
       return false;
   }
   SetLocalTimes(after, times, Zones());
-  PushValues(plan, std::move(after), QStringLiteral("изменение перелета"));
+  PushValues(plan, std::move(after), QCoreApplication::translate("PlansModel", "изменение перелета"));
   return true;
 }
 
@@ -530,7 +560,7 @@ void CPlansModel::AddLegAfter(int plan, int leg) {
   PlanLegValues added = after.m_legs[static_cast<size_t>(leg)];
   added.m_nFrom = -1;
   after.m_legs.insert(after.m_legs.begin() + leg + 1, added);
-  PushValues(plan, std::move(after), QStringLiteral("новый перелет"));
+  PushValues(plan, std::move(after), QCoreApplication::translate("PlansModel", "новый перелет"));
 }
 
 void CPlansModel::DeleteLeg(int plan, int leg) {
@@ -538,22 +568,23 @@ void CPlansModel::DeleteLeg(int plan, int leg) {
   PlanValues after = m_plans.At(static_cast<size_t>(plan)).m_values;
   // A plan flies at least there and back.
   if (after.m_legs.size() <= 2) {
-    emit Refused(QStringLiteral("В плане не меньше двух перелетов"));
+    emit Refused(QCoreApplication::translate("PlansModel", "В плане не меньше двух перелетов"));
     return;
   }
   after.m_legs.erase(after.m_legs.begin() + leg);
-  PushValues(plan, std::move(after), QStringLiteral("удаление перелета"));
+  PushValues(plan, std::move(after), QCoreApplication::translate("PlansModel", "удаление перелета"));
 }
 
 void CPlansModel::CopyPlan(int plan) {
   if (plan < 0) return;
   const PlanValues& values = m_plans.At(static_cast<size_t>(plan)).m_values;
-  m_undo.push(new CPlanCommand(*this, CPlanCommand::Add, -1, values, values, QStringLiteral("копия плана")));
+  m_undo.push(new CPlanCommand(*this, CPlanCommand::Add, -1, values, values,
+                               QCoreApplication::translate("PlansModel", "копия плана")));
 }
 
 void CPlansModel::DeletePlan(int plan) {
   if (plan < 0) return;
   const PlanValues& values = m_plans.At(static_cast<size_t>(plan)).m_values;
-  m_undo.push(
-      new CPlanCommand(*this, CPlanCommand::Delete, plan, values, values, QStringLiteral("удаление плана")));
+  m_undo.push(new CPlanCommand(*this, CPlanCommand::Delete, plan, values, values,
+                               QCoreApplication::translate("PlansModel", "удаление плана")));
 }

@@ -1,6 +1,7 @@
 #include "ui/views/PlansView.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,7 +13,7 @@
 #include "ui/views/PlansModel.h"
 
 CPlansView::CPlansView(CHomePlanList& plans, COrlentaView& view, QUndoStack& undo, QWidget* parent)
-    : QDockWidget(QStringLiteral("Планы"), parent), m_plans(plans) {
+    : QDockWidget(QCoreApplication::translate("PlansView", "Планы"), parent), m_plans(plans) {
   setObjectName(QStringLiteral("plansDock"));
   auto* body = new QWidget(this);
   auto* layout = new QVBoxLayout(body);
@@ -20,26 +21,31 @@ CPlansView::CPlansView(CHomePlanList& plans, COrlentaView& view, QUndoStack& und
   auto* bar = new QHBoxLayout;
   m_pSummary = new QLabel(body);
   bar->addWidget(m_pSummary, 1);
-  m_pShowRows = new QCheckBox(QStringLiteral("И строки таблицы"), body);
+  m_pShowRows = new QCheckBox(QCoreApplication::translate("PlansView", "И строки таблицы"), body);
   m_pShowRows->setObjectName(QStringLiteral("showRows"));
   m_pShowRows->setToolTip(
-      QStringLiteral("Показать после планов и строки таблицы, как планы (только для просмотра: "
-                     "строки правятся в таблице)"));
+      QCoreApplication::translate("PlansView",
+                                  "Показать после планов и строки таблицы, как планы (только для просмотра: "
+                                  "строки правятся в таблице)"));
   bar->addWidget(m_pShowRows);
   const struct {
     const char* m_pszName;
     const char* m_pszText;
     const char* m_pszTip;
   } buttons[] = {
-      {"addLeg", "Добавить перелет", "Добавить перелет после выбранного (копию его)"},
-      {"deleteLeg", "Удалить перелет", "Удалить выбранный перелет"},
-      {"copyPlan", "Копировать план", "Добавить копию выбранного плана"},
-      {"deletePlan", "Удалить план", "Удалить выбранный план из расписания"},
+      {"addLeg", QT_TRANSLATE_NOOP("PlansView", "Добавить перелет"),
+       QT_TRANSLATE_NOOP("PlansView", "Добавить перелет после выбранного (копию его)")},
+      {"deleteLeg", QT_TRANSLATE_NOOP("PlansView", "Удалить перелет"),
+       QT_TRANSLATE_NOOP("PlansView", "Удалить выбранный перелет")},
+      {"copyPlan", QT_TRANSLATE_NOOP("PlansView", "Копировать план"),
+       QT_TRANSLATE_NOOP("PlansView", "Добавить копию выбранного плана")},
+      {"deletePlan", QT_TRANSLATE_NOOP("PlansView", "Удалить план"),
+       QT_TRANSLATE_NOOP("PlansView", "Удалить выбранный план из расписания")},
   };
   for (const auto& b : buttons) {
-    auto* button = new QPushButton(QString::fromUtf8(b.m_pszText), body);
+    auto* button = new QPushButton(QCoreApplication::translate("PlansView", b.m_pszText), body);
     button->setObjectName(QString::fromUtf8(b.m_pszName));
-    button->setToolTip(QString::fromUtf8(b.m_pszTip));
+    button->setToolTip(QCoreApplication::translate("PlansView", b.m_pszTip));
     bar->addWidget(button);
   }
   layout->addLayout(bar);
@@ -72,8 +78,14 @@ CPlansView::CPlansView(CHomePlanList& plans, COrlentaView& view, QUndoStack& und
   });
   connect(m_pModel, &QAbstractItemModel::modelReset, this, [this] {
     for (const int key : m_expanded) m_pTree->expand(m_pModel->IndexOfKey(key));
-    QString summary = QStringLiteral("Планов, которые таблица не показывает: %1").arg(m_pModel->PlanCount());
-    if (m_pModel->ShowsRows()) summary += QStringLiteral("; строк таблицы: %1").arg(m_pModel->RowCount());
+    const QString summary =
+        m_pModel->ShowsRows()
+            ? QCoreApplication::translate("PlansView",
+                                          "Планов, которые таблица не показывает: %1; строк таблицы: %2")
+                  .arg(m_pModel->PlanCount())
+                  .arg(m_pModel->RowCount())
+            : QCoreApplication::translate("PlansView", "Планов, которые таблица не показывает: %1")
+                  .arg(m_pModel->PlanCount());
     m_pSummary->setText(summary);
     UpdateButtons();
   });

@@ -1,5 +1,6 @@
 #include "ui/views/TimetableTools.h"
 
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QIcon>
 #include <QMainWindow>
@@ -53,7 +54,7 @@ CTimetableTools::CTimetableTools(QMainWindow& frame, COrlentaView& view)
     ScheduleRecheck();
   });
   m_pCheckPanel = new CCheckPanel(RememberedTurnaround(), &frame);
-  m_pWeekDock = new QDockWidget(QStringLiteral("Неделя"), &frame);
+  m_pWeekDock = new QDockWidget(QCoreApplication::translate("TimetableTools", "Неделя"), &frame);
   m_pWeekDock->setObjectName(QStringLiteral("weekDock"));
   m_pWeekView = new CWeekView(m_pWeekDock);
   m_pWeekDock->setWidget(m_pWeekView);
@@ -202,7 +203,7 @@ void CTimetableTools::OnArrivalTimes() {
   if (!changes.empty()) {
     // One command is one step for Undo, however many cells it set.
     QUndoStack& undo = m_pGrid->Undo().Stack();
-    undo.beginMacro(QStringLiteral("расчет времени прилета"));
+    undo.beginMacro(QCoreApplication::translate("TimetableTools", "расчет времени прилета"));
     for (const auto& [item, times] : changes) {
       // As if the user had typed them: the row's validation decides, and the change is an edit.
       m_pGrid->CommitCellText(item, COL_ARR_OUT, times.m_strArrOut);
@@ -215,8 +216,9 @@ void CTimetableTools::OnArrivalTimes() {
 
 QString CTimetableTools::WeekTitle() const {
   const QString airport = QString::fromStdString(Cp1251ToUtf8(m_view.m_strAirport));
-  if (airport.isEmpty()) return QStringLiteral("расписание не начато");
-  return airport + (m_view.m_bGmtTime ? QStringLiteral(" (GMT)") : QStringLiteral(" (местное время)"));
+  if (airport.isEmpty()) return QCoreApplication::translate("TimetableTools", "расписание не начато");
+  return airport + (m_view.m_bGmtTime ? QStringLiteral(" (GMT)")
+                                      : QCoreApplication::translate("TimetableTools", " (местное время)"));
 }
 
 void CTimetableTools::RefreshWeek() {

@@ -58,7 +58,7 @@ void PaintGrid(QPainter& p, const WeekCounts& counts, int left, int top) {
     p.drawText(r, Qt::AlignCenter, QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0')));
   }
   p.drawText(QRect(left + DAY_LABEL_WIDTH + 24 * CELL_WIDTH, top, TOTAL_WIDTH, HEADER_HEIGHT),
-             Qt::AlignCenter, QStringLiteral("Всего"));
+             Qt::AlignCenter, QCoreApplication::translate("WeekPainter", "Всего"));
   for (int day = 0; day < 7; ++day) {
     const int y = top + HEADER_HEIGHT + day * CELL_HEIGHT;
     p.setPen(QColor(60, 60, 60));
@@ -109,7 +109,7 @@ void PaintGrid(QPainter& p, const WeekCounts& counts, int left, int top) {
 void PaintScale(QPainter& p, const WeekCounts& counts, int left, int top) {
   p.setFont(PictureFont(11));
   p.setPen(QColor(60, 60, 60));
-  const QString label = QStringLiteral("Вылетов или прилетов за час:");
+  const QString label = QCoreApplication::translate("WeekPainter", "Вылетов или прилетов за час:");
   const int labelWidth = QFontMetrics(p.font()).horizontalAdvance(label) + 8;
   p.drawText(QRect(left, top, labelWidth, SCALE_HEIGHT), Qt::AlignVCenter | Qt::AlignLeft, label);
   const int maxCount = std::max(1, counts.m_nMaxHalf);
@@ -128,14 +128,14 @@ void PaintScale(QPainter& p, const WeekCounts& counts, int left, int top) {
   p.drawText(QRect(bar.left() - 10, top + SCALE_HEIGHT, 20, 16), Qt::AlignCenter, QStringLiteral("1"));
   p.drawText(QRect(bar.right() - 20, top + SCALE_HEIGHT, 40, 16), Qt::AlignCenter, QString::number(maxCount));
   p.drawText(QRect(left, top + SCALE_HEIGHT + 18, 500, 16), Qt::AlignVCenter | Qt::AlignLeft,
-             QStringLiteral("В каждой клетке: вверху вылеты, внизу прилеты"));
+             QCoreApplication::translate("WeekPainter", "В каждой клетке: вверху вылеты, внизу прилеты"));
 }
 
 void PaintTypes(QPainter& p, const WeekCounts& counts, int left, int top) {
   p.setPen(QColor(40, 40, 40));
   p.setFont(PictureFont(12, true));
   p.drawText(QRect(left, top, TYPES_WIDTH, HEADER_HEIGHT), Qt::AlignVCenter | Qt::AlignLeft,
-             QStringLiteral("Движений по типам ВС"));
+             QCoreApplication::translate("WeekPainter", "Движений по типам ВС"));
   const int most = counts.m_types.empty() ? 1 : std::max(1, counts.m_types.front().second);
   int y = top + HEADER_HEIGHT + 4;
   p.setFont(PictureFont(11));
@@ -155,7 +155,7 @@ void PaintTypes(QPainter& p, const WeekCounts& counts, int left, int top) {
   if (counts.m_types.empty()) {
     p.setPen(QColor(120, 120, 120));
     p.drawText(QRect(left, y, TYPES_WIDTH, TYPE_ROW_HEIGHT), Qt::AlignVCenter | Qt::AlignLeft,
-               QStringLiteral("нет рейсов"));
+               QCoreApplication::translate("WeekPainter", "нет рейсов"));
   }
 }
 }  // namespace
@@ -176,9 +176,9 @@ void PaintWeekPicture(QPainter& painter, const WeekCounts& counts, const QString
   painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
   painter.setPen(QColor(30, 30, 30));
   painter.setFont(PictureFont(15, true));
-  painter.drawText(QRect(MARGIN, MARGIN, size.width() - 2 * MARGIN, TITLE_HEIGHT - 6),
-                   Qt::AlignVCenter | Qt::AlignLeft,
-                   QStringLiteral("Неделя: %1 — вылеты и прилеты по часам").arg(title));
+  painter.drawText(
+      QRect(MARGIN, MARGIN, size.width() - 2 * MARGIN, TITLE_HEIGHT - 6), Qt::AlignVCenter | Qt::AlignLeft,
+      QCoreApplication::translate("WeekPainter", "Неделя: %1 — вылеты и прилеты по часам").arg(title));
   const int top = MARGIN + TITLE_HEIGHT;
   PaintGrid(painter, counts, MARGIN, top);
   PaintScale(painter, counts, MARGIN + DAY_LABEL_WIDTH, top + GridHeight() + SCALE_TOP_GAP);

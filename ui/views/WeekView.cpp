@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -57,11 +58,12 @@ bool CWeekView::SavePicture(const QString& path, const QString& format, QString&
     svg.setOutputDevice(&buffer);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(QStringLiteral("Неделя: %1").arg(m_title));
+    svg.setTitle(QCoreApplication::translate("WeekView", "Неделя: %1").arg(m_title));
     QPainter painter(&svg);
     PaintWeekPicture(painter, m_counts, m_title);
 #else
-    problem = QStringLiteral("Эта сборка программы не сохраняет SVG; сохраните рисунок как PNG");
+    problem = QCoreApplication::translate("WeekView",
+                                          "Эта сборка программы не сохраняет SVG; сохраните рисунок как PNG");
     return false;
 #endif
   } else {
@@ -71,7 +73,7 @@ bool CWeekView::SavePicture(const QString& path, const QString& format, QString&
       PaintWeekPicture(painter, m_counts, m_title);
     }
     if (!image.save(&buffer, "PNG")) {
-      problem = QStringLiteral("Не удалось построить рисунок");
+      problem = QCoreApplication::translate("WeekView", "Не удалось построить рисунок");
       return false;
     }
   }
@@ -88,10 +90,10 @@ bool CWeekView::SavePicture(const QString& path, const QString& format, QString&
 
 QMenu* CWeekView::CreateContextMenu(QWidget* parent) {
   auto* menu = new QMenu(parent);
-  menu->addAction(QStringLiteral("Сохранить как PNG..."), this,
+  menu->addAction(QCoreApplication::translate("WeekView", "Сохранить как PNG..."), this,
                   [this] { SaveWithDialog(QStringLiteral("png")); });
 #ifdef ORLENTA_WITH_SVG
-  menu->addAction(QStringLiteral("Сохранить как SVG..."), this,
+  menu->addAction(QCoreApplication::translate("WeekView", "Сохранить как SVG..."), this,
                   [this] { SaveWithDialog(QStringLiteral("svg")); });
 #endif
   return menu;
@@ -108,7 +110,8 @@ void CWeekView::SaveWithDialog(const QString& format) {
       format == QLatin1String("svg") ? QStringLiteral("SVG (*.svg)") : QStringLiteral("PNG (*.png)");
   // The dialog adds the suffix itself, so that its question before replacing a file is asked of the
   // name that is really written.
-  QFileDialog dialog(this, QStringLiteral("Сохранить неделю"), QStringLiteral("week.") + format, filter);
+  QFileDialog dialog(this, QCoreApplication::translate("WeekView", "Сохранить неделю"),
+                     QStringLiteral("week.") + format, filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(format);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
