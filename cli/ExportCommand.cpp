@@ -18,7 +18,8 @@ int RunExport(const CliCommand& command, const std::vector<std::string>& args) {
   const std::string& path = options.m_files[0];
   if (const int status = timetable.Load(command, path); status != CLI_EXIT_OK) return status;
 
-  std::vector<std::string> fields(TIMETABLE_COLUMN_TITLES.begin(), TIMETABLE_COLUMN_TITLES.end());
+  const auto& titles = options.m_bEnglishHeader ? TIMETABLE_COLUMN_TITLES_EN : TIMETABLE_COLUMN_TITLES;
+  std::vector<std::string> fields(titles.begin(), titles.end());
   WriteCsvLine(std::cout, fields);
   const CGridRowList& grid = timetable.Grid();
   for (int i = 0; i < grid.GetItemCount(); ++i) {
@@ -36,8 +37,9 @@ int RunExport(const CliCommand& command, const std::vector<std::string>& args) {
 // The export subcommand.
 extern const CliCommand g_ExportCommand;
 const CliCommand g_ExportCommand{
-    "export", "--airport CODE [--gmt] [--aircraft-folder DIR] TRAFFIC_FILE",
+    "export", "--airport CODE [--gmt] [--aircraft-folder DIR] [--header ru|en] TRAFFIC_FILE",
     "load the plans of airport CODE from TRAFFIC_FILE as the window program's Load does (local\n"
     "      times, or GMT with --gmt) and print the rows as CSV (UTF-8), one line per row after the\n"
-    "      header of the fifteen column titles",
+    "      header of the fifteen column titles (as the window program's grid names them; in English\n"
+    "      with --header en)",
     RunExport};

@@ -117,11 +117,13 @@ bool ReadDataRecords(const std::string& path, CProblems& problems, OnRecord onRe
   bool more = reader.ReadRecord(record, problem);
   while (more && IsBlankRecord(record)) more = reader.ReadRecord(record, problem);
   const std::vector<std::string> header(TIMETABLE_COLUMN_TITLES.begin(), TIMETABLE_COLUMN_TITLES.end());
+  const std::vector<std::string> english(TIMETABLE_COLUMN_TITLES_EN.begin(),
+                                         TIMETABLE_COLUMN_TITLES_EN.end());
   if (!problem.empty()) {
     problems.Add(problem);
     return false;
   }
-  if (!more || record.m_fields != header) {
+  if (!more || (record.m_fields != header && record.m_fields != english)) {
     problem = "line " + std::to_string(more ? record.m_nLine : 1) + ": the header line is missing; expected ";
     for (size_t t = 0; t < TIMETABLE_COLUMN_TITLES.size(); ++t) {
       if (t) problem += ',';

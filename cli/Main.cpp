@@ -21,6 +21,7 @@
 #include "cli/EscapingOutput.h"
 #include "core/base/FileError.h"
 #include "core/base/NativePath.h"
+#include "core/base/Texts.h"
 
 // Each subcommand lives in a file of its own and is listed once below.
 extern const CliCommand g_InfoCommand;       // InfoCommand.cpp
@@ -103,6 +104,9 @@ int main(int argc, char** argv) {
     return CLI_EXIT_USAGE;
   }
 #endif
+  // Findings, the load message and the other texts of the core in the language the environment
+  // asks for (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); the CSV headers stay as they are.
+  if (LanguageOfEnvironment() == Language::English) SetTextTranslator(EnglishTextTable());
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   if (args.empty()) {
     std::cerr << CLI_NAME << ": no command given\n";

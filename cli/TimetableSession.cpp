@@ -16,6 +16,11 @@ const std::array<const char*, TIMETABLE_COLUMNS> TIMETABLE_COLUMN_TITLES = [] {
   return titles;
 }();
 
+const std::array<const char*, TIMETABLE_COLUMNS> TIMETABLE_COLUMN_TITLES_EN = {
+    "No.",           "Days out",        "Departure out", "Arrival out", "Flight out",       "Altitude out",
+    "Aircraft type", "Airline",         "Airport",       "Days return", "Departure return", "Arrival return",
+    "Flight return", "Altitude return", "Traffic %"};
+
 namespace {
 // The traffic percent a new timetable gets when the settings dialog is confirmed unchanged.
 const char* const kDefaultPercent = "100";
@@ -57,6 +62,13 @@ bool ParseTimetableOptions(const std::vector<std::string>& args, bool allowAppen
       options.m_bGmt = true;
     } else if (arg == "--append" && allowAppend) {
       options.m_bAppend = true;
+    } else if (std::string header; TakeValue(args, i, "--header", header, problem)) {
+      // The CSV header: the column titles as they stand (ru, for the scripts that read them) or in
+      // English (en).
+      if (header == "en")
+        options.m_bEnglishHeader = true;
+      else if (header != "ru")
+        problem = "--header takes ru or en, not '" + header + "'";
     } else if (arg.size() > 1 && arg[0] == '-') {
       problem = "unknown option '" + arg + "'";
     } else {

@@ -12,12 +12,15 @@
 
 // The titles of the grid's fifteen columns (the grid's own), the CSV header of export and import.
 extern const std::array<const char*, TIMETABLE_COLUMNS> TIMETABLE_COLUMN_TITLES;
+// The same titles in English, the header `export --header en` prints and `import` also takes.
+extern const std::array<const char*, TIMETABLE_COLUMNS> TIMETABLE_COLUMN_TITLES_EN;
 
 // The options of export and import.
 struct TimetableOptions {
   std::string m_strAirport;          // --airport CODE, as given
   bool m_bGmt = false;               // --gmt
   bool m_bAppend = false;            // --append (import only)
+  bool m_bEnglishHeader = false;     // --header en (export only): the CSV header in English
   bool m_bFolderGiven = false;       // --aircraft-folder was given
   std::string m_strFolder;           // its folder
   std::vector<std::string> m_files;  // the file arguments, in order

@@ -61,6 +61,58 @@ TEST_F(CheckWeekTest, CheckPrintsOneLinePerFindingAndExitsWithThree) {
   EXPECT_NE(unknown.err.find("not 'duplicates'"), std::string::npos) << unknown.err;
 }
 
+// The language follows LANG (LANGUAGE and LC_* first): the findings and the load message in English
+// for any locale but a Russian one; the CSV columns and the exit status stay; export's header is
+// English only when asked for, and import takes either header.
+TEST_F(CheckWeekTest, FindingsFollowTheLocaleAndTheCsvStaysAsItIs) {
+  WriteFileBytes("plans.txt",
+                 "AC#1,N86000,100%,24Hr,IFR,07:00:00,07:00:00,300,F,9003,ULLI,"
+                 "08:45:00,09:50:00,290,F,9004,UUEE\r\n"
+                 "AC#1,N86000,100%,WEEK,IFR,0/07:00,0/08:00,300,F,1,ULLI,0/09:00,0/10:00,290,F,2,UUEE,"
+                 "0/11:00,0/12:00,300,F,3,ULLI\r\n");
+  const struct {
+    const char* locale;
+    const char* finding;
+    const char* loadMessage;
+  } cases[] = {
+      {"en_US.UTF-8",
+       "1,0,3,time-order,\"Outbound flight 9003: arrives at ULLI at the same time as it leaves UUEE, time "
+       "zones "
+       "taken into account\"\n",
+       "Plans of the airport UUEE not shown in the table: 1."},
+      {"C", nullptr, "Plans of the airport UUEE not shown in the table: 1."},
+      {"ru_RU.UTF-8",
+       "1,0,3,time-order,\"Прямой рейс 9003: прилет в ULLI в то же время, что и вылет из UUEE, с учетом "
+       "часовых поясов\"\n",
+       "Планы аэропорта UUEE, не показанные в таблице: 1."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale);
+    SetCliLocale(c.locale);
+    const CliResult check = RunCli({"check", "--airport", "UUEE", "--gmt", "plans.txt"});
+    EXPECT_EQ(check.status, 3) << check.err;
+    if (c.finding) {
+      EXPECT_EQ(check.out, c.finding);
+    }
+    const CliResult exported = RunCli({"export", "--airport", "UUEE", "--gmt", "plans.txt"});
+    EXPECT_EQ(exported.out.substr(0, exported.out.find(',')), "№");
+    EXPECT_NE(exported.err.find(c.loadMessage), std::string::npos) << exported.err;
+  }
+  SetCliLocale("en_US.UTF-8");
+  const CliResult english = RunCli({"export", "--airport", "UUEE", "--gmt", "--header", "en", "plans.txt"});
+  ASSERT_EQ(english.status, 0) << english.err;
+  EXPECT_EQ(
+      english.out.substr(0, english.out.find('\n')),
+      "No.,Days out,Departure out,Arrival out,Flight out,Altitude out,Aircraft type,Airline,Airport,Days "
+      "return,Departure return,Arrival return,Flight return,Altitude return,Traffic %");
+  WriteFileBytes("rows.csv", english.out);
+  WriteFileBytes("copy.txt", "");
+  const CliResult imported = RunCli({"import", "--airport", "UUEE", "--gmt", "rows.csv", "copy.txt"});
+  EXPECT_EQ(imported.status, 0) << imported.err;
+  EXPECT_NE(ReadFileBytes("copy.txt").find(",F,9003,ULLI,"), std::string::npos);
+  EXPECT_EQ(RunCli({"export", "--airport", "UUEE", "--header", "fr", "plans.txt"}).status, 2);
+}
+
 TEST_F(CheckWeekTest, CheckQuotesSentencesWithCommasAndTakesTheMinimumTurnaround) {
   // UUEE 10:00 to ULLI 11:05 local (07:00 to 08:05 GMT) and back 40 minutes after landing.
   WriteFileBytes("plans.txt",

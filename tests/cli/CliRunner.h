@@ -36,8 +36,29 @@ inline std::string ShellQuote(const std::string& text) {
 #endif
 }
 
-// Runs orlenta-cli with the arguments in the current working folder, with no standard input.
+// True once a locale for orlenta-cli's runs has been set.
+inline bool& CliLocaleChosen() {
+  static bool chosen = false;
+  return chosen;
+}
+
+// Sets the environment orlenta-cli takes its language from, for the runs that follow: LANG is the
+// locale name, LANGUAGE, LC_ALL and LC_MESSAGES are cleared.
+inline void SetCliLocale(const std::string& locale) {
+  CliLocaleChosen() = true;
+#ifdef _WIN32
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) ::_putenv_s(name, "");
+  ::_putenv_s("LANG", locale.c_str());
+#else
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) ::unsetenv(name);
+  ::setenv("LANG", locale.c_str(), 1);
+#endif
+}
+
+// Runs orlenta-cli with the arguments in the current working folder, with no standard input, in
+// the Russian locale (the language most tests read) unless SetCliLocale chose another since.
 inline CliResult RunCli(const std::vector<std::string>& args) {
+  if (!CliLocaleChosen()) SetCliLocale("ru_RU.UTF-8");
   namespace fs = std::filesystem;
   // A name of its own for every run: under wine a program that has ended may still hold its
   // redirected output for a moment, and the next run's redirection would find it in use.
