@@ -138,7 +138,7 @@ const CliCommand g_CheckCommand{
     "--airport CODE [--gmt] [--aircraft-folder DIR] [--turnaround MINUTES] [--kinds KIND,...]\n"
     "      [--legacy-columns] TRAFFIC_FILE",
     "load the plans of airport CODE from TRAFFIC_FILE as export does and check them as the window\n"
-    "      program's \"Проверить расписание\" does: one line line,row,column,kind,finding (UTF-8)\n"
+    "      program's Check timetable does: one line line,row,column,kind,finding (UTF-8)\n"
     "      per finding: the file line (empty for none), the grid row (empty for the plans the grid\n"
     "      cannot hold, which come after the rows), the column (for those plans the leg, from 1),\n"
     "      the kind (time-order, block-time, turnaround, duplicate, day-lists, home-destination,\n"

@@ -10,6 +10,7 @@
 #include "core/base/Cp1251.h"
 #include "core/base/File.h"
 #include "core/base/FileAccess.h"
+#include "core/base/Texts.h"
 #include "core/refdata/ReferenceTables.h"
 #include "core/timetable/HomePlans.h"
 
@@ -23,12 +24,14 @@ void WritePlan(const HomePlan& plan) {
 }
 
 std::string UnreadableMessage(const std::string& home, int count, const std::vector<int64_t>& lines) {
-  std::string text =
-      "Строки аэропорта " + Utf8(home) + ", которые не читаются как план: " + std::to_string(count);
-  text += lines.size() == 1 ? " (строка " : " (строки ";
-  for (size_t i = 0; i < lines.size(); ++i) text += (i ? ", " : "") + std::to_string(lines[i]);
-  if (static_cast<size_t>(count) > lines.size()) text += ", ...";
-  return text + ")";
+  std::string numbers;
+  for (size_t i = 0; i < lines.size(); ++i) numbers += (i ? ", " : "") + std::to_string(lines[i]);
+  if (static_cast<size_t>(count) > lines.size()) numbers += ", ...";
+  const char* text =
+      lines.size() == 1
+          ? TEXT_NOOP("PlansCommand", "Строки аэропорта %1, которые не читаются как план: %2 (строка %3)")
+          : TEXT_NOOP("PlansCommand", "Строки аэропорта %1, которые не читаются как план: %2 (строки %3)");
+  return Txt("PlansCommand", text).Arg(Utf8(home)).Arg(count).Arg(numbers);
 }
 
 int RunPlans(const CliCommand& command, const std::vector<std::string>& args) {

@@ -7,6 +7,7 @@
 #include "cli/TimetableSession.h"
 #include "cli/WeekPicture.h"
 #include "core/base/Cp1251.h"
+#include "core/base/Texts.h"
 #include "core/check/TimetableFacts.h"
 #include "core/check/WeekCounts.h"
 
@@ -71,7 +72,8 @@ int RunWeek(const CliCommand& command, const std::vector<std::string>& arguments
       CountWeekMovements(timetable.Grid(), FactsOfView(view), timetable.Plans().LivePlans());
   if (!week.m_strPng.empty()) {
     const std::string title =
-        Cp1251ToUtf8(view.m_strAirport) + (view.m_bGmtTime ? " (GMT)" : " (местное время)");
+        view.m_bGmtTime ? Txt("WeekCommand", "%1 (GMT)").Arg(Cp1251ToUtf8(view.m_strAirport)).Str()
+                        : Txt("WeekCommand", "%1 (местное время)").Arg(Cp1251ToUtf8(view.m_strAirport)).Str();
     if (!WriteWeekPicturePng(counts, title, week.m_strPng, problem)) {
       std::cerr << CLI_NAME << " week: " << problem << '\n';
       return CLI_EXIT_FILE_ERROR;

@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>Номер рейса: число от 1 до 99999, можно с кодом авиакомпании впереди (SU1101, U6263)</source>
-        <translation>Flight number: a number from 1 to 99999, with the airline's code in front if you like (SU1101, U6263)</translation>
+        <translation>Flight number: a number from 1 to 99999, with the airline&apos;s code in front if you like (SU1101, U6263)</translation>
     </message>
     <message>
         <source>Высота: число от 10 до 400</source>
@@ -365,7 +365,7 @@
     <name>EditListCtrl</name>
     <message>
         <source>В тексте есть знак, которого нет в кодировке файлов расписания (Windows-1251)</source>
-        <translation>The text has a character the traffic files' encoding (Windows-1251) does not have</translation>
+        <translation>The text has a character the traffic files&apos; encoding (Windows-1251) does not have</translation>
     </message>
     <message>
         <source>Значение не принимается</source>
@@ -490,7 +490,7 @@
     </message>
     <message>
         <source>папка файла защищена от записи</source>
-        <translation>the file's folder is write-protected</translation>
+        <translation>the file&apos;s folder is write-protected</translation>
     </message>
     <message>
         <source>это не обычный файл</source>
@@ -572,11 +572,11 @@
     </message>
     <message>
         <source>Не задавать пояс: время аэропорта считается по Гринвичу (GMT+0)</source>
-        <translation>Set no zone: the airport's times are taken as Greenwich time (GMT+0)</translation>
+        <translation>Set no zone: the airport&apos;s times are taken as Greenwich time (GMT+0)</translation>
     </message>
     <message>
         <source>Отмена — пояс не задается, время этого аэропорта считается по Гринвичу (GMT+0).</source>
-        <translation>Cancel: no zone is set, this airport's times are taken as Greenwich time (GMT+0).</translation>
+        <translation>Cancel: no zone is set, this airport&apos;s times are taken as Greenwich time (GMT+0).</translation>
     </message>
     <message>
         <source>Для аэропорта %1 не задан часовой пояс введите его в формате (+03 или -12)</source>
@@ -949,7 +949,7 @@ About</translation>
     </message>
     <message>
         <source>Показать или скрыть движения аэропорта за неделю</source>
-        <translation>Show or hide the airport's movements over the week</translation>
+        <translation>Show or hide the airport&apos;s movements over the week</translation>
     </message>
     <message>
         <source>&amp;Планы</source>
@@ -991,6 +991,18 @@ The interface language changes at the next start of the program.</source>
         <translation>The interface language changes at the next start of the program.
 Язык интерфейса сменится при следующем запуске программы.</translation>
     </message>
+    <message>
+        <source>&amp;Язык / Language</source>
+        <translation>&amp;Language / Язык</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
 </context>
 <context>
     <name>NewTimetable</name>
@@ -1025,7 +1037,7 @@ Work in your copy of the demo data, %1?</translation>
 Скопировать демонстрационные данные программы в %1 и работать там? (Ваши файлы там не перезаписываются.)</source>
         <translation>The folder the program was started in has no settings file timetable.ini.
 
-Copy the program's demo data to %1 and work there? (Your files there are not overwritten.)</translation>
+Copy the program&apos;s demo data to %1 and work there? (Your files there are not overwritten.)</translation>
     </message>
     <message>
         <source>Редактор расписания AI-трафика</source>
@@ -1044,11 +1056,11 @@ Copy the program's demo data to %1 and work there? (Your files there are not ove
     </message>
     <message>
         <source>Перелеты плана не идут по порядку времени: облетев их один за другим, ВС не успевает вернуться к первому вылету за неделю</source>
-        <translation>The plan's legs are not in time order: flying them one after the other, the aircraft cannot be back for the first departure within the week</translation>
+        <translation>The plan&apos;s legs are not in time order: flying them one after the other, the aircraft cannot be back for the first departure within the week</translation>
     </message>
     <message>
         <source>Перелеты плана не идут по порядку времени: облетев их один за другим, ВС не успевает вернуться к первому вылету за период плана</source>
-        <translation>The plan's legs are not in time order: flying them one after the other, the aircraft cannot be back for the first departure within the plan's period</translation>
+        <translation>The plan&apos;s legs are not in time order: flying them one after the other, the aircraft cannot be back for the first departure within the plan&apos;s period</translation>
     </message>
     <message>
         <source>Перелет %1 (рейс %2)</source>
@@ -1061,6 +1073,17 @@ Copy the program's demo data to %1 and work there? (Your files there are not ove
     <message>
         <source>%1: прилет в %2 раньше вылета из %3 (полет длился бы %4)</source>
         <translation>%1: arrives at %2 before it leaves %3 (the flight would take %4)</translation>
+    </message>
+</context>
+<context>
+    <name>PlansCommand</name>
+    <message>
+        <source>Строки аэропорта %1, которые не читаются как план: %2 (строка %3)</source>
+        <translation>Lines of the airport %1 that do not read as a plan: %2 (line %3)</translation>
+    </message>
+    <message>
+        <source>Строки аэропорта %1, которые не читаются как план: %2 (строки %3)</source>
+        <translation>Lines of the airport %1 that do not read as a plan: %2 (lines %3)</translation>
     </message>
 </context>
 <context>
@@ -1207,7 +1230,7 @@ Copy the program's demo data to %1 and work there? (Your files there are not ove
     </message>
     <message>
         <source>Рейс — число от 1 до 99999, можно с кодом авиакомпании впереди (SU1101)</source>
-        <translation>Flight: a number from 1 to 99999, with the airline's code in front if you like (SU1101)</translation>
+        <translation>Flight: a number from 1 to 99999, with the airline&apos;s code in front if you like (SU1101)</translation>
     </message>
     <message>
         <source>Аэропорт не найден в списке аэропортов</source>
@@ -1250,7 +1273,7 @@ Copy the program's demo data to %1 and work there? (Your files there are not ove
     </message>
     <message>
         <source>Показать после планов и строки таблицы, как планы (только для просмотра: строки правятся в таблице)</source>
-        <translation>Show the table's rows after the plans, as plans (for reading only: rows are edited in the table)</translation>
+        <translation>Show the table&apos;s rows after the plans, as plans (for reading only: rows are edited in the table)</translation>
     </message>
     <message>
         <source>Добавить перелет</source>
@@ -1309,7 +1332,7 @@ Copy the program's demo data to %1 and work there? (Your files there are not ove
     </message>
     <message>
         <source>&amp;Не сохранять</source>
-        <translation>Do&amp;n't save</translation>
+        <translation>Do&amp;n&apos;t save</translation>
     </message>
     <message>
         <source>Отмена</source>
@@ -1348,63 +1371,63 @@ Copy the program's demo data to %1 and work there? (Your files there are not ove
         <translation>Help - Orlenta</translation>
     </message>
     <message>
-        <source>Не удалось открыть файл "%1".
+        <source>Не удалось открыть файл &quot;%1&quot;.
 Причина: %2</source>
-        <translation>Could not open the file "%1".
+        <translation>Could not open the file &quot;%1&quot;.
 Reason: %2</translation>
     </message>
     <message>
-        <source>Не удалось создать файл "%1".
+        <source>Не удалось создать файл &quot;%1&quot;.
 Причина: %2</source>
-        <translation>Could not create the file "%1".
+        <translation>Could not create the file &quot;%1&quot;.
 Reason: %2</translation>
     </message>
     <message>
-        <source>Не удалось прочитать файл "%1".
+        <source>Не удалось прочитать файл &quot;%1&quot;.
 Причина: %2</source>
-        <translation>Could not read the file "%1".
+        <translation>Could not read the file &quot;%1&quot;.
 Reason: %2</translation>
     </message>
     <message>
-        <source>Не удалось записать файл "%1".
+        <source>Не удалось записать файл &quot;%1&quot;.
 Причина: %2</source>
-        <translation>Could not write the file "%1".
+        <translation>Could not write the file &quot;%1&quot;.
 Reason: %2</translation>
     </message>
     <message>
-        <source>Не удалось удалить файл "%1".
+        <source>Не удалось удалить файл &quot;%1&quot;.
 Причина: %2</source>
-        <translation>Could not delete the file "%1".
+        <translation>Could not delete the file &quot;%1&quot;.
 Reason: %2</translation>
     </message>
     <message>
-        <source>Не удалось заменить файл "%1".
+        <source>Не удалось заменить файл &quot;%1&quot;.
 Причина: %2</source>
-        <translation>Could not replace the file "%1".
+        <translation>Could not replace the file &quot;%1&quot;.
 Reason: %2</translation>
     </message>
     <message>
-        <source>Не удалось закрыть файл "%1".
+        <source>Не удалось закрыть файл &quot;%1&quot;.
 Причина: %2</source>
-        <translation>Could not close the file "%1".
+        <translation>Could not close the file &quot;%1&quot;.
 Reason: %2</translation>
     </message>
     <message>
-        <source>Не удалось сохранить на диск файл "%1".
+        <source>Не удалось сохранить на диск файл &quot;%1&quot;.
 Причина: %2</source>
-        <translation>Could not save to disk the file "%1".
+        <translation>Could not save to disk the file &quot;%1&quot;.
 Reason: %2</translation>
     </message>
     <message>
-        <source>Не удалось заблокировать файл "%1".
+        <source>Не удалось заблокировать файл &quot;%1&quot;.
 Причина: %2</source>
-        <translation>Could not lock the file "%1".
+        <translation>Could not lock the file &quot;%1&quot;.
 Reason: %2</translation>
     </message>
     <message>
-        <source>Не удалось использовать файл "%1".
+        <source>Не удалось использовать файл &quot;%1&quot;.
 Причина: %2</source>
-        <translation>Could not use the file "%1".
+        <translation>Could not use the file &quot;%1&quot;.
 Reason: %2</translation>
     </message>
 </context>
@@ -1419,36 +1442,36 @@ Reason: %2</translation>
         <translation>The plan on line %1 was changed in the file by another program after the load; the file was not written.</translation>
     </message>
     <message>
-        <source>Файл "%1" изменен другой программой после загрузки.
+        <source>Файл &quot;%1&quot; изменен другой программой после загрузки.
 
 Да — загрузить его заново (правки, которые не записаны, пропадут).
 Нет — записать расписание поверх (строки этого аэропорта, которые записала другая программа, пропадут).
 Отмена — ничего не записывать.</source>
-        <translation>The file "%1" was changed by another program after the load.
+        <translation>The file &quot;%1&quot; was changed by another program after the load.
 
 Yes: load it again (edits not written are lost).
-No: write the timetable over it (this airport's lines the other program wrote are lost).
+No: write the timetable over it (this airport&apos;s lines the other program wrote are lost).
 Cancel: write nothing.</translation>
     </message>
     <message>
-        <source>Файл "%1" уже есть.
+        <source>Файл &quot;%1&quot; уже есть.
 
 Заменить в нем планы аэропорта %2 этим расписанием? Остальные строки файла останутся как есть.</source>
-        <translation>The file "%1" already exists.
+        <translation>The file &quot;%1&quot; already exists.
 
-Replace the plans of the airport %2 in it with this timetable? The file's other lines stay as they are.</translation>
+Replace the plans of the airport %2 in it with this timetable? The file&apos;s other lines stay as they are.</translation>
     </message>
     <message>
-        <source>Файл "%1" уже есть, и расписание загружено не из него, а из "%2".
+        <source>Файл &quot;%1&quot; уже есть, и расписание загружено не из него, а из &quot;%2&quot;.
 
 Заменить в нем планы аэропорта %3 этим расписанием? Остальные строки файла останутся как есть.</source>
-        <translation>The file "%1" already exists, and the timetable was loaded not from it but from "%2".
+        <translation>The file &quot;%1&quot; already exists, and the timetable was loaded not from it but from &quot;%2&quot;.
 
-Replace the plans of the airport %3 in it with this timetable? The file's other lines stay as they are.</translation>
+Replace the plans of the airport %3 in it with this timetable? The file&apos;s other lines stay as they are.</translation>
     </message>
     <message>
-        <source>Расписание загружено из этого файла, "%1". Добавить его туда еще раз? Каждый план аэропорта %2 будет в файле дважды.</source>
-        <translation>The timetable was loaded from this file, "%1". Add it there once more? Every plan of the airport %2 will be in the file twice.</translation>
+        <source>Расписание загружено из этого файла, &quot;%1&quot;. Добавить его туда еще раз? Каждый план аэропорта %2 будет в файле дважды.</source>
+        <translation>The timetable was loaded from this file, &quot;%1&quot;. Add it there once more? Every plan of the airport %2 will be in the file twice.</translation>
     </message>
     <message>
         <source>Строка № %1: дни вылета (%2) и дни возврата (%3) не совпадают: период (1234567, 12Hr, 8Hr, 6Hr или 4Hr) должен стоять в обеих колонках. Исправьте их; файл не записан.</source>
@@ -1466,15 +1489,15 @@ Replace the plans of the airport %3 in it with this timetable? The file's other 
         <translation>Save the changes?</translation>
     </message>
     <message>
-        <source>Сохранить изменения в файле "%1"?</source>
-        <translation>Save the changes in the file "%1"?</translation>
+        <source>Сохранить изменения в файле &quot;%1&quot;?</source>
+        <translation>Save the changes in the file &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
-        <source>Папку "%1" нельзя записать в timetable.ini: в ее имени есть знаки, которых нет в кодовой странице системы. Папка AIRCRAFT не изменена; выберите папку с другим именем.</source>
-        <translation>The folder "%1" cannot be written into timetable.ini: its name has characters the system code page lacks. The AIRCRAFT folder is unchanged; choose a folder with another name.</translation>
+        <source>Папку &quot;%1&quot; нельзя записать в timetable.ini: в ее имени есть знаки, которых нет в кодовой странице системы. Папка AIRCRAFT не изменена; выберите папку с другим именем.</source>
+        <translation>The folder &quot;%1&quot; cannot be written into timetable.ini: its name has characters the system code page lacks. The AIRCRAFT folder is unchanged; choose a folder with another name.</translation>
     </message>
 </context>
 <context>
@@ -1594,6 +1617,17 @@ Cancel: do not compile.</translation>
     <message>
         <source>Вс</source>
         <translation>Sun</translation>
+    </message>
+</context>
+<context>
+    <name>WeekCommand</name>
+    <message>
+        <source>%1 (GMT)</source>
+        <translation>%1 (GMT)</translation>
+    </message>
+    <message>
+        <source>%1 (местное время)</source>
+        <translation>%1 (local time)</translation>
     </message>
 </context>
 <context>

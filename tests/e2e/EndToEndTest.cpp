@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QSettings>
 #include <QTest>
@@ -15,8 +16,10 @@
 #include "core/view/OrlentaView.h"
 #include "tests/e2e/ShellFixture.h"
 #include "tests/support/FileFaults.h"
+#include "ui/dialogs/EnterDialog.h"
 #include "ui/grid/EditListCtrl.h"
 #include "ui/grid/InPlaceCombo.h"
+#include "ui/platform/QtPlatform.h"
 #include "ui/shell/LegendView.h"
 #include "ui/shell/MainFrame.h"
 #include "ui/shell/ViewDialogBar.h"
@@ -511,4 +514,83 @@ TEST_F(EndToEndTest, ReadErrorDuringStartupShowsTheFailureAndEndsWithStatusOne) 
   }
 }
 
+}  // namespace
+
+namespace {
+// What one run of the program in a language showed, and the file its Save wrote.
+struct LanguageRun {
+  std::string fileMenu, airlineTitle, legendTitle, legendTime, refusal, weekTitle, enterTitle, saved;
+};
+
+class LanguageTest : public EndToEndTest {
+ protected:
+  // Starts the program in the language (as remembered from the View menu), loads the demo, edits
+  // a cell, saves the timetable as a new file and reads back a text of each area.
+  LanguageRun RunIn(const char* language) {
+    LanguageRun run;
+    QSettings().setValue(QLatin1String(LANGUAGE_SETTING), QLatin1String(language));
+    std::filesystem::copy(
+        ORLENTA_DEMO_DIR, m_dir.Path(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    EXPECT_TRUE(Start());
+    QApplication::setActiveWindow(&Frame());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    m_platform.m_openFileAnswers.push_back(std::string("flightplans.txt"));
+    m_platform.m_enterAnswers.push_back(Settings("UUEE", 100, true));
+    QTest::keyClick(&Frame(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_GE(Grid().GetItemCount(), 5);
+    run.fileMenu = Frame().menuBar()->actions().front()->text().toStdString();
+    run.airlineTitle = Grid().model()->headerData(COL_AIRLINE, Qt::Horizontal).toString().toStdString();
+    for (QLabel* label : Frame().Legend()->findChildren<QLabel*>()) {
+      if (label->text() == QString::fromUtf8("Условные обозначения") ||
+          label->text() == QLatin1String("Legend"))
+        run.legendTitle = label->text().toStdString();
+    }
+    run.legendTime = Frame().Legend()->Item(IDC_LEGEND_TIME)->text().toStdString();
+    run.weekTitle = Frame().Action(ID_VIEW_WEEK)->text().toStdString();
+    run.enterTitle = CEnterDialog(EnterDialogValues{}).windowTitle().toStdString();
+    // A refused text: the message of the command that waits for it.
+    Grid().SelectCell(0, COL_DEP_OUT);
+    Grid().m_edit.setText(QStringLiteral("25:00"));
+    Frame().RunCommand(ID_FILE_SAVE_AS);
+    QApplication::processEvents();
+    if (!m_platform.CallsOf("message").empty()) run.refusal = m_platform.CallsOf("message").back();
+    QTest::keyClick(&Grid().m_edit, Qt::Key_Escape);
+    Grid().SelectCell(0, COL_FLIGHT_OUT);
+    Grid().m_edit.setText(QStringLiteral("935"));
+    Grid().CloseEditors();
+    const std::string file = std::string("saved-") + language + ".txt";
+    m_platform.m_saveFileAnswers.push_back(file);
+    Frame().RunCommand(ID_FILE_SAVE_AS);
+    run.saved = ReadFileBytes(file);
+    m_platform.Detach();
+    m_pApp.reset();
+    m_platform.m_calls.clear();
+    return run;
+  }
+};
+
+// The program started in Russian and in English: each area shows its texts in that language (the
+// settings dialog, the menus, the grid's header, the legend, a message, the week), and the Save
+// writes the same bytes.
+TEST_F(LanguageTest, EachAreaSpeaksTheChosenLanguageAndTheFileIsTheSame) {
+  const LanguageRun ru = RunIn("ru");
+  const LanguageRun en = RunIn("en");
+  EXPECT_EQ(ru.fileMenu, "&Файл");
+  EXPECT_EQ(en.fileMenu, "&File");
+  EXPECT_EQ(ru.airlineTitle, "Авиакомпания");
+  EXPECT_EQ(en.airlineTitle, "Airline");
+  EXPECT_EQ(ru.legendTitle, "Условные обозначения");
+  EXPECT_EQ(en.legendTitle, "Legend");
+  EXPECT_EQ(ru.legendTime, "ВРЕМЯ ПО ГРИНВИЧУ");
+  EXPECT_EQ(en.legendTime, "TIME GMT");
+  EXPECT_EQ(ru.weekTitle, "&Неделя");
+  EXPECT_EQ(en.weekTitle, "&Week");
+  EXPECT_EQ(ru.enterTitle, "Базовые настройки");
+  EXPECT_EQ(en.enterTitle, "Basic settings");
+  EXPECT_EQ(ru.refusal.rfind("Значение, введенное в ячейку, не принято: Время: ЧЧ:ММ", 0), 0u) << ru.refusal;
+  EXPECT_EQ(en.refusal.rfind("The value typed into the cell is not taken: Time: HH:MM", 0), 0u) << en.refusal;
+  ASSERT_NE(ru.saved.find(",F,935,"), std::string::npos);
+  EXPECT_TRUE(BytesEqual(ru.saved, en.saved));
+}
 }  // namespace

@@ -353,14 +353,15 @@ void CMainFrame::CreateMenus() {
 }
 
 void CMainFrame::CreateLanguageMenu(QMenu& parent) {
-  // The two names stay as they are in either language: each is read by whoever needs it.
-  QMenu* menu = parent.addMenu(QStringLiteral("&Язык / Language"));
+  // The two names read the same in either language: each is read by whoever needs it.
+  QMenu* menu = parent.addMenu(QCoreApplication::translate("MainFrame", "&Язык / Language"));
   menu->setObjectName(QStringLiteral("language"));
   auto* group = new QActionGroup(menu);
   const Language chosen = COrlentaApp::ChosenLanguage();
   for (const auto& [language, name, code] :
-       {std::tuple{Language::Russian, "Русский", "ru"}, std::tuple{Language::English, "English", "en"}}) {
-    QAction* action = menu->addAction(QString::fromUtf8(name));
+       {std::tuple{Language::Russian, QT_TRANSLATE_NOOP("MainFrame", "Русский"), "ru"},
+        std::tuple{Language::English, QT_TRANSLATE_NOOP("MainFrame", "English"), "en"}}) {
+    QAction* action = menu->addAction(QCoreApplication::translate("MainFrame", name));
     action->setObjectName(QLatin1String(code));
     action->setCheckable(true);
     action->setChecked(language == chosen);
