@@ -80,7 +80,10 @@ TEST_F(CheckWeekTest, FindingsFollowTheLocaleAndTheCsvStaysAsItIs) {
        "zones "
        "taken into account\"\n",
        "Plans of the airport UUEE not shown in the table: 1."},
+#ifndef _WIN32
+      // No language asked for: English (Windows takes the user's interface language then).
       {"C", nullptr, "Plans of the airport UUEE not shown in the table: 1."},
+#endif
       {"ru_RU.UTF-8",
        "1,0,3,time-order,\"Прямой рейс 9003: прилет в ULLI в то же время, что и вылет из UUEE, с учетом "
        "часовых поясов\"\n",
