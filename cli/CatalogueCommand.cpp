@@ -18,7 +18,7 @@ bool ParseOptions(const std::vector<std::string>& args, bool& folderGiven, std::
     const std::string& arg = args[i];
     if (arg == kFolderOption) {
       if (i + 1 == args.size()) {
-        problem = std::string(kFolderOption) + " needs a folder";
+        problem = CliTxt("Options", "%1 needs a folder").Arg(kFolderOption);
         return false;
       }
       folder = args[++i];
@@ -27,7 +27,7 @@ bool ParseOptions(const std::vector<std::string>& args, bool& folderGiven, std::
       folder = arg.substr(withValue.size());
       folderGiven = true;
     } else {
-      problem = "unexpected argument '" + arg + "'";
+      problem = CliTxt("Options", "unexpected argument '%1'").Arg(arg);
       return false;
     }
   }
@@ -68,8 +68,14 @@ int RunCatalogue(const CliCommand& command, const std::vector<std::string>& args
   COrlentaView& view = session.View();
   if (folderGiven) view.m_paths.fullpath = folder;  // for this run only; timetable.ini is not changed
   if (view.m_paths.fullpath.empty()) {
-    std::cerr << CLI_NAME << " catalogue: the AIRCRAFT folder is not set: put it after fullpath= in "
-              << view.m_strSettingsPath << " or give " << kFolderOption << " DIR\n";
+    std::cerr
+        << CLI_NAME << " catalogue: "
+        << CliTxt(
+               "Session",
+               "the AIRCRAFT folder is not set: put it after fullpath= in %1 or give --aircraft-folder DIR")
+               .Arg(view.m_strSettingsPath)
+               .Str()
+        << "\n";
     return CLI_EXIT_USAGE;
   }
 
@@ -78,8 +84,12 @@ int RunCatalogue(const CliCommand& command, const std::vector<std::string>& args
   WriteCatalogue(std::cout, g_AircraftCatalogue);
   std::cout.flush();
   if (const int unnumbered = CountUnnumbered(g_AircraftCatalogue); unnumbered > 0) {
-    std::cerr << CLI_NAME << " catalogue: " << unnumbered << " aircraft have no number ("
-              << view.m_paths.aircraft << " could not be appended to)\n";
+    std::cerr << CLI_NAME << " catalogue: "
+              << CliTxt("Catalogue", "%1 aircraft have no number (%2 could not be appended to)")
+                     .Arg(unnumbered)
+                     .Arg(view.m_paths.aircraft)
+                     .Str()
+              << "\n";
   }
   return std::cout ? CLI_EXIT_OK : CLI_EXIT_FILE_ERROR;
 }
@@ -89,7 +99,8 @@ int RunCatalogue(const CliCommand& command, const std::vector<std::string>& args
 extern const CliCommand g_CatalogueCommand;
 const CliCommand g_CatalogueCommand{
     "catalogue", "[--aircraft-folder DIR]",
-    "build the aircraft catalogue from the AIRCRAFT folder (fullpath of timetable.ini, or DIR\n"
-    "      for this run), append new aircraft to aircraft.txt and print the catalogue as CSV:\n"
-    "      type,variation,title,number,cruise_speed",
+    CLI_NOOP("Commands",
+             "build the aircraft catalogue from the AIRCRAFT folder (fullpath of timetable.ini, or DIR\n"
+             "      for this run), append new aircraft to aircraft.txt and print the catalogue as CSV:\n"
+             "      type,variation,title,number,cruise_speed"),
     RunCatalogue};

@@ -44,13 +44,14 @@ bool TakeOption(std::vector<std::string>& args, const std::string& name, const s
 // Takes --turnaround MINUTES out of the arguments; false and the problem set when its value is not
 // a number of minutes.
 bool TakeTurnaround(std::vector<std::string>& args, CheckSettings& settings, std::string& problem) {
-  return TakeOption(args, "--turnaround", "--turnaround needs a value", problem,
+  return TakeOption(args, "--turnaround", CliTranslate("Options", "--turnaround needs a value"), problem,
                     [&](const std::string& value) {
                       const int minutes = AtoI(value);
                       if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos ||
                           minutes > MAX_TURNAROUND_MINUTES) {
-                        problem = "--turnaround takes whole minutes from 0 to " +
-                                  std::to_string(MAX_TURNAROUND_MINUTES) + ", not '" + value + "'";
+                        problem = CliTxt("Options", "--turnaround takes whole minutes from 0 to %1, not '%2'")
+                                      .Arg(MAX_TURNAROUND_MINUTES)
+                                      .Arg(value);
                         return false;
                       }
                       settings.m_nMinTurnaround = minutes;
@@ -60,25 +61,29 @@ bool TakeTurnaround(std::vector<std::string>& args, CheckSettings& settings, std
 
 // Takes --kinds KIND,KIND... out of the arguments: only those checks run.
 bool TakeKinds(std::vector<std::string>& args, CheckSettings& settings, std::string& problem) {
-  return TakeOption(args, "--kinds", "--kinds needs a list of kinds", problem, [&](const std::string& value) {
-    settings.m_nKinds = 0;
-    size_t start = 0;
-    while (start <= value.size()) {
-      const size_t comma = std::min(value.find(',', start), value.size());
-      const std::string name = value.substr(start, comma - start);
-      const std::optional<FindingKind> kind = FindingKindOfName(name);
-      if (!kind) {
-        std::string known;
-        for (int k = 0; k < FINDING_KIND_COUNT; ++k)
-          known += std::string(k ? ", " : "") + FindingKindName(static_cast<FindingKind>(k));
-        problem = "--kinds takes a comma-separated list of " + known + "; not '" + name + "'";
-        return false;
-      }
-      settings.m_nKinds |= 1u << static_cast<unsigned>(*kind);
-      start = comma + 1;
-    }
-    return true;
-  });
+  return TakeOption(args, "--kinds", CliTranslate("Options", "--kinds needs a list of kinds"), problem,
+                    [&](const std::string& value) {
+                      settings.m_nKinds = 0;
+                      size_t start = 0;
+                      while (start <= value.size()) {
+                        const size_t comma = std::min(value.find(',', start), value.size());
+                        const std::string name = value.substr(start, comma - start);
+                        const std::optional<FindingKind> kind = FindingKindOfName(name);
+                        if (!kind) {
+                          std::string known;
+                          for (int k = 0; k < FINDING_KIND_COUNT; ++k)
+                            known +=
+                                std::string(k ? ", " : "") + FindingKindName(static_cast<FindingKind>(k));
+                          problem = CliTxt("Options", "--kinds takes a comma-separated list of %1; not '%2'")
+                                        .Arg(known)
+                                        .Arg(name);
+                          return false;
+                        }
+                        settings.m_nKinds |= 1u << static_cast<unsigned>(*kind);
+                        start = comma + 1;
+                      }
+                      return true;
+                    });
 }
 
 // Takes the flag out of the arguments; true when it was there.
@@ -137,13 +142,14 @@ const CliCommand g_CheckCommand{
     "check",
     "--airport CODE [--gmt] [--aircraft-folder DIR] [--turnaround MINUTES] [--kinds KIND,...]\n"
     "      [--legacy-columns] TRAFFIC_FILE",
-    "load the plans of airport CODE from TRAFFIC_FILE as export does and check them as the window\n"
-    "      program's Check timetable does: one line line,row,column,kind,finding (UTF-8)\n"
-    "      per finding: the file line (empty for none), the grid row (empty for the plans the grid\n"
-    "      cannot hold, which come after the rows), the column (for those plans the leg, from 1),\n"
-    "      the kind (time-order, block-time, turnaround, duplicate, day-lists, home-destination,\n"
-    "      continuity, overlap) and the sentence; --kinds runs only the checks listed;\n"
-    "      --legacy-columns prints row,column,finding as before (\"line N\",leg,finding for the\n"
-    "      plans); --turnaround sets the minimum ground time (default 30 minutes);\n"
-    "      exit status 3 when there are findings",
+    CLI_NOOP("Commands",
+             "load the plans of airport CODE from TRAFFIC_FILE as export does and check them as the window\n"
+             "      program's Check timetable does: one line line,row,column,kind,finding (UTF-8)\n"
+             "      per finding: the file line (empty for none), the grid row (empty for the plans the grid\n"
+             "      cannot hold, which come after the rows), the column (for those plans the leg, from 1),\n"
+             "      the kind (time-order, block-time, turnaround, duplicate, day-lists, home-destination,\n"
+             "      continuity, overlap) and the sentence; --kinds runs only the checks listed;\n"
+             "      --legacy-columns prints row,column,finding as before (\"line N\",leg,finding for the\n"
+             "      plans); --turnaround sets the minimum ground time (default 30 minutes);\n"
+             "      exit status 3 when there are findings"),
     RunCheck};

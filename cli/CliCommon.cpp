@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "cli/CliTexts.h"
 #include "core/base/FileError.h"
 
 const char* const CLI_NAME = "orlenta-cli";
@@ -19,15 +20,15 @@ std::string OneLine(std::string text) {
 }  // namespace
 
 std::string CommandUsage(const CliCommand& command) {
-  std::string usage = std::string("usage: ") + CLI_NAME + " " + command.m_pszName;
-  if (command.m_pszOptions && *command.m_pszOptions) usage += std::string(" ") + command.m_pszOptions;
-  return usage;
+  std::string line = std::string(CLI_NAME) + " " + command.m_pszName;
+  if (command.m_pszOptions && *command.m_pszOptions) line += std::string(" ") + command.m_pszOptions;
+  return CliTxt("Common", "usage: %1").Arg(line);
 }
 
 int UsageError(const CliCommand& command, const std::string& problem) {
   std::cerr << CLI_NAME << " " << command.m_pszName << ": " << OneLine(problem) << '\n'
             << CommandUsage(command) << '\n'
-            << "(" << CLI_NAME << " --help lists every command)\n";
+            << CliTxt("Common", "(%1 --help lists every command)").Arg(CLI_NAME).Str() << "\n";
   return CLI_EXIT_USAGE;
 }
 
@@ -42,12 +43,13 @@ bool CCliSession::Start() {
     started = m_view.OnCreate();
     if (!started) failure = m_view.m_strStartupError;
   } catch (const CFileError& error) {
-    failure = error.what();
+    failure = FileErrorText(error);
   }
   m_messages.rdbuf(std::cerr.rdbuf());
   if (!started) {
-    if (failure.empty()) failure = "reason unknown";
-    std::cerr << CLI_NAME << ": start-up failed: " << OneLine(failure) << '\n';
+    if (failure.empty()) failure = CliTranslate("Common", "reason unknown");
+    std::cerr << CLI_NAME << ": " << CliTxt("Common", "start-up failed: %1").Arg(OneLine(failure)).Str()
+              << '\n';
     return false;
   }
   std::cerr << m_startupMessages.str();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/CliTexts.h"
 #include "core/platform/ConsolePlatform.h"
 #include "core/view/OrlentaView.h"
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "cli/CliTexts.h"
+
 namespace {
 constexpr int kEnd = -1;
 }  // namespace
@@ -49,7 +51,7 @@ bool CCsvReader::ReadRecord(CsvRecord& record, std::string& problem) {
       for (;;) {
         const int c = Get();
         if (c == kEnd) {
-          problem = "line " + std::to_string(quoteLine) + ": a quoted field is not closed";
+          problem = CliTxt("Csv", "line %1: a quoted field is not closed").Arg(quoteLine);
           return false;
         }
         if (c == '"') {
@@ -60,7 +62,7 @@ bool CCsvReader::ReadRecord(CsvRecord& record, std::string& problem) {
         field += static_cast<char>(c);
       }
       if (!atFieldEnd()) {
-        problem = "line " + std::to_string(m_nLine) + ": text after a closing quote";
+        problem = CliTxt("Csv", "line %1: text after a closing quote").Arg(m_nLine);
         return false;
       }
     } else {

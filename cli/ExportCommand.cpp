@@ -38,8 +38,10 @@ int RunExport(const CliCommand& command, const std::vector<std::string>& args) {
 extern const CliCommand g_ExportCommand;
 const CliCommand g_ExportCommand{
     "export", "--airport CODE [--gmt] [--aircraft-folder DIR] [--header ru|en] TRAFFIC_FILE",
-    "load the plans of airport CODE from TRAFFIC_FILE as the window program's Load does (local\n"
-    "      times, or GMT with --gmt) and print the rows as CSV (UTF-8), one line per row after the\n"
-    "      header of the fifteen column titles (as the window program's grid names them; in English\n"
-    "      with --header en)",
+    CLI_NOOP(
+        "Commands",
+        "load the plans of airport CODE from TRAFFIC_FILE as the window program's Load does (local\n"
+        "      times, or GMT with --gmt) and print the rows as CSV (UTF-8), one line per row after the\n"
+        "      header of the fifteen column titles (as the window program's grid names them; in English\n"
+        "      with --header en)"),
     RunExport};

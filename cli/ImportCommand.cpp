@@ -21,8 +21,11 @@ namespace {
 class CProblems {
  public:
   void Add(int line, int col, const std::string& text, const std::string& what) {
-    Add("line " + std::to_string(line) + ", column \"" + TIMETABLE_COLUMN_TITLES[static_cast<size_t>(col)] +
-        "\": \"" + ShownText(text) + "\" " + what);
+    Add(CliTxt("Import", "line %1, column \"%2\": \"%3\" %4")
+            .Arg(line)
+            .Arg(TIMETABLE_COLUMN_TITLES[static_cast<size_t>(col)])
+            .Arg(ShownText(text))
+            .Arg(what));
   }
   void Add(const std::string& problem) {
     std::cerr << CLI_NAME << " import: " << problem << '\n';
@@ -54,20 +57,22 @@ void EnterRecord(COrlentaView& view, CGridRowList& grid, const CsvRecord& record
     // Nobody can type a line break into a cell, and in the traffic file it would end the plan line
     // early and start another one (a quoted CSV field may hold one).
     if (utf8.find_first_of("\r\n") != std::string::npos) {
-      problems.Add(record.m_nLine, col, utf8, "holds a line break, which no cell can hold");
+      problems.Add(record.m_nLine, col, utf8,
+                   CliTranslate("Import", "holds a line break, which no cell can hold"));
       typeChosen = typeChosen && col != COL_TYPE;
       continue;
     }
     // A NUL or another control character would cut the cell or the plan line the same way.
     if (std::any_of(utf8.begin(), utf8.end(),
                     [](char c) { return IsControlByte(static_cast<unsigned char>(c)); })) {
-      problems.Add(record.m_nLine, col, utf8, "holds a control character, which no cell can hold");
+      problems.Add(record.m_nLine, col, utf8,
+                   CliTranslate("Import", "holds a control character, which no cell can hold"));
       typeChosen = typeChosen && col != COL_TYPE;
       continue;
     }
     std::string text;
     if (!Utf8ToCp1251(utf8, text)) {
-      problems.Add(record.m_nLine, col, utf8, "cannot be written in Windows-1251");
+      problems.Add(record.m_nLine, col, utf8, CliTranslate("Import", "cannot be written in Windows-1251"));
       typeChosen = typeChosen && col != COL_TYPE;
       continue;
     }
@@ -81,9 +86,10 @@ void EnterRecord(COrlentaView& view, CGridRowList& grid, const CsvRecord& record
       if (index < 0) {
         typeChosen = typeChosen && col != COL_TYPE;
         problems.Add(record.m_nLine, col, utf8,
-                     col == COL_TYPE
-                         ? "is not a type of the aircraft catalogue"
-                         : "is not an airline of type \"" + Cp1251ToUtf8(row->GetCellText(COL_TYPE)) + "\"");
+                     col == COL_TYPE ? CliTranslate("Import", "is not a type of the aircraft catalogue")
+                                     : CliTxt("Import", "is not an airline of type \"%1\"")
+                                           .Arg(Cp1251ToUtf8(row->GetCellText(COL_TYPE)))
+                                           .Str());
         continue;
       }
       // A drop-down choice: the index first, then the callback (which refills the airlines).
@@ -93,7 +99,7 @@ void EnterRecord(COrlentaView& view, CGridRowList& grid, const CsvRecord& record
     }
     info.m_strIn = text;
     if (!row->m_pfnValidate(&info)) {
-      problems.Add(record.m_nLine, col, utf8, "is refused");
+      problems.Add(record.m_nLine, col, utf8, CliTranslate("Import", "is refused"));
       continue;
     }
     row->m_cells[col].SetText(info.m_strOut);
@@ -107,7 +113,7 @@ template <typename OnRecord>
 bool ReadDataRecords(const std::string& path, CProblems& problems, OnRecord onRecord) {
   CFile file;
   if (!file.OpenRead(path)) {
-    problems.Add("cannot open '" + path + "' for reading");
+    problems.Add(CliTxt("Session", "cannot open '%1' for reading").Arg(path));
     return false;
   }
   RefuseWideText(file);
@@ -124,19 +130,24 @@ bool ReadDataRecords(const std::string& path, CProblems& problems, OnRecord onRe
     return false;
   }
   if (!more || (record.m_fields != header && record.m_fields != english)) {
-    problem = "line " + std::to_string(more ? record.m_nLine : 1) + ": the header line is missing; expected ";
+    std::string titles;
     for (size_t t = 0; t < TIMETABLE_COLUMN_TITLES.size(); ++t) {
-      if (t) problem += ',';
-      problem += TIMETABLE_COLUMN_TITLES[t];
+      if (t) titles += ',';
+      titles += TIMETABLE_COLUMN_TITLES[t];
     }
+    problem = CliTxt("Csv", "line %1: the header line is missing; expected %2")
+                  .Arg(more ? record.m_nLine : 1)
+                  .Arg(titles);
     problems.Add(problem);
     return false;
   }
   while (reader.ReadRecord(record, problem)) {
     if (IsBlankRecord(record)) continue;
     if (record.m_fields.size() != TIMETABLE_COLUMN_TITLES.size()) {
-      problems.Add("line " + std::to_string(record.m_nLine) + ": " + std::to_string(record.m_fields.size()) +
-                   " fields, 15 expected");
+      problems.Add(CliTxt("Csv", "line %1: %2 fields, %3 expected")
+                       .Arg(record.m_nLine)
+                       .Arg(record.m_fields.size())
+                       .Arg(TIMETABLE_COLUMN_TITLES.size()));
       continue;
     }
     onRecord(record);
@@ -162,7 +173,9 @@ int RunImport(const CliCommand& command, const std::vector<std::string>& args) {
   {
     CFile probe;
     if (!probe.OpenRead(csvPath)) {
-      std::cerr << CLI_NAME << " import: cannot open '" << csvPath << "' for reading\n";
+      std::cerr << CLI_NAME
+                << " import: " << CliTxt("Session", "cannot open '%1' for reading").Arg(csvPath).Str()
+                << "\n";
       return CLI_EXIT_FILE_ERROR;
     }
   }
@@ -174,7 +187,7 @@ int RunImport(const CliCommand& command, const std::vector<std::string>& args) {
                     [&](const CsvRecord& record) { EnterRecord(view, timetable.Grid(), record, problems); });
   }
   if (!problems.Empty()) {
-    std::cerr << CLI_NAME << " import: nothing was written\n";
+    std::cerr << CLI_NAME << " import: " << CliTranslate("Import", "nothing was written") << "\n";
     return CLI_EXIT_FILE_ERROR;
   }
 
@@ -188,7 +201,8 @@ int RunImport(const CliCommand& command, const std::vector<std::string>& args) {
 extern const CliCommand g_ImportCommand;
 const CliCommand g_ImportCommand{
     "import", "--airport CODE [--gmt] [--append] [--aircraft-folder DIR] CSV_FILE TRAFFIC_FILE",
-    "enter the rows of CSV_FILE (the form export prints) as if typed into the grid, then save them\n"
-    "      into TRAFFIC_FILE as the window program's Save does, or add them at its end with\n"
-    "      --append; any refused cell stops the import before anything is written",
+    CLI_NOOP("Commands",
+             "enter the rows of CSV_FILE (the form export prints) as if typed into the grid, then save them\n"
+             "      into TRAFFIC_FILE as the window program's Save does, or add them at its end with\n"
+             "      --append; any refused cell stops the import before anything is written"),
     RunImport};

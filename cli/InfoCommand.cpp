@@ -7,7 +7,8 @@
 
 namespace {
 int RunInfo(const CliCommand& command, const std::vector<std::string>& args) {
-  if (!args.empty()) return UsageError(command, "unexpected argument '" + args.front() + "'");
+  if (!args.empty())
+    return UsageError(command, CliTxt("Options", "unexpected argument '%1'").Arg(args.front()));
   CCliSession session;
   if (!session.Start()) return CLI_EXIT_STARTUP;
   const DataPaths& paths = session.View().m_paths;
@@ -30,6 +31,7 @@ int RunInfo(const CliCommand& command, const std::vector<std::string>& args) {
 extern const CliCommand g_InfoCommand;
 const CliCommand g_InfoCommand{
     "info", "",
-    "start up in the working folder and print the six data paths of timetable.ini,\n"
-    "      then the numbers of airports, of airports with a time zone and of aircraft titles",
+    CLI_NOOP("Commands",
+             "start up in the working folder and print the six data paths of timetable.ini,\n"
+             "      then the numbers of airports, of airports with a time zone and of aircraft titles"),
     RunInfo};

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "cli/CliCommon.h"
+#include "cli/CliTexts.h"
 #include "cli/EscapingOutput.h"
 #include "core/base/FileError.h"
 #include "core/base/NativePath.h"
@@ -42,26 +43,31 @@ const CliCommand* const kCommands[] = {
 };
 
 void PrintUsage(std::ostream& out) {
-  out << "usage: " << CLI_NAME << " COMMAND [OPTIONS]\n"
-      << "       " << CLI_NAME << " --help\n"
-      << "       " << CLI_NAME << " --version\n"
-      << "       " << CLI_NAME << " COMMAND --help\n"
-      << "\n"
-      << "Runs the start-up of Orlenta in the working folder (timetable.ini, then the airport list,\n"
-      << "the time zones and the aircraft list; nothing is asked, the decompile question is answered\n"
-      << "No), then the command. \"--\" ends the options: the arguments after it are file names,\n"
-      << "even those that begin with \"-\". Control characters from files are printed as \\xHH.\n"
-      << "\n"
-      << "commands:\n";
+  out << CliTxt("Main",
+                "usage: %1 COMMAND [OPTIONS]\n"
+                "       %1 --help\n"
+                "       %1 --version\n"
+                "       %1 COMMAND --help\n"
+                "\n"
+                "Runs the start-up of Orlenta in the working folder (timetable.ini, then the airport list,\n"
+                "the time zones and the aircraft list; nothing is asked, the decompile question is answered\n"
+                "No), then the command. \"--\" ends the options: the arguments after it are file names,\n"
+                "even those that begin with \"-\". Control characters from files are printed as \\xHH.\n"
+                "\n"
+                "commands:\n")
+             .Arg(CLI_NAME)
+             .Str();
   for (const CliCommand* command : kCommands) {
     out << "  " << command->m_pszName;
     if (*command->m_pszOptions) out << " " << command->m_pszOptions;
-    out << "\n      " << command->m_pszSummary << "\n";
+    out << "\n      " << CliTranslate("Commands", command->m_pszSummary) << "\n";
   }
   out << "\n"
-      << "exit status: 0 done; 1 a file could not be opened or created, an import was refused, or a\n"
-      << "file operation failed; 2 usage error, start-up failed, airport not in the airport list, or\n"
-      << "no AIRCRAFT folder set; 3 check found something\n";
+      << CliTranslate(
+             "Main",
+             "exit status: 0 done; 1 a file could not be opened or created, an import was refused, or a\n"
+             "file operation failed; 2 usage error, start-up failed, airport not in the airport list, or\n"
+             "no AIRCRAFT folder set; 3 check found something\n");
 }
 
 #ifdef _WIN32
@@ -98,18 +104,24 @@ int main(int argc, char** argv) {
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
   if (const std::wstring bad = FirstArgumentNotInCodePage(); !bad.empty()) {
-    std::cerr << CLI_NAME << ": an argument has characters that the system code page (" << GetACP()
-              << ") cannot write; rename the file or folder, or change the system's language for "
-                 "non-Unicode programs\n";
+    std::cerr << CLI_NAME << ": "
+              << CliTxt("Main",
+                        "an argument has characters that the system code page (%1) cannot write; rename the "
+                        "file or folder, or change the system's language for non-Unicode programs")
+                     .Arg(static_cast<unsigned>(GetACP()))
+                     .Str()
+              << "\n";
     return CLI_EXIT_USAGE;
   }
 #endif
   // Findings, the load message and the other texts of the core in the language the environment
   // asks for (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); the CSV headers stay as they are.
-  if (LanguageOfEnvironment() == Language::English) SetTextTranslator(EnglishTextTable());
+  const Language language = LanguageOfEnvironment();
+  if (language == Language::English) SetTextTranslator(EnglishTextTable());
+  SetCliLanguage(language);
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   if (args.empty()) {
-    std::cerr << CLI_NAME << ": no command given\n";
+    std::cerr << CLI_NAME << ": " << CliTranslate("Main", "no command given") << "\n";
     PrintUsage(std::cerr);
     return CLI_EXIT_USAGE;
   }
@@ -123,7 +135,7 @@ int main(int argc, char** argv) {
   }
   const CliCommand* command = FindCommand(args.front());
   if (!command) {
-    std::cerr << CLI_NAME << ": unknown command '" << args.front() << "'\n";
+    std::cerr << CLI_NAME << ": " << CliTxt("Main", "unknown command '%1'").Arg(args.front()).Str() << "\n";
     PrintUsage(std::cerr);
     return CLI_EXIT_USAGE;
   }
@@ -131,7 +143,8 @@ int main(int argc, char** argv) {
   for (const std::string& arg : rest) {
     if (arg == "--") break;
     if (arg == "--help" || arg == "-h") {
-      std::cout << CommandUsage(*command) << "\n  " << command->m_pszSummary << "\n";
+      std::cout << CommandUsage(*command) << "\n  " << CliTranslate("Commands", command->m_pszSummary)
+                << "\n";
       return CLI_EXIT_OK;
     }
   }
@@ -142,15 +155,19 @@ int main(int argc, char** argv) {
   try {
     status = command->m_pfnRun(*command, rest);
   } catch (const CFileError& error) {
-    std::cerr << CLI_NAME << ": " << error.what() << '\n';
+    std::cerr << CLI_NAME << ": " << FileErrorText(error) << '\n';
   } catch (const std::exception& error) {
     std::cerr << CLI_NAME << ": " << error.what() << '\n';
   }
   // A full disk or a closed pipe behind standard output is a failed command, and said so.
   std::cout.flush();
   if (out.Failed() || !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::cerr << CLI_NAME << ": cannot write to standard output ("
-              << (errno ? std::strerror(errno) : "write failed") << ")\n";
+    std::cerr << CLI_NAME << ": "
+              << CliTxt("Main", "cannot write to standard output (%1)")
+                     .Arg(errno ? SystemReasonText(std::strerror(errno))
+                                : CliTranslate("Main", "write failed"))
+                     .Str()
+              << "\n";
     return CLI_EXIT_FILE_ERROR;
   }
   return status;

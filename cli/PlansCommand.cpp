@@ -45,7 +45,8 @@ int RunPlans(const CliCommand& command, const std::vector<std::string>& args) {
   const std::string& path = options.m_files[0];
   CFile file;
   if (!file.OpenRead(path)) {
-    std::cerr << CLI_NAME << " " << command.m_pszName << ": cannot open '" << path << "' for reading\n";
+    std::cerr << CLI_NAME << " " << command.m_pszName << ": "
+              << CliTxt("Session", "cannot open '%1' for reading").Arg(path).Str() << "\n";
     return CLI_EXIT_FILE_ERROR;
   }
   RefuseWideText(file);
@@ -68,8 +69,10 @@ int RunPlans(const CliCommand& command, const std::vector<std::string>& args) {
 extern const CliCommand g_PlansCommand;
 const CliCommand g_PlansCommand{
     "plans", "--airport CODE [--gmt] [--aircraft-folder DIR] TRAFFIC_FILE",
-    "print every plan of airport CODE in TRAFFIC_FILE (the rows of export, tours and weekly plans\n"
-    "      that differ by day, plans of aircraft not installed) as CSV (UTF-8), one line per leg:\n"
-    "      line,aircraft,tail,percent,period,rules,leg,dep_day,dep,arr_day,arr,altitude,flag,flight,\n"
-    "      destination; days 0 (Sunday) to 6, empty for period plans; times local unless --gmt",
+    CLI_NOOP(
+        "Commands",
+        "print every plan of airport CODE in TRAFFIC_FILE (the rows of export, tours and weekly plans\n"
+        "      that differ by day, plans of aircraft not installed) as CSV (UTF-8), one line per leg:\n"
+        "      line,aircraft,tail,percent,period,rules,leg,dep_day,dep,arr_day,arr,altitude,flag,flight,\n"
+        "      destination; days 0 (Sunday) to 6, empty for period plans; times local unless --gmt"),
     RunPlans};

@@ -23,7 +23,8 @@ int RunResave(const CliCommand& command, const std::vector<std::string>& args) {
 
   // The load's message about plans it did not show goes to standard error.
   if (!view.LoadTrafficPlan(path)) {
-    std::cerr << CLI_NAME << " resave: cannot open '" << path << "' for reading\n";
+    std::cerr << CLI_NAME << " resave: " << CliTxt("Session", "cannot open '%1' for reading").Arg(path).Str()
+              << "\n";
     return CLI_EXIT_FILE_ERROR;
   }
   view.AttachGridRegistry();
@@ -35,7 +36,8 @@ int RunResave(const CliCommand& command, const std::vector<std::string>& args) {
 extern const CliCommand g_ResaveCommand;
 const CliCommand g_ResaveCommand{
     "resave", "--airport CODE [--gmt] [--aircraft-folder DIR] TRAFFIC_FILE",
-    "load the plans of airport CODE from TRAFFIC_FILE as the window program's Load does and save\n"
-    "      them back into TRAFFIC_FILE as its Save does, with no edit; the load's message about\n"
-    "      plans not shown goes to standard error",
+    CLI_NOOP("Commands",
+             "load the plans of airport CODE from TRAFFIC_FILE as the window program's Load does and save\n"
+             "      them back into TRAFFIC_FILE as its Save does, with no edit; the load's message about\n"
+             "      plans not shown goes to standard error"),
     RunResave};

@@ -5,6 +5,7 @@
 
 #include <iostream>
 
+#include "cli/CliTexts.h"
 #include "core/base/Cp1251.h"
 #include "core/refdata/ReferenceTables.h"
 #include "core/rows/TimetableColumns.h"
@@ -31,7 +32,7 @@ bool TakeValue(const std::vector<std::string>& args, size_t& i, const std::strin
   const std::string& arg = args[i];
   if (arg == name) {
     if (i + 1 == args.size()) {
-      problem = name + " needs a value";
+      problem = CliTxt("Options", "%1 needs a value").Arg(name);
     } else {
       value = args[++i];
     }
@@ -68,21 +69,23 @@ bool ParseTimetableOptions(const std::vector<std::string>& args, bool allowAppen
       if (header == "en")
         options.m_bEnglishHeader = true;
       else if (header != "ru")
-        problem = "--header takes ru or en, not '" + header + "'";
+        problem = CliTxt("Options", "--header takes ru or en, not '%1'").Arg(header);
     } else if (arg.size() > 1 && arg[0] == '-') {
-      problem = "unknown option '" + arg + "'";
+      problem = CliTxt("Options", "unknown option '%1'").Arg(arg);
     } else {
       options.m_files.push_back(arg);
     }
   }
   if (!problem.empty()) return false;
   if (!airportGiven) {
-    problem = "--airport CODE is required";
+    problem = CliTranslate("Options", "--airport CODE is required");
     return false;
   }
   if (options.m_files.size() != fileCount) {
-    problem = "expected " + std::to_string(fileCount) + (fileCount == 1 ? " file" : " files") + ", got " +
-              std::to_string(options.m_files.size());
+    problem = CliTxt("Options", fileCount == 1 ? CLI_NOOP("Options", "expected %1 file, got %2")
+                                               : CLI_NOOP("Options", "expected %1 files, got %2"))
+                  .Arg(fileCount)
+                  .Arg(options.m_files.size());
     return false;
   }
   return true;
@@ -109,9 +112,14 @@ int CCliTimetable::Begin(const CliCommand& command, const TimetableOptions& opti
 
   if (options.m_bFolderGiven) view.m_paths.fullpath = options.m_strFolder;  // this run only
   if (view.m_paths.fullpath.empty()) {
-    std::cerr << CLI_NAME << " " << command.m_pszName
-              << ": the AIRCRAFT folder is not set: put it after fullpath= in " << view.m_strSettingsPath
-              << " or give --aircraft-folder DIR\n";
+    std::cerr
+        << CLI_NAME << " " << command.m_pszName << ": "
+        << CliTxt(
+               "Session",
+               "the AIRCRAFT folder is not set: put it after fullpath= in %1 or give --aircraft-folder DIR")
+               .Arg(view.m_strSettingsPath)
+               .Str()
+        << "\n";
     return CLI_EXIT_USAGE;
   }
 
@@ -126,6 +134,7 @@ int CCliTimetable::Begin(const CliCommand& command, const TimetableOptions& opti
 int CCliTimetable::Load(const CliCommand& command, const std::string& path) {
   // As in the window program, an empty catalogue loads nothing.
   if (g_AircraftCatalogue.TypeCount() == 0 || View().LoadTrafficPlan(path)) return CLI_EXIT_OK;
-  std::cerr << CLI_NAME << " " << command.m_pszName << ": cannot open '" << path << "' for reading\n";
+  std::cerr << CLI_NAME << " " << command.m_pszName << ": "
+            << CliTxt("Session", "cannot open '%1' for reading").Arg(path).Str() << "\n";
   return CLI_EXIT_FILE_ERROR;
 }

@@ -48,8 +48,11 @@ struct CsvPlan {
 class CProblems {
  public:
   void Add(int csvLine, size_t col, const std::string& text, const std::string& what) {
-    Add("line " + std::to_string(csvLine) + ", column \"" + PLANS_CSV_HEADER[col] + "\": \"" +
-        ShownText(text) + "\" " + what);
+    Add(CliTxt("Update", "line %1, column \"%2\": \"%3\" %4")
+            .Arg(csvLine)
+            .Arg(PLANS_CSV_HEADER[col])
+            .Arg(ShownText(text))
+            .Arg(what));
   }
   void Add(const std::string& problem) {
     std::cerr << CLI_NAME << " update: " << problem << '\n';
@@ -78,7 +81,7 @@ bool SameHead(const PlanCsvRow& a, const PlanCsvRow& b) {
 bool ReadCsvPlans(const std::string& path, CProblems& problems, std::vector<CsvPlan>& plans) {
   CFile file;
   if (!file.OpenRead(path)) {
-    problems.Add("cannot open '" + path + "' for reading");
+    problems.Add(CliTxt("Session", "cannot open '%1' for reading").Arg(path));
     return false;
   }
   RefuseWideText(file);
@@ -89,15 +92,20 @@ bool ReadCsvPlans(const std::string& path, CProblems& problems, std::vector<CsvP
   while (more && IsBlankRecord(record)) more = reader.ReadRecord(record, problem);
   const std::vector<std::string> header(PLANS_CSV_HEADER.begin(), PLANS_CSV_HEADER.end());
   if (problem.empty() && (!more || record.m_fields != header)) {
-    problem = "line " + std::to_string(more ? record.m_nLine : 1) + ": the header line is missing; expected ";
-    for (size_t c = 0; c < header.size(); ++c) problem += (c ? "," : "") + header[c];
+    std::string titles;
+    for (size_t c = 0; c < header.size(); ++c) titles += (c ? "," : "") + header[c];
+    problem = CliTxt("Csv", "line %1: the header line is missing; expected %2")
+                  .Arg(more ? record.m_nLine : 1)
+                  .Arg(titles);
   }
   std::set<int> seen;
   while (problem.empty() && reader.ReadRecord(record, problem)) {
     if (IsBlankRecord(record)) continue;
     if (record.m_fields.size() != PLAN_COLUMNS) {
-      problems.Add("line " + std::to_string(record.m_nLine) + ": " + std::to_string(record.m_fields.size()) +
-                   " fields, " + std::to_string(PLAN_COLUMNS) + " expected");
+      problems.Add(CliTxt("Csv", "line %1: %2 fields, %3 expected")
+                       .Arg(record.m_nLine)
+                       .Arg(record.m_fields.size())
+                       .Arg(PLAN_COLUMNS));
       continue;
     }
     CsvLeg leg;
@@ -107,7 +115,7 @@ bool ReadCsvPlans(const std::string& path, CProblems& problems, std::vector<CsvP
     int line = 0;
     if (!lineText.empty()) {
       if (!AllDigits(lineText) || AtoI(lineText) < 1) {
-        problems.Add(leg.m_nCsvLine, PLAN_COL_LINE, lineText, "is no line number");
+        problems.Add(leg.m_nCsvLine, PLAN_COL_LINE, lineText, CliTranslate("Update", "is no line number"));
         continue;
       }
       line = AtoI(lineText);
@@ -118,7 +126,7 @@ bool ReadCsvPlans(const std::string& path, CProblems& problems, std::vector<CsvP
     if (!continues) {
       if (line != 0 && !seen.insert(line).second) {
         problems.Add(leg.m_nCsvLine, PLAN_COL_LINE, lineText,
-                     "names a plan whose lines came earlier already");
+                     CliTranslate("Update", "names a plan whose lines came earlier already"));
         continue;
       }
       plans.push_back({line, {}});
@@ -140,13 +148,16 @@ class CCellReader {
   // The cell in Windows-1251, or nothing (the problem added) when no plan line can hold it.
   std::optional<std::string> Text(size_t col, const std::string& utf8) {
     std::string text;
-    if (utf8.find_first_of("\r\n") != std::string::npos) return Refuse(col, utf8, "holds a line break");
+    if (utf8.find_first_of("\r\n") != std::string::npos)
+      return Refuse(col, utf8, CliTranslate("Update", "holds a line break"));
     if (std::any_of(utf8.begin(), utf8.end(),
                     [](char c) { return IsControlByte(static_cast<unsigned char>(c)); }))
-      return Refuse(col, utf8, "holds a control character");
+      return Refuse(col, utf8, CliTranslate("Update", "holds a control character"));
     if (utf8.find(',') != std::string::npos || utf8.find("//") != std::string::npos)
-      return Refuse(col, utf8, "holds a comma or //, which would break the plan line");
-    if (!Utf8ToCp1251(utf8, text)) return Refuse(col, utf8, "cannot be written in Windows-1251");
+      return Refuse(col, utf8,
+                    CliTranslate("Update", "holds a comma or //, which would break the plan line"));
+    if (!Utf8ToCp1251(utf8, text))
+      return Refuse(col, utf8, CliTranslate("Update", "cannot be written in Windows-1251"));
     return text;
   }
   std::optional<std::string> Aircraft(const std::string& utf8) {
@@ -155,12 +166,14 @@ class CCellReader {
     const size_t hash = text->find('#');
     if (hash == std::string::npos || !EqualsNoCase(text->substr(0, hash), "AC") ||
         !AllDigits(text->substr(hash + 1)))
-      return Refuse(PLAN_COL_AIRCRAFT, utf8, "is not an aircraft number such as AC#12");
+      return Refuse(PLAN_COL_AIRCRAFT, utf8,
+                    CliTranslate("Update", "is not an aircraft number such as AC#12"));
     return text;
   }
   std::optional<std::string> NonEmpty(size_t col, const std::string& utf8) {
     std::optional<std::string> text = Text(col, utf8);
-    if (text && text->find_first_not_of(" \t") == std::string::npos) return Refuse(col, utf8, "is empty");
+    if (text && text->find_first_not_of(" \t") == std::string::npos)
+      return Refuse(col, utf8, CliTranslate("Update", "is empty"));
     return text;
   }
   // A number as the grid takes it: digits (a percentage may keep its "%"), stored without leading
@@ -169,7 +182,7 @@ class CCellReader {
     std::string digits = utf8;
     if (col == PLAN_COL_PERCENT && !digits.empty() && digits.back() == '%') digits.pop_back();
     if (!AllDigits(digits) || AtoI(digits) < low || AtoI(digits) > high)
-      return Refuse(col, utf8, "is not a number from " + std::to_string(low) + " to " + std::to_string(high));
+      return Refuse(col, utf8, CliTxt("Update", "is not a number from %1 to %2").Arg(low).Arg(high));
     return IntToText(AtoI(digits));
   }
   // A flight number as the grid takes it: a number, or a number after an airline's code.
@@ -179,36 +192,39 @@ class CCellReader {
   }
   std::optional<std::string> Period(const std::string& utf8) {
     if (PeriodDayText(utf8).empty())
-      return Refuse(PLAN_COL_PERIOD, utf8, "is not WEEK, 24Hr, 12Hr, 8Hr, 6Hr or 4Hr");
+      return Refuse(PLAN_COL_PERIOD, utf8,
+                    CliTranslate("Update", "is not WEEK, 24Hr, 12Hr, 8Hr, 6Hr or 4Hr"));
     return utf8;
   }
   std::optional<std::string> Rules(const std::string& utf8) {
     if (!EqualsNoCase(utf8, "IFR") && !EqualsNoCase(utf8, "VFR"))
-      return Refuse(PLAN_COL_RULES, utf8, "is not IFR or VFR");
+      return Refuse(PLAN_COL_RULES, utf8, CliTranslate("Update", "is not IFR or VFR"));
     return utf8;
   }
   std::optional<std::string> Flag(const std::string& utf8) {
     if (!EqualsNoCase(utf8, "F") && !EqualsNoCase(utf8, "R"))
-      return Refuse(PLAN_COL_FLAG, utf8, "is not F or R");
+      return Refuse(PLAN_COL_FLAG, utf8, CliTranslate("Update", "is not F or R"));
     return ToUpperAscii(utf8);
   }
   std::optional<std::string> Airport(const std::string& utf8) {
     std::string code = ToUpperAscii(utf8);
-    if (!g_AirportTable.Find(code)) return Refuse(PLAN_COL_DESTINATION, utf8, "is not in the airport list");
+    if (!g_AirportTable.Find(code))
+      return Refuse(PLAN_COL_DESTINATION, utf8, CliTranslate("Update", "is not in the airport list"));
     return code;
   }
   std::optional<DayMinute> Time(size_t col, const std::string& utf8) {
     const std::optional<DayMinute> time = utf8.size() <= 5 ? ParseTypedTime(utf8) : std::nullopt;
-    if (!time) Refuse(col, utf8, "is not a time HH:MM");
+    if (!time) Refuse(col, utf8, CliTranslate("Update", "is not a time HH:MM"));
     return time;
   }
   std::optional<int> Day(size_t col, const std::string& utf8, bool weekly) {
     if (!weekly) {
-      if (!utf8.empty()) Refuse(col, utf8, "must be empty: the plan has a period, not days");
+      if (!utf8.empty())
+        Refuse(col, utf8, CliTranslate("Update", "must be empty: the plan has a period, not days"));
       return utf8.empty() ? std::optional<int>(-1) : std::nullopt;
     }
     if (utf8.size() != 1 || utf8[0] < '0' || utf8[0] > '6') {
-      Refuse(col, utf8, "is not a day from 0 (Sunday) to 6");
+      Refuse(col, utf8, CliTranslate("Update", "is not a day from 0 (Sunday) to 6"));
       return std::nullopt;
     }
     return utf8[0] - '0';
@@ -249,7 +265,8 @@ bool ReadValues(const CsvPlan& csv, const HomePlan* plan, CProblems& problems, P
   for (const CsvLeg& leg : csv.m_legs) {
     for (size_t col = PLAN_COL_AIRCRAFT; col <= PLAN_COL_RULES; ++col) {
       if (leg.m_cells[col] != head[col]) {
-        problems.Add(leg.m_nCsvLine, col, leg.m_cells[col], "differs from the plan's first line");
+        problems.Add(leg.m_nCsvLine, col, leg.m_cells[col],
+                     CliTranslate("Update", "differs from the plan's first line"));
         ok = false;
       }
     }
@@ -362,11 +379,13 @@ int RunUpdate(const CliCommand& command, const std::vector<std::string>& args) {
   CProblems problems;
   std::vector<CsvPlan> csvPlans;
   if (!ReadCsvPlans(csvPath, problems, csvPlans) || !problems.Empty()) {
-    std::cerr << CLI_NAME << " update: nothing was written\n";
+    std::cerr << CLI_NAME << " update: " << CliTranslate("Update", "nothing was written") << "\n";
     return CLI_EXIT_FILE_ERROR;
   }
   if (!CFile::Exists(trafficPath)) {
-    std::cerr << CLI_NAME << " update: cannot open '" << trafficPath << "' for reading\n";
+    std::cerr << CLI_NAME
+              << " update: " << CliTxt("Session", "cannot open '%1' for reading").Arg(trafficPath).Str()
+              << "\n";
     return CLI_EXIT_FILE_ERROR;
   }
   // The file is read and replaced under its lock, so that no other writer comes in between.
@@ -386,9 +405,13 @@ int RunUpdate(const CliCommand& command, const std::vector<std::string>& args) {
       const std::string tail =
           it == plans.end() ? std::string() : Cp1251ToUtf8(std::string(it->second.Head(1)));
       if (it == plans.end() || (aircraft != head[PLAN_COL_AIRCRAFT] && tail != head[PLAN_COL_TAIL])) {
-        problems.Add("line " + std::to_string(csv.m_legs[0].m_nCsvLine) + ": line " +
-                     std::to_string(csv.m_nLine) + " of " + trafficPath +
-                     " no longer holds the plan this CSV was made from (the file changed)");
+        problems.Add(
+            CliTxt(
+                "Update",
+                "line %1: line %2 of %3 no longer holds the plan this CSV was made from (the file changed)")
+                .Arg(csv.m_legs[0].m_nCsvLine)
+                .Arg(csv.m_nLine)
+                .Arg(trafficPath));
         continue;
       }
       plan = &it->second;
@@ -409,12 +432,14 @@ int RunUpdate(const CliCommand& command, const std::vector<std::string>& args) {
     }
   }
   if (!problems.Empty()) {
-    std::cerr << CLI_NAME << " update: nothing was written\n";
+    std::cerr << CLI_NAME << " update: " << CliTranslate("Update", "nothing was written") << "\n";
     return CLI_EXIT_FILE_ERROR;
   }
   CFile in;
   if (!in.OpenRead(replacement.TargetPath())) {
-    std::cerr << CLI_NAME << " update: cannot open '" << trafficPath << "' for reading\n";
+    std::cerr << CLI_NAME
+              << " update: " << CliTxt("Session", "cannot open '%1' for reading").Arg(trafficPath).Str()
+              << "\n";
     return CLI_EXIT_FILE_ERROR;
   }
   RefuseWideText(in);
@@ -429,9 +454,13 @@ int RunUpdate(const CliCommand& command, const std::vector<std::string>& args) {
 extern const CliCommand g_UpdateCommand;
 const CliCommand g_UpdateCommand{
     "update", "--airport CODE [--gmt] [--aircraft-folder DIR] PLANS_CSV TRAFFIC_FILE",
-    "apply PLANS_CSV (the form plans prints) to TRAFFIC_FILE in place: every line keeps its place and,\n"
-    "      unless its plan changed, its bytes; a changed plan changes only the fields that changed; lines\n"
-    "      with an empty line column are new plans, added at the end; \"delete\" in the leg column of\n"
-    "      a plan's line deletes that plan; plans not in the CSV stay; a refused cell, or a line that no\n"
-    "      longer holds its plan, writes nothing (status 1)",
+    CLI_NOOP(
+        "Commands",
+        "apply PLANS_CSV (the form plans prints) to TRAFFIC_FILE in place: every line keeps its place and,\n"
+        "      unless its plan changed, its bytes; a changed plan changes only the fields that changed; "
+        "lines\n"
+        "      with an empty line column are new plans, added at the end; \"delete\" in the leg column of\n"
+        "      a plan's line deletes that plan; plans not in the CSV stay; a refused cell, or a line that "
+        "no\n"
+        "      longer holds its plan, writes nothing (status 1)"),
     RunUpdate};

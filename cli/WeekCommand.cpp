@@ -30,7 +30,7 @@ bool TakeWeekOptions(std::vector<std::string>& args, WeekOptions& week, std::str
       week.m_bCsv = true;
     } else if (args[i] == "--png") {
       if (i + 1 == args.size()) {
-        problem = "--png needs a file";
+        problem = CliTranslate("Options", "--png needs a file");
         return false;
       }
       week.m_strPng = args[++i];
@@ -42,11 +42,12 @@ bool TakeWeekOptions(std::vector<std::string>& args, WeekOptions& week, std::str
   }
   args = rest;
   if (!week.m_bCsv && week.m_strPng.empty()) {
-    problem = "give --png FILE, --csv or both";
+    problem = CliTranslate("Options", "give --png FILE, --csv or both");
     return false;
   }
   if (!week.m_strPng.empty() && !WeekPictureAvailable()) {
-    problem = "--png is not available: this orlenta-cli was built without Qt (use --csv)";
+    problem =
+        CliTranslate("Options", "--png is not available: this orlenta-cli was built without Qt (use --csv)");
     return false;
   }
   return true;
@@ -89,8 +90,10 @@ int RunWeek(const CliCommand& command, const std::vector<std::string>& arguments
 extern const CliCommand g_WeekCommand;
 const CliCommand g_WeekCommand{
     "week", "--airport CODE [--gmt] [--aircraft-folder DIR] TRAFFIC_FILE [--png FILE] [--csv]",
-    "load the plans of airport CODE from TRAFFIC_FILE as export does and count the home airport's\n"
-    "      departures and arrivals per day and hour (local times, or GMT with --gmt): --png draws the\n"
-    "      window program's week view into FILE without a display (needs an orlenta-cli built with\n"
-    "      Qt), --csv prints the counts (day 1 = Monday .. 7, hours 00-23, totals)",
+    CLI_NOOP(
+        "Commands",
+        "load the plans of airport CODE from TRAFFIC_FILE as export does and count the home airport's\n"
+        "      departures and arrivals per day and hour (local times, or GMT with --gmt): --png draws the\n"
+        "      window program's week view into FILE without a display (needs an orlenta-cli built with\n"
+        "      Qt), --csv prints the counts (day 1 = Monday .. 7, hours 00-23, totals)"),
     RunWeek};

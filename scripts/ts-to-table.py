@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the English text table of the command line from a Qt Linguist translation file:
+"""Writes a text table of the command line from a Qt Linguist translation file:
 
     scripts/ts-to-table.py translations/orlenta_en.ts OUT.inc
+    scripts/ts-to-table.py translations/orlenta_cli_ru.ts OUT.inc
 
 OUT.inc holds one C++ initializer {"context", "source", "translation"}, per finished message (UTF-8,
-every byte outside printable ASCII escaped), for core/base/Texts.cpp. Unfinished and obsolete
+every byte outside printable ASCII escaped), for core/base/Texts.cpp (the core's English) or
+cli/CliTexts.cpp (the command line's own texts in Russian). Unfinished and obsolete
 messages are left out: their source text is shown.
 """
 import sys

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <memory>
 
+#include "cli/CliTexts.h"
 #include "cli/WeekPicture.h"
 #include "core/base/FileError.h"
 #include "core/base/FileReplace.h"
@@ -41,7 +42,7 @@ bool WriteWeekPicturePng(const WeekCounts& counts, const std::string& title, con
   QByteArray bytes;
   QBuffer buffer(&bytes);
   if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
-    problem = "cannot draw the picture for '" + path + "'";
+    problem = CliTxt("Week", "cannot draw the picture for '%1'").Arg(path);
     return false;
   }
   // Written as every file of the program: whole or not at all, under its lock, never over a
