@@ -81,18 +81,21 @@ std::string SystemReasonText(const std::string& reason) {
       {REASON_WRITE_PROTECTED, CLI_NOOP("Reasons", "the file is write-protected")},
       {REASON_FOLDER_WRITE_PROTECTED, CLI_NOOP("Reasons", "its folder is write-protected")},
       {REASON_NOT_A_PLAIN_FILE, CLI_NOOP("Reasons", "not a plain file")},
-      {REASON_WRITER_BUSY, CLI_NOOP("Reasons",
-                                    "another Orlenta program is writing this file at this moment; nothing was "
-                                    "written, try again when it has finished")},
-      {REASON_WIDE_TEXT, CLI_NOOP("Reasons",
-                                  "the file is text in a wide Unicode encoding, which the program does not read; "
-                                  "save it as Windows-1251 (ANSI) or UTF-8; nothing was read or written")},
+      {REASON_WRITER_BUSY,
+       CLI_NOOP("Reasons",
+                "another Orlenta program is writing this file at this moment; nothing was "
+                "written, try again when it has finished")},
+      {REASON_WIDE_TEXT,
+       CLI_NOOP("Reasons",
+                "the file is text in a wide Unicode encoding, which the program does not read; "
+                "save it as Windows-1251 (ANSI) or UTF-8; nothing was read or written")},
       {REASON_INVALID_NAME, CLI_NOOP("Reasons", "the name is not a valid file name on this system")},
       {REASON_FILE_IN_USE, CLI_NOOP("Reasons", "another program has the file open")},
   };
   for (const auto& entry : kOwn) {
     const std::string own = entry.m_pszReason;
-    if (reason.compare(0, own.size(), own) == 0) return CliTranslate("Reasons", entry.m_pszText) + reason.substr(own.size());
+    if (reason.compare(0, own.size(), own) == 0)
+      return CliTranslate("Reasons", entry.m_pszText) + reason.substr(own.size());
   }
   return reason;
 }

@@ -351,6 +351,25 @@
     </message>
 </context>
 <context>
+    <name>ConsolePlatform</name>
+    <message>
+        <source>%1 -&gt; Нет</source>
+        <translation>%1 -&gt; No</translation>
+    </message>
+    <message>
+        <source>%1 -&gt; Отмена</source>
+        <translation>%1 -&gt; Cancel</translation>
+    </message>
+    <message>
+        <source>ошибка файла: %1</source>
+        <translation>file error: %1</translation>
+    </message>
+    <message>
+        <source>для аэропорта %1 не задан часовой пояс, время пересчитано с GMT+0</source>
+        <translation>no time zone set for airport %1, converted with GMT+0</translation>
+    </message>
+</context>
+<context>
     <name>Duration</name>
     <message>
         <source>%1%2 мин</source>

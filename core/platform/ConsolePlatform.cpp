@@ -4,6 +4,7 @@
 
 #include "core/base/Cp1251.h"
 #include "core/base/FileError.h"
+#include "core/base/Texts.h"
 
 CConsolePlatform::CConsolePlatform(std::ostream& messages) : m_messages(messages) {}
 
@@ -12,17 +13,17 @@ void CConsolePlatform::ShowMessage(const std::string& text) {
 }
 
 bool CConsolePlatform::AskYesNo(const std::string& text, bool) {
-  m_messages << text << " -> No\n";
+  m_messages << Txt("ConsolePlatform", "%1 -> Нет").Arg(text).Str() << "\n";
   return false;
 }
 
 YesNoCancel CConsolePlatform::AskYesNoCancel(const std::string& text, YesNoCancel) {
-  m_messages << text << " -> Cancel\n";
+  m_messages << Txt("ConsolePlatform", "%1 -> Отмена").Arg(text).Str() << "\n";
   return YesNoCancel::Cancel;
 }
 
 void CConsolePlatform::ReportFileError(const CFileError& error) {
-  m_messages << "file error: " << error.what() << '\n';
+  m_messages << Txt("ConsolePlatform", "ошибка файла: %1").Arg(error.what()).Str() << '\n';
 }
 
 bool CConsolePlatform::ChooseFolder(const std::string&, std::string&) {
@@ -43,7 +44,10 @@ bool CConsolePlatform::RunEnterDialog(EnterDialogValues& values) {
 
 bool CConsolePlatform::RunGmtTimeDialog(const std::string& code, int&) {
   if (m_zonePromptsNamed.insert(code).second) {
-    m_messages << "no time zone set for airport " << Cp1251ToUtf8(code) << ", converted with GMT+0\n";
+    m_messages << Txt("ConsolePlatform", "для аэропорта %1 не задан часовой пояс, время пересчитано с GMT+0")
+                      .Arg(Cp1251ToUtf8(code))
+                      .Str()
+               << "\n";
   }
   return false;
 }

@@ -58,7 +58,7 @@ TEST_F(CheckWeekTest, CheckPrintsOneLinePerFindingAndExitsWithThree) {
   const CliResult unknown =
       RunCli({"check", "--airport", "UUDD", "--kinds", "duplicates", "flightplans.txt"});
   EXPECT_EQ(unknown.status, 2);
-  EXPECT_NE(unknown.err.find("not 'duplicates'"), std::string::npos) << unknown.err;
+  EXPECT_NE(unknown.err.find("не 'duplicates'"), std::string::npos) << unknown.err;
 }
 
 // The language follows LANG (LANGUAGE and LC_* first): the findings and the load message in English
@@ -143,7 +143,7 @@ TEST_F(CheckWeekTest, CheckFailsLikeTheOtherCommands) {
   EXPECT_EQ(RunCli({"check", "--airport", "ZZZZ", "flightplans.txt"}).status, 2);
   const CliResult bad = RunCli({"check", "--airport", "UUEE", "--turnaround", "soon", "flightplans.txt"});
   EXPECT_EQ(bad.status, 2);
-  EXPECT_NE(bad.err.find("--turnaround takes whole minutes"), std::string::npos) << bad.err;
+  EXPECT_NE(bad.err.find("--turnaround принимает целое число минут"), std::string::npos) << bad.err;
   // Without aircraft nothing is loaded, and nothing checked is no all-clear.
   fs::create_directory("NoAircraft");
   const CliResult none =
@@ -194,7 +194,7 @@ TEST_F(CheckWeekTest, WeekDrawsThePictureWithoutADisplay) {
 TEST_F(CheckWeekTest, WeekNeedsAPictureOrTheCounts) {
   const CliResult week = RunCli({"week", "--airport", "UUEE", "flightplans.txt"});
   EXPECT_EQ(week.status, 2);
-  EXPECT_NE(week.err.find("--png FILE, --csv or both"), std::string::npos) << week.err;
+  EXPECT_NE(week.err.find("укажите --png FILE, --csv или оба"), std::string::npos) << week.err;
 }
 
 }  // namespace

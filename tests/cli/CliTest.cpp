@@ -64,6 +64,7 @@ class CliTest : public ::testing::Test {
 };
 
 TEST_F(CliTest, HelpListsTheCommandsAndTheirOptions) {
+  SetCliLocale("en_US.UTF-8");
   const CliResult help = RunCli({"--help"});
   EXPECT_EQ(help.status, 0);
   for (const char* word : {"info", "catalogue", "--aircraft-folder DIR"}) {
@@ -73,9 +74,20 @@ TEST_F(CliTest, HelpListsTheCommandsAndTheirOptions) {
   const CliResult commandHelp = RunCli({"catalogue", "--help"});
   EXPECT_EQ(commandHelp.status, 0);
   EXPECT_NE(commandHelp.out.find("usage: orlenta-cli catalogue [--aircraft-folder DIR]"), std::string::npos);
+  // In a Russian locale the help is Russian; the commands and options stay as they are typed.
+  SetCliLocale("ru_RU.UTF-8");
+  const CliResult russian = RunCli({"--help"});
+  EXPECT_EQ(russian.out.rfind("использование: orlenta-cli КОМАНДА [ПАРАМЕТРЫ]\n", 0), 0u) << russian.out;
+  EXPECT_NE(russian.out.find("\nкоманды:\n  info\n      запуститься в рабочей папке"), std::string::npos)
+      << russian.out;
+  EXPECT_NE(russian.out.find("код выхода: 0 — выполнено"), std::string::npos) << russian.out;
+  EXPECT_NE(RunCli({"catalogue", "--help"})
+                .out.find("использование: orlenta-cli catalogue [--aircraft-folder DIR]"),
+            std::string::npos);
 }
 
 TEST_F(CliTest, UsageErrorsPrintTheUsageAndExitWithTwo) {
+  SetCliLocale("en_US.UTF-8");
   WriteDataSet();
   const std::vector<std::vector<std::string>> cases = {
       {}, {"bogus"}, {"info", "extra"}, {"catalogue", "--aircraft-folder"}, {"catalogue", "--folder", "x"}};

@@ -92,15 +92,13 @@ TEST_F(ExportImportTest, RefusalsAndTheirStatuses) {
   const std::vector<Case> cases = {
       {{"export", "--airport", "XXXX", "plans.txt"}, 2, "Введенный аэропорт не найден!"},
       {{"import", "--airport", "XXXX", "a.csv", "plans.txt"}, 2, "Введенный аэропорт не найден!"},
-      {{"export", "plans.txt"}, 2, "usage: orlenta-cli export"},
-      {{"export", "--airport", "UUEE"}, 2, "usage: orlenta-cli export"},
-      {{"export", "--airport", "UUEE", "--append", "plans.txt"}, 2, "unknown option '--append'"},
-      {{"import", "--airport", "UUEE", "plans.txt"}, 2, "usage: orlenta-cli import"},
-      {{"export", "--airport", "UUEE", "--aircraft-folder", "", "plans.txt"},
-       2,
-       "AIRCRAFT folder is not set"},
-      {{"export", "--airport", "UUEE", "missing.txt"}, 1, "cannot open 'missing.txt'"},
-      {{"import", "--airport", "UUEE", "missing.csv", "plans.txt"}, 1, "cannot open 'missing.csv'"},
+      {{"export", "plans.txt"}, 2, "использование: orlenta-cli export"},
+      {{"export", "--airport", "UUEE"}, 2, "использование: orlenta-cli export"},
+      {{"export", "--airport", "UUEE", "--append", "plans.txt"}, 2, "неизвестный параметр '--append'"},
+      {{"import", "--airport", "UUEE", "plans.txt"}, 2, "использование: orlenta-cli import"},
+      {{"export", "--airport", "UUEE", "--aircraft-folder", "", "plans.txt"}, 2, "папка AIRCRAFT не задана"},
+      {{"export", "--airport", "UUEE", "missing.txt"}, 1, "не удается открыть 'missing.txt'"},
+      {{"import", "--airport", "UUEE", "missing.csv", "plans.txt"}, 1, "не удается открыть 'missing.csv'"},
       // No aircraft: export shows the header alone, import adds nothing.
       {{"export", "--airport", "UUEE", "--aircraft-folder", "NoAircraft", "plans.txt"},
        0,
@@ -263,7 +261,7 @@ TEST_F(ExportImportTest, HostileCellsStayInTheFileAndOutputCarriesNoControlChara
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(1, WEXITSTATUS(status));
-    EXPECT_NE(std::string::npos, ReadFileBytes("err.txt").find("cannot write to standard output"))
+    EXPECT_NE(std::string::npos, ReadFileBytes("err.txt").find("не удается писать в стандартный вывод"))
         << ReadFileBytes("err.txt");
   }
 #endif
@@ -357,7 +355,7 @@ TEST_F(ExportImportTest, ResaveKeepsEveryLineOfTheFile) {
 
   const CliResult missing = RunCli({"resave", "--airport", "UUEE", "missing.txt"});
   EXPECT_EQ(1, missing.status);
-  EXPECT_NE(std::string::npos, missing.err.find("cannot open 'missing.txt'")) << missing.err;
+  EXPECT_NE(std::string::npos, missing.err.find("не удается открыть 'missing.txt'")) << missing.err;
   EXPECT_EQ(2, RunCli({"resave", "--airport", "UUEE"}).status);
   EXPECT_EQ(2, RunCli({"resave", "--airport", "UUEE", "--append", "plans.txt"}).status);
 }
@@ -369,7 +367,7 @@ TEST_F(ExportImportTest, AZonePromptIsAnsweredCancelAndNamedOnce) {
                      "1,1234567,08:00,09:00,1,310,Tu-154M,Pulkovo,ulli,1234567,10:00,12:00,2,310,50\n");
   const CliResult r = RunCli({"import", "--airport", "UUEE", "rows.csv", "new.txt"});
   EXPECT_EQ(0, r.status) << r.err;
-  EXPECT_EQ("no time zone set for airport ULLI, converted with GMT+0\n", r.err);
+  EXPECT_EQ("для аэропорта ULLI не задан часовой пояс, время пересчитано с GMT+0\n", r.err);
   // ULLI is converted with offset 0, UUEE with +3.
   EXPECT_TRUE(
       BytesEqual("AC#2,N86000,50%,24Hr,IFR,04:00:00,09:00:00,310,F,1,ULLI,10:00:00,09:00:00,310,F,2,UUEE\r\n"
@@ -378,6 +376,7 @@ TEST_F(ExportImportTest, AZonePromptIsAnsweredCancelAndNamedOnce) {
 }
 
 TEST_F(ExportImportTest, ImportNamesEveryProblemAndWritesNothing) {
+  SetCliLocale("en_US.UTF-8");  // the command line's own English texts
   WriteDataSet();
   const std::string good =
       "1234567,07:00,09:00,3831,310,Tu-154M,Pulkovo,UUDD,1234567,10:00,12:00,3832,310,50";
@@ -502,6 +501,7 @@ TEST_F(ExportImportTest, AFileUnderTheOldBackupNameIsLeftAlone) {
 }
 
 TEST_F(ExportImportTest, AControlCharacterInACellIsRefusedAndALongCellIsQuotedShort) {
+  SetCliLocale("en_US.UTF-8");  // the command line's own English texts
   WriteDataSet();
   const std::string before = ReadFileBytes("plans.txt");
   const std::string row =
@@ -552,8 +552,10 @@ TEST_F(ExportImportTest, AnImportWhileAnotherWriterHoldsTheFileIsRefused) {
       if (append) args.insert(args.begin() + 1, "--append");
       const CliResult r = RunCli(args);
       EXPECT_EQ(1, r.status);
-      EXPECT_NE(std::string::npos,
-                r.err.find("cannot lock 'plans.txt': another Orlenta program is writing this file"))
+      EXPECT_NE(
+          std::string::npos,
+          r.err.find(
+              "не удалось заблокировать 'plans.txt': этот файл сейчас записывает другая программа Orlenta"))
           << r.err;
       EXPECT_TRUE(BytesEqual(before, ReadFileBytes("plans.txt")));
     }
@@ -573,7 +575,7 @@ TEST_F(ExportImportTest, AReadOnlyTrafficFileIsRefusedAndKeepsItsBits) {
   fs::permissions("plans.txt", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   const CliResult r = RunCli({"import", "--airport", "UUEE", "rows.csv", "plans.txt"});
   EXPECT_EQ(1, r.status);
-  EXPECT_NE(std::string::npos, r.err.find("cannot replace 'plans.txt': the file is write-protected"))
+  EXPECT_NE(std::string::npos, r.err.find("не удалось заменить 'plans.txt': файл защищен от записи"))
       << r.err;
   EXPECT_TRUE(BytesEqual(before, ReadFileBytes("plans.txt")));
   EXPECT_EQ(fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,

@@ -226,8 +226,11 @@ TEST_F(UpdateTest, ARefusedCellOrAChangedFileWritesNothing) {
     if (f[0] == "7" && f[6] == "1") f[14] = "XXXX";
   }));
   EXPECT_EQ(refused.status, 1);
-  EXPECT_NE(refused.err.find("line 2, column \"dep\": \"25:00\""), std::string::npos) << refused.err;
-  EXPECT_NE(refused.err.find("column \"destination\": \"XXXX\""), std::string::npos) << refused.err;
+  EXPECT_NE(refused.err.find("строка 2, колонка \"dep\": \"25:00\" — не время ЧЧ:ММ"), std::string::npos)
+      << refused.err;
+  EXPECT_NE(refused.err.find("колонка \"destination\": \"XXXX\" — нет в списке аэропортов"),
+            std::string::npos)
+      << refused.err;
   EXPECT_TRUE(BytesEqual(kFile, ReadFileBytes("plans.txt")));
 
   // Another writer put a line in front: line 7 now holds another plan.
@@ -239,7 +242,7 @@ TEST_F(UpdateTest, ARefusedCellOrAChangedFileWritesNothing) {
     if (f[0] == "7") f[3] = "90";
   }));
   EXPECT_EQ(stale.status, 1);
-  EXPECT_NE(stale.err.find("line 7 of plans.txt no longer holds the plan"), std::string::npos) << stale.err;
+  EXPECT_NE(stale.err.find("в строке 7 файла plans.txt уже нет плана"), std::string::npos) << stale.err;
   EXPECT_TRUE(BytesEqual(moved, ReadFileBytes("plans.txt")));
 }
 
