@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
   const Language language = LanguageOfEnvironment();
   if (language == Language::English) SetTextTranslator(EnglishTextTable());
   SetCliLanguage(language);
+  SetReasonTranslator(SystemReasonText);
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   if (args.empty()) {
     std::cerr << CLI_NAME << ": " << CliTranslate("Main", "no command given") << "\n";

@@ -1520,6 +1520,25 @@ Replace the plans of the airport %3 in it with this timetable? The file&apos;s o
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>%1: не удается открыть (%2)</source>
+        <translation>%1: cannot be opened (%2)</translation>
+    </message>
+    <message>
+        <source>%1: не удается прочитать (%2)</source>
+        <translation>%1: cannot be read (%2)</translation>
+    </message>
+    <message>
+        <source>%1: не удается прочитать</source>
+        <translation>%1: cannot be read</translation>
+    </message>
+    <message>
+        <source>%1: нет строки &quot;[end]&quot; (после нее должен быть конец строки)</source>
+        <translation>%1: no &quot;[end]&quot; line (it must be followed by a line end)</translation>
+    </message>
+</context>
+<context>
     <name>TimetableTools</name>
     <message>
         <source>Неделя</source>

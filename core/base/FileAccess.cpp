@@ -12,6 +12,7 @@
 
 #include "core/base/FileError.h"
 #include "core/base/NativePath.h"
+#include "core/base/Texts.h"
 
 std::string OpenFailureReason(const std::string& path) {
   const int err = errno;
@@ -27,7 +28,9 @@ bool OpenForReading(CFile& file, const std::string& path, std::string& failure, 
   errno = 0;
   if (opened) *opened = false;
   if (!file.OpenRead(path)) {
-    failure = path + ": cannot be opened (" + OpenFailureReason(path) + ")";
+    failure = Txt("Startup", "%1: не удается открыть (%2)")
+                  .Arg(PathText(path))
+                  .Arg(ReasonText(OpenFailureReason(path)));
     return false;
   }
   if (opened) *opened = true;
@@ -35,7 +38,8 @@ bool OpenForReading(CFile& file, const std::string& path, std::string& failure, 
     RefuseWideText(file);
   } catch (const CFileError& error) {
     file.Close();
-    failure = path + ": cannot be read (" + error.Reason() + ")";
+    failure =
+        Txt("Startup", "%1: не удается прочитать (%2)").Arg(PathText(path)).Arg(ReasonText(error.Reason()));
     return false;
   }
   return true;

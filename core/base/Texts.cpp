@@ -46,6 +46,20 @@ Language LanguageOfEnvironment() {
   return Language::English;
 }
 
+ReasonTranslator& Reasons() {
+  static ReasonTranslator translator;
+  return translator;
+}
+
+void SetReasonTranslator(ReasonTranslator translator) {
+  Reasons() = std::move(translator);
+}
+
+std::string ReasonText(const std::string& reason) {
+  const ReasonTranslator& translator = Reasons();
+  return translator ? translator(reason) : reason;
+}
+
 void SetTextTranslator(TextTranslator translator) {
   Translator() = std::move(translator);
 }

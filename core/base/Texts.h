@@ -32,6 +32,14 @@ TextTranslator EnglishTextTable();
 // The translation of one source text (the source itself without a translator).
 std::string TranslateText(const char* context, const char* source);
 
+// Turns the reason of a failed file operation (a system's text or one of the program's own, see
+// core/base/FileError.h) into the interface's language; the platform sets it.
+using ReasonTranslator = std::function<std::string(const std::string& reason)>;
+// Sets the translator of ReasonText (an empty one: the reasons as they are).
+void SetReasonTranslator(ReasonTranslator translator);
+// The reason in the interface's language.
+std::string ReasonText(const std::string& reason);
+
 // A translated text and its arguments, put in at once where %1 ... %9 stand (an argument's own
 // "%2" stays as it is).
 class CText {

@@ -1,5 +1,8 @@
 #include "core/view/OrlentaView.h"
 
+#include "core/base/NativePath.h"
+#include "core/base/Texts.h"
+
 COrlentaView* g_pTimetableView = nullptr;
 
 COrlentaView::COrlentaView(CPlatform& platform) : m_platform(platform) {
@@ -13,7 +16,8 @@ COrlentaView::~COrlentaView() {
 bool COrlentaView::OnCreate() {
   m_strStartupError.clear();
   if (!ReadSettings(m_strSettingsPath)) {
-    if (m_strStartupError.empty()) m_strStartupError = m_strSettingsPath + ": cannot be read";
+    if (m_strStartupError.empty())
+      m_strStartupError = Txt("Startup", "%1: не удается прочитать").Arg(PathText(m_strSettingsPath));
     return false;
   }
   return LoadReferenceData();

@@ -87,11 +87,13 @@ bool COrlentaView::ReadSettings(const std::string& path) {
     accepted = ReadSettingsFrom(file, paths);
     file.Close();
   } catch (const CFileError& error) {
-    m_strStartupError = path + ": cannot be read (" + error.Reason() + ")";
+    m_strStartupError =
+        Txt("Startup", "%1: не удается прочитать (%2)").Arg(PathText(path)).Arg(ReasonText(error.Reason()));
     return false;
   }
   if (!accepted) {
-    m_strStartupError = path + ": no \"[end]\" line (it must be followed by a line end)";
+    m_strStartupError =
+        Txt("Startup", "%1: нет строки \"[end]\" (после нее должен быть конец строки)").Arg(PathText(path));
     return false;
   }
   m_paths = paths;

@@ -131,7 +131,7 @@ TEST_F(CliTest, AFailedStartUpPrintsOneLineNamingTheFile) {
     const char* named;     // the file the line must name
     const char* reason;    // and the reason it must give
   };
-  const char* const missing = "No such file or directory";
+  const char* const missing = "нет такого файла или папки";
   for (const Case& c :
        {Case{"no settings", "timetable.ini", nullptr, "timetable.ini", missing},
         Case{"settings without end", nullptr, "fullpath=Aircraft\r\n", "timetable.ini", "[end]"},

@@ -180,7 +180,9 @@ TEST_F(ExportImportTest, WideEncodingsAreRefusedByNameAndNothingIsWritten) {
   WriteFileBytes("airports.txt", Widened(airports, 2, true, "\xFF\xFE"));
   const CliResult startup = RunCli({"export", "--airport", "UUEE", "plans.txt"});
   EXPECT_EQ(2, startup.status);  // as every failed start-up
-  EXPECT_NE(std::string::npos, startup.err.find("airports.txt: cannot be read")) << startup.err;
+  EXPECT_NE(std::string::npos,
+            startup.err.find("airports.txt: не удается прочитать (файл в широкой кодировке Юникода"))
+      << startup.err;
   EXPECT_NE(std::string::npos, startup.err.find("(UTF-16LE)")) << startup.err;
   EXPECT_TRUE(BytesEqual(Widened(airports, 2, true, "\xFF\xFE"), ReadFileBytes("airports.txt")));
 }

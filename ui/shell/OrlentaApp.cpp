@@ -46,10 +46,13 @@ COrlentaApp::COrlentaApp(int& argc, char** argv) : QApplication(argc, argv) {
   } else if (m_ownTexts.load(QStringLiteral(":/translations/orlenta_en.qm"))) {
     installTranslator(&m_ownTexts);
   }
-  // The core's texts go through the same translator.
+  // The core's texts go through the same translator, and the reasons of failed file operations
+  // through the reports' own.
   SetTextTranslator([](const char* context, const char* source) {
     return QCoreApplication::translate(context, source).toStdString();
   });
+  SetReasonTranslator(
+      [](const std::string& reason) { return CQtPlatform::FileErrorReason(reason).toStdString(); });
 }
 
 Language COrlentaApp::ChosenLanguage() {
@@ -61,6 +64,7 @@ Language COrlentaApp::ChosenLanguage() {
 
 COrlentaApp::~COrlentaApp() {
   SetTextTranslator(nullptr);
+  SetReasonTranslator(nullptr);
   m_pFrame.reset();
   m_pView.reset();
 }

@@ -199,7 +199,7 @@ TEST_F(FileTest, AWideTextFileIsRefusedAsAReadError) {
   std::string failure;
   CFile again;
   EXPECT_FALSE(OpenForReading(again, "wide.txt", failure));
-  EXPECT_EQ(failure, "wide.txt: cannot be read (" + std::string(REASON_WIDE_TEXT) + " (UTF-16LE))");
+  EXPECT_EQ(failure, "wide.txt: не удается прочитать (" + std::string(REASON_WIDE_TEXT) + " (UTF-16LE))");
   // Text of one byte per character stays at its start for the reader.
   WriteFileBytes("plain.txt", "AC#1\r\n");
   ASSERT_TRUE(OpenForReading(again, "plain.txt", failure));

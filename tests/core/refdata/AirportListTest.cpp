@@ -116,7 +116,7 @@ TEST_F(LoadReferenceDataTest, MissingAirportsAnsweredNoFailsWithTheFileNamed) {
   EXPECT_FALSE(m_view.LoadReferenceData());
   EXPECT_EQ(CFileFaults::Count(FileOp::Open), 2) << "the list is opened again after the question";
   EXPECT_EQ(m_platform.m_calls, (std::vector<std::string>{"yesno: Вы хотите декомпилировать расписание?"}));
-  EXPECT_EQ(m_view.m_strStartupError, "airports.txt: cannot be opened (No such file or directory)");
+  EXPECT_EQ(m_view.m_strStartupError, "airports.txt: не удается открыть (No such file or directory)");
   EXPECT_EQ(g_AirportTable.Size(), 0u);
 }
 
@@ -167,7 +167,7 @@ TEST_F(LoadReferenceDataTest, MissingTimeZonesOrAircraftFailSilentlyNamingTheFil
     std::filesystem::remove(missing);
     EXPECT_FALSE(m_view.LoadReferenceData()) << missing;
     EXPECT_TRUE(m_platform.m_calls.empty()) << missing;
-    EXPECT_EQ(m_view.m_strStartupError, missing + ": cannot be opened (No such file or directory)");
+    EXPECT_EQ(m_view.m_strStartupError, missing + ": не удается открыть (No such file or directory)");
     EXPECT_EQ(g_AirportTable.Size(), 2u) << "the airports stay loaded";
   }
 }
@@ -177,7 +177,7 @@ TEST_F(LoadReferenceDataTest, FolderInPlaceOfTheFileIsNamedAsSuch) {
   std::filesystem::remove("aircraft.txt");
   std::filesystem::create_directory("aircraft.txt");
   EXPECT_FALSE(m_view.LoadReferenceData());
-  EXPECT_EQ(m_view.m_strStartupError, "aircraft.txt: cannot be opened (Is a directory)");
+  EXPECT_EQ(m_view.m_strStartupError, "aircraft.txt: не удается открыть (Is a directory)");
 }
 
 }  // namespace

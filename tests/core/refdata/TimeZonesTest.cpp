@@ -168,7 +168,7 @@ TEST_F(EnsureTimeZoneTest, LoadTimeZonesReadsTheSettingsPath) {
   EXPECT_EQ(Offset("UUEE"), NO_TIME_ZONE);
   m_view.m_paths.gmttime = "none.dat";
   EXPECT_FALSE(m_view.LoadTimeZones());
-  EXPECT_EQ(m_view.m_strStartupError, "none.dat: cannot be opened (No such file or directory)");
+  EXPECT_EQ(m_view.m_strStartupError, "none.dat: не удается открыть (No such file or directory)");
 }
 
 }  // namespace
