@@ -167,8 +167,8 @@ TEST_F(CheckWeekTest, WeekPrintsTheCountsAsCsv) {
 
 TEST_F(CheckWeekTest, WeekDrawsThePictureWithoutADisplay) {
   const CliResult week = RunCli({"week", "--airport", "UUEE", "flightplans.txt", "--png", "week.png"});
-  if (week.status == 2 && week.err.find("without Qt") != std::string::npos)
-    GTEST_SKIP() << "built without Qt";
+  // A command line built without Qt says so (in the test's Russian locale).
+  if (week.status == 2 && week.err.find("без Qt") != std::string::npos) GTEST_SKIP() << "built without Qt";
   ASSERT_EQ(week.status, 0) << week.err;
   EXPECT_EQ(week.out, "");
   const std::string png = ReadFileBytes("week.png");
