@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTranslator>
 #include <memory>
 
 #include "cli/CliTexts.h"
@@ -13,6 +14,19 @@
 #include "core/base/FileError.h"
 #include "core/base/FileReplace.h"
 #include "ui/views/WeekPainter.h"
+
+namespace {
+// The painter's texts through the core's translator, so that the picture speaks the command line's
+// language (the English table, or the Russian source texts).
+class CCoreTextTranslator : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                    int /*n*/) const override {
+    return context && source ? QString::fromStdString(TranslateText(context, source)) : QString();
+  }
+};
+}  // namespace
 
 bool WeekPictureAvailable() {
   return true;
@@ -34,6 +48,12 @@ bool WriteWeekPicturePng(const WeekCounts& counts, const std::string& title, con
 #endif
   char* argv[] = {name, option, platform, nullptr};
   if (!QGuiApplication::instance()) application = std::make_unique<QGuiApplication>(argc, argv);
+  CCoreTextTranslator texts;
+  QCoreApplication::installTranslator(&texts);
+  struct Uninstall {
+    QTranslator& m_translator;
+    ~Uninstall() { QCoreApplication::removeTranslator(&m_translator); }
+  } uninstall{texts};
   QImage image(WeekPictureSize(counts), QImage::Format_RGB32);
   {
     QPainter painter(&image);
@@ -50,7 +70,7 @@ bool WriteWeekPicturePng(const WeekCounts& counts, const std::string& title, con
   try {
     ReplaceFileContent(path, bytes.toStdString());
   } catch (const CFileError& error) {
-    problem = error.what();
+    problem = FileErrorText(error);
     return false;
   }
   return true;

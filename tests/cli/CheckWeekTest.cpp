@@ -174,6 +174,13 @@ TEST_F(CheckWeekTest, WeekDrawsThePictureWithoutADisplay) {
   const std::string png = ReadFileBytes("week.png");
   ASSERT_GT(png.size(), 1000u);
   EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+  // The picture speaks the command line's language: in English its words differ from the Russian ones.
+  SetCliLocale("en_US.UTF-8");
+  ASSERT_EQ(RunCli({"week", "--airport", "UUEE", "flightplans.txt", "--png", "week-en.png"}).status, 0);
+  const std::string english = ReadFileBytes("week-en.png");
+  EXPECT_EQ(english.substr(0, 8), png.substr(0, 8));
+  EXPECT_NE(english, png);
+  SetCliLocale("ru_RU.UTF-8");
   // A folder that does not exist is a failed file operation, and nothing is left behind.
   EXPECT_EQ(RunCli({"week", "--airport", "UUEE", "flightplans.txt", "--png", "no/such/week.png"}).status, 1);
   // The picture is written as every file of the program: a write-protected one is refused and
@@ -184,7 +191,7 @@ TEST_F(CheckWeekTest, WeekDrawsThePictureWithoutADisplay) {
   std::filesystem::permissions("old.png", readOnly);
   const CliResult refused = RunCli({"week", "--airport", "UUEE", "flightplans.txt", "--png", "old.png"});
   EXPECT_EQ(refused.status, 1);
-  EXPECT_NE(refused.err.find("write-protected"), std::string::npos) << refused.err;
+  EXPECT_NE(refused.err.find("файл защищен от записи"), std::string::npos) << refused.err;
   EXPECT_EQ(ReadFileBytes("old.png"), "old");
   EXPECT_EQ(std::filesystem::status("old.png").permissions() & std::filesystem::perms::all, readOnly);
   std::filesystem::permissions("old.png", std::filesystem::perms::owner_write,
