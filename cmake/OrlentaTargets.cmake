@@ -23,3 +23,17 @@ function(orlenta_set_sanitizers target)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
 endfunction()
+
+# orlenta_text_table(TARGET TS_FILE INC_NAME): the text table of a translation file
+# (scripts/ts-to-table.py), generated into the build tree as generated/INC_NAME and compiled into
+# TARGET, whose source includes it as "INC_NAME". Call it where TARGET is made.
+function(orlenta_text_table target ts inc)
+  set(out "${PROJECT_BINARY_DIR}/generated/${inc}")
+  add_custom_command(
+    OUTPUT "${out}"
+    COMMAND "${Python3_EXECUTABLE}" "${PROJECT_SOURCE_DIR}/scripts/ts-to-table.py" "${ts}" "${out}"
+    DEPENDS "${ts}" "${PROJECT_SOURCE_DIR}/scripts/ts-to-table.py"
+    COMMENT "Text table ${inc} from ${ts}")
+  target_sources(${target} PRIVATE "${out}")
+  target_include_directories(${target} PRIVATE "${PROJECT_BINARY_DIR}/generated")
+endfunction()

@@ -75,6 +75,15 @@ std::string Cp1251ToUtf8(std::string_view bytes) {
   return out;
 }
 
+bool IsValidUtf8(std::string_view bytes) {
+  size_t i = 0;
+  char32_t cp = 0;
+  while (i < bytes.size()) {
+    if (!NextCodePoint(bytes, i, cp)) return false;
+  }
+  return true;
+}
+
 bool Utf8ToCp1251(std::string_view utf8, std::string& out) {
   std::string result;
   result.reserve(utf8.size());

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/base/Texts.h"
+
 #ifdef _WIN32
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -23,6 +25,64 @@ const char* const REASON_WIDE_TEXT =
 
 const char* const REASON_INVALID_NAME = "the name is not a valid file name on this system";
 const char* const REASON_FILE_IN_USE = "another program has the file open";
+
+bool KnownReasonText(const std::string& reason, std::string& text, std::string& rest) {
+  // The system's texts of the common errors and their words (the system category is left out: on
+  // Windows its numbers are not these; WindowsErrorText words its common errors as these).
+  static const struct {
+    int m_nCode;
+    const char* m_pszText;
+  } kSystem[] = {
+      {ENOENT, TEXT_NOOP("FileErrors", "нет такого файла или папки")},
+      {EACCES, TEXT_NOOP("FileErrors", "доступ запрещён")},
+      {ENOSPC, TEXT_NOOP("FileErrors", "на диске нет свободного места")},
+      {EROFS, TEXT_NOOP("FileErrors", "файловая система доступна только для чтения")},
+      {EEXIST, TEXT_NOOP("FileErrors", "файл уже существует")},
+      {EISDIR, TEXT_NOOP("FileErrors", "это папка, а не файл")},
+      {EMFILE, TEXT_NOOP("FileErrors", "открыто слишком много файлов")},
+      {ENOTDIR, TEXT_NOOP("FileErrors", "часть пути - не папка")},
+      {ENAMETOOLONG, TEXT_NOOP("FileErrors", "слишком длинное имя файла")},
+      {EINVAL, TEXT_NOOP("FileErrors", "недопустимое имя или значение")},
+  };
+  for (const auto& entry : kSystem) {
+    for (const std::string& system :
+         {std::string(std::strerror(entry.m_nCode)), std::generic_category().message(entry.m_nCode)}) {
+      if (!system.empty() && reason.compare(0, system.size(), system) == 0) {
+        text = TranslateText("FileErrors", entry.m_pszText);
+        rest = reason.substr(system.size());
+        return true;
+      }
+    }
+  }
+  // The program's own reasons for refusing a file.
+  static const struct {
+    const char* m_pszReason;
+    const char* m_pszText;
+  } kOwn[] = {
+      {REASON_WRITE_PROTECTED, TEXT_NOOP("FileErrors", "файл защищен от записи")},
+      {REASON_FOLDER_WRITE_PROTECTED, TEXT_NOOP("FileErrors", "папка файла защищена от записи")},
+      {REASON_NOT_A_PLAIN_FILE, TEXT_NOOP("FileErrors", "это не обычный файл")},
+      {REASON_WRITER_BUSY,
+       TEXT_NOOP("FileErrors",
+                 "этот файл сейчас записывает другая программа Orlenta; ничего не записано, "
+                 "повторите, когда она закончит")},
+      {REASON_INVALID_NAME, TEXT_NOOP("FileErrors", "такого имени файла в этой системе быть не может")},
+      {REASON_FILE_IN_USE, TEXT_NOOP("FileErrors", "файл открыт другой программой")},
+      {REASON_WIDE_TEXT, TEXT_NOOP("FileErrors",
+                                   "файл в широкой кодировке Юникода, которую программа не читает; сохраните "
+                                   "его в кодировке Windows-1251 (ANSI) или UTF-8; ничего не прочитано и не "
+                                   "записано")},
+  };
+  for (const auto& entry : kOwn) {
+    const std::string own = entry.m_pszReason;
+    if (reason.compare(0, own.size(), own) == 0) {
+      text = TranslateText("FileErrors", entry.m_pszText);
+      rest = reason.substr(own.size());
+      return true;
+    }
+  }
+  return false;
+}
 
 #ifdef _WIN32
 std::string WindowsErrorText(unsigned long code) {

@@ -22,6 +22,12 @@ extern const char* const REASON_WIDE_TEXT;               // UTF-16 or UTF-32 tex
 extern const char* const REASON_INVALID_NAME;            // Windows: no valid file name
 extern const char* const REASON_FILE_IN_USE;             // Windows: another program holds the file
 
+// A reason the program knows, one of the common system texts (as the C library and the file-system
+// library word them) or one of its own above: text is set to its words in the interface's language
+// (through TranslateText) and rest to what followed them in the reason, as it came (a note of its
+// own, a path in the system's 8-bit text). False, and nothing set, for any other reason.
+bool KnownReasonText(const std::string& reason, std::string& text, std::string& rest);
+
 // The reason of a failed system call as its error code tells it. Windows numbers its own errors:
 // the common ones are worded as the C library words the same error (or as one of the reasons
 // above), so that the window shows every reason in the interface's language; the others keep the

@@ -73,32 +73,6 @@ std::FILE* OpenNativeFile(const std::string& path, const char* mode) {
 
 #else
 
-namespace {
-bool IsUtf8(const std::string& text) {
-  size_t i = 0;
-  while (i < text.size()) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    size_t more = 0;
-    if (b < 0x80)
-      more = 0;
-    else if (b >= 0xC2 && b <= 0xDF)
-      more = 1;
-    else if (b >= 0xE0 && b <= 0xEF)
-      more = 2;
-    else if (b >= 0xF0 && b <= 0xF4)
-      more = 3;
-    else
-      return false;
-    if (i + more >= text.size()) return false;
-    for (size_t k = 1; k <= more; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-    }
-    i += more + 1;
-  }
-  return true;
-}
-}  // namespace
-
 std::filesystem::path NativePath(const std::string& path) {
   return std::filesystem::path(path);
 }
@@ -118,7 +92,7 @@ std::string PathFromUnicode(const std::string& utf8) {
 
 std::string PathText(const std::string& path) {
   if (IsUnicodeOnlyPath(path)) return path.substr(1);
-  return IsUtf8(path) ? path : Cp1251ToUtf8(path);
+  return IsValidUtf8(path) ? path : Cp1251ToUtf8(path);
 }
 
 std::FILE* OpenNativeFile(const std::string& path, const char* mode) {

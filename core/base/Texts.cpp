@@ -1,6 +1,8 @@
 #include "core/base/Texts.h"
 
 #include <cstdlib>
+#include <iterator>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 
@@ -14,13 +16,8 @@ TextTranslator& Translator() {
   return translator;
 }
 
-// The English translations, context and source text to text, built from translations/orlenta_en.ts.
-struct EnglishEntry {
-  const char* m_pszContext;
-  const char* m_pszSource;
-  const char* m_pszText;
-};
-const EnglishEntry kEnglish[] = {
+// The English translations, built from translations/orlenta_en.ts.
+const TextTableEntry kEnglish[] = {
 #include "core/base/EnglishTexts.inc"
 };
 }  // namespace
@@ -64,17 +61,20 @@ void SetTextTranslator(TextTranslator translator) {
   Translator() = std::move(translator);
 }
 
-TextTranslator EnglishTextTable() {
-  static const auto* table = [] {
-    auto* map = new std::unordered_map<std::string, const char*>;
-    for (const EnglishEntry& entry : kEnglish)
-      (*map)[std::string(entry.m_pszContext) + '\x04' + entry.m_pszSource] = entry.m_pszText;
-    return map;
-  }();
-  return [](const char* context, const char* source) {
+TextTranslator TableTextTranslator(const TextTableEntry* entries, size_t count) {
+  // Keyed by the context, a byte no text holds, and the source text.
+  auto table = std::make_shared<std::unordered_map<std::string, const char*>>();
+  for (size_t i = 0; i < count; ++i)
+    (*table)[std::string(entries[i].m_pszContext) + '\x04' + entries[i].m_pszSource] = entries[i].m_pszText;
+  return [table](const char* context, const char* source) {
     const auto it = table->find(std::string(context) + '\x04' + source);
     return it == table->end() ? std::string(source) : std::string(it->second);
   };
+}
+
+TextTranslator EnglishTextTable() {
+  static const TextTranslator english = TableTextTranslator(kEnglish, std::size(kEnglish));
+  return english;
 }
 
 std::string TranslateText(const char* context, const char* source) {

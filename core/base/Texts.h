@@ -27,7 +27,16 @@ Language LanguageOfEnvironment();
 using TextTranslator = std::function<std::string(const char* context, const char* source)>;
 // Sets the translator every Txt uses from now on (an empty one: the Russian source texts).
 void SetTextTranslator(TextTranslator translator);
-// The English translator of the command line: the table built from the translation file.
+// One text of a table built from a translation file (scripts/ts-to-table.py): its context, its
+// source text and its translation.
+struct TextTableEntry {
+  const char* m_pszContext;
+  const char* m_pszSource;
+  const char* m_pszText;
+};
+// A translator that finds each text in the table (the source text where the table has none).
+TextTranslator TableTextTranslator(const TextTableEntry* entries, size_t count);
+// The English translator of the command line: the table built from translations/orlenta_en.ts.
 TextTranslator EnglishTextTable();
 // The translation of one source text (the source itself without a translator).
 std::string TranslateText(const char* context, const char* source);

@@ -45,8 +45,8 @@ std::string Text(const std::string& bytes) {
 }
 
 // Where the other one of a finding is: a grid row (its number), a plan of the file (its line) or a
-// plan added since; each place has sentences of its own.
-enum class Place { Row, FileLine, NewPlan };
+// plan added since; each place has sentences of its own (the order of the sentence tables below).
+enum class Place { Row = 0, FileLine = 1, NewPlan = 2 };
 Place PlaceOf(const Flown& f) {
   if (f.m_nItem >= 0) return Place::Row;
   return f.m_nLine > 0 ? Place::FileLine : Place::NewPlan;
@@ -58,50 +58,41 @@ std::string PlaceArgument(const Flown& f) {
 
 std::string DuplicateText(const std::string& number, const std::string& airline, int day,
                           const Flown& other) {
-  const char* text = nullptr;
-  switch (PlaceOf(other)) {
-    case Place::Row:
-      text = TEXT_NOOP("FleetCheck", "Рейс %1%2 в день %3 уже есть в строке %4");
-      break;
-    case Place::FileLine:
-      text = TEXT_NOOP("FleetCheck", "Рейс %1%2 в день %3 уже есть в плане строки %4 файла");
-      break;
-    case Place::NewPlan:
-      text = TEXT_NOOP("FleetCheck", "Рейс %1%2 в день %3 уже есть в новом плане");
-      break;
-  }
-  return Txt("FleetCheck", text).Arg(number).Arg(airline).Arg(day).Arg(PlaceArgument(other));
+  static const char* const kTexts[] = {
+      TEXT_NOOP("FleetCheck", "Рейс %1%2 в день %3 уже есть в строке %4"),
+      TEXT_NOOP("FleetCheck", "Рейс %1%2 в день %3 уже есть в плане строки %4 файла"),
+      TEXT_NOOP("FleetCheck", "Рейс %1%2 в день %3 уже есть в новом плане"),
+  };
+  return Txt("FleetCheck", kTexts[static_cast<int>(PlaceOf(other))])
+      .Arg(number)
+      .Arg(airline)
+      .Arg(day)
+      .Arg(PlaceArgument(other));
 }
 
 // %1 tail, %2 flight, %3 day, %4 from, %5 the other flight, %6 where it went, %7 the other's place.
 std::string AircraftText(bool overlap, const Flown& other) {
-  const Place place = PlaceOf(other);
-  if (overlap) {
-    if (place == Place::Row)
-      return TranslateText(
-          "FleetCheck",
-          "ВС %1, рейс %2 в день %3: вылетает из %4, когда это ВС еще летит рейсом %5 в %6 по "
-          "строке %7");
-    if (place == Place::FileLine)
-      return TranslateText(
-          "FleetCheck",
-          "ВС %1, рейс %2 в день %3: вылетает из %4, когда это ВС еще летит рейсом %5 в %6 по "
-          "плану строки %7 файла");
-    return TranslateText("FleetCheck",
-                         "ВС %1, рейс %2 в день %3: вылетает из %4, когда это ВС еще летит рейсом %5 в %6 по "
-                         "новому плану");
-  }
-  if (place == Place::Row)
-    return TranslateText("FleetCheck",
-                         "ВС %1, рейс %2 в день %3: вылетает из %4, а перед этим прилетело рейсом %5 в %6 по "
-                         "строке %7");
-  if (place == Place::FileLine)
-    return TranslateText("FleetCheck",
-                         "ВС %1, рейс %2 в день %3: вылетает из %4, а перед этим прилетело рейсом %5 в %6 по "
-                         "плану строки %7 файла");
-  return TranslateText("FleetCheck",
-                       "ВС %1, рейс %2 в день %3: вылетает из %4, а перед этим прилетело рейсом %5 в %6 по "
-                       "новому плану");
+  static const char* const kTexts[2][3] = {
+      {TEXT_NOOP(
+           "FleetCheck",
+           "ВС %1, рейс %2 в день %3: вылетает из %4, а перед этим прилетело рейсом %5 в %6 по строке %7"),
+       TEXT_NOOP("FleetCheck",
+                 "ВС %1, рейс %2 в день %3: вылетает из %4, а перед этим прилетело рейсом %5 в %6 по плану "
+                 "строки %7 файла"),
+       TEXT_NOOP("FleetCheck",
+                 "ВС %1, рейс %2 в день %3: вылетает из %4, а перед этим прилетело рейсом %5 в %6 по новому "
+                 "плану")},
+      {TEXT_NOOP(
+           "FleetCheck",
+           "ВС %1, рейс %2 в день %3: вылетает из %4, когда это ВС еще летит рейсом %5 в %6 по строке %7"),
+       TEXT_NOOP("FleetCheck",
+                 "ВС %1, рейс %2 в день %3: вылетает из %4, когда это ВС еще летит рейсом %5 в %6 по плану "
+                 "строки %7 файла"),
+       TEXT_NOOP("FleetCheck",
+                 "ВС %1, рейс %2 в день %3: вылетает из %4, когда это ВС еще летит рейсом %5 в %6 по новому "
+                 "плану")},
+  };
+  return TranslateText("FleetCheck", kTexts[overlap ? 1 : 0][static_cast<int>(PlaceOf(other))]);
 }
 
 // The airline's code in front of a flight number ("SU" of "SU1101", "AFL" of "AFL12"), upper case;

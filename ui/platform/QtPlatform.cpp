@@ -17,10 +17,7 @@
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QUrl>
-#include <cerrno>
 #include <climits>
-#include <cstring>
-#include <system_error>
 
 #include "core/base/FileError.h"
 #include "core/base/NativePath.h"
@@ -191,58 +188,10 @@ YesNoCancel CQtPlatform::AskYesNoCancel(const std::string& text, YesNoCancel ent
 }
 
 QString CQtPlatform::FileErrorReason(const std::string& reason) {
-  // The system's texts of the common errors, as the C library and the file-system library word
-  // them, and their Russian ones.
-  static const struct {
-    int m_nCode;
-    const char* m_pszRussian;
-  } kReasons[] = {
-      {ENOENT, QT_TRANSLATE_NOOP("FileErrors", "нет такого файла или папки")},
-      {EACCES, QT_TRANSLATE_NOOP("FileErrors", "доступ запрещён")},
-      {ENOSPC, QT_TRANSLATE_NOOP("FileErrors", "на диске нет свободного места")},
-      {EROFS, QT_TRANSLATE_NOOP("FileErrors", "файловая система доступна только для чтения")},
-      {EEXIST, QT_TRANSLATE_NOOP("FileErrors", "файл уже существует")},
-      {EISDIR, QT_TRANSLATE_NOOP("FileErrors", "это папка, а не файл")},
-      {EMFILE, QT_TRANSLATE_NOOP("FileErrors", "открыто слишком много файлов")},
-      {ENOTDIR, QT_TRANSLATE_NOOP("FileErrors", "часть пути - не папка")},
-      {ENAMETOOLONG, QT_TRANSLATE_NOOP("FileErrors", "слишком длинное имя файла")},
-      {EINVAL, QT_TRANSLATE_NOOP("FileErrors", "недопустимое имя или значение")},
-  };
-  for (const auto& entry : kReasons) {
-    // (The system category is left out: on Windows its numbers are not these.)
-    for (const std::string& system :
-         {std::string(std::strerror(entry.m_nCode)), std::generic_category().message(entry.m_nCode)}) {
-      // What follows the system's text (such as a note of a test's fault) is kept.
-      if (!system.empty() && reason.compare(0, system.size(), system) == 0)
-        return QCoreApplication::translate("FileErrors", entry.m_pszRussian) +
-               QString::fromLocal8Bit(reason.substr(system.size()));
-    }
-  }
-  // The program's own reasons for refusing a file.
-  static const struct {
-    const char* m_pszReason;
-    const char* m_pszRussian;
-  } kOwnReasons[] = {
-      {REASON_WRITE_PROTECTED, QT_TRANSLATE_NOOP("FileErrors", "файл защищен от записи")},
-      {REASON_FOLDER_WRITE_PROTECTED, QT_TRANSLATE_NOOP("FileErrors", "папка файла защищена от записи")},
-      {REASON_NOT_A_PLAIN_FILE, QT_TRANSLATE_NOOP("FileErrors", "это не обычный файл")},
-      {REASON_WRITER_BUSY, QT_TRANSLATE_NOOP("FileErrors",
-                                             "этот файл сейчас записывает другая программа Orlenta; ничего "
-                                             "не записано, повторите, когда она закончит")},
-      {REASON_INVALID_NAME,
-       QT_TRANSLATE_NOOP("FileErrors", "такого имени файла в этой системе быть не может")},
-      {REASON_FILE_IN_USE, QT_TRANSLATE_NOOP("FileErrors", "файл открыт другой программой")},
-      {REASON_WIDE_TEXT,
-       QT_TRANSLATE_NOOP("FileErrors",
-                         "файл в широкой кодировке Юникода, которую программа не читает; сохраните его в "
-                         "кодировке Windows-1251 (ANSI) или UTF-8; ничего не прочитано и не записано")},
-  };
-  for (const auto& entry : kOwnReasons) {
-    const std::string own = entry.m_pszReason;
-    if (reason.compare(0, own.size(), own) == 0)
-      return QCoreApplication::translate("FileErrors", entry.m_pszRussian) +
-             QString::fromLocal8Bit(reason.substr(own.size()));
-  }
+  // What follows the known words (such as a note of a test's fault) is kept, in the system's 8-bit
+  // text.
+  std::string text, rest;
+  if (KnownReasonText(reason, text, rest)) return QString::fromStdString(text) + QString::fromLocal8Bit(rest);
   // The rename's own wording of a name already taken.
   const std::string taken = " already exists";
   if (reason.size() > taken.size() && reason.compare(reason.size() - taken.size(), taken.size(), taken) == 0)

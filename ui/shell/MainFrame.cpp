@@ -162,7 +162,7 @@ constexpr quint32 kX11LockMask = 0x02;
 constexpr quint32 kX11NumLockMask = 0x10;
 
 // A text of the frame's tables in the interface's language.
-QString Utf8(const char* text) {
+QString FrameText(const char* text) {
   return QCoreApplication::translate("MainFrame", text);
 }
 }  // namespace
@@ -266,14 +266,15 @@ CMainFrame::~CMainFrame() {
 
 void CMainFrame::CreateActions() {
   for (const CommandEntry& entry : kCommands) {
-    const QString prompt = Utf8(entry.m_pszPrompt);
+    const QString prompt = FrameText(entry.m_pszPrompt);
     const auto feed = prompt.indexOf(QLatin1Char('\n'));
-    auto* action = new QAction(entry.m_pszMenuText ? Utf8(entry.m_pszMenuText) : prompt.left(feed), this);
+    auto* action =
+        new QAction(entry.m_pszMenuText ? FrameText(entry.m_pszMenuText) : prompt.left(feed), this);
     action->setData(entry.m_nId);
     action->setStatusTip(feed < 0 ? prompt : prompt.left(feed));
     if (feed >= 0) action->setToolTip(prompt.mid(feed + 1));
     if (entry.m_key != kNoKey) action->setShortcut(QKeySequence(entry.m_key));
-    if (entry.m_pszImage) action->setIcon(QIcon(Utf8(entry.m_pszImage)));
+    if (entry.m_pszImage) action->setIcon(QIcon(QString::fromLatin1(entry.m_pszImage)));
     m_actions[entry.m_nId] = action;
     addAction(action);  // keys work whether or not the action is on a menu or the toolbar
   }
@@ -330,7 +331,7 @@ void CMainFrame::CreateActions() {
 
 void CMainFrame::CreateMenus() {
   for (const MenuEntry& entry : kMenus) {
-    QMenu* menu = menuBar()->addMenu(Utf8(entry.m_pszTitle));
+    QMenu* menu = menuBar()->addMenu(FrameText(entry.m_pszTitle));
     for (int id : entry.m_items) {
       if (id == 0) {
         menu->addSeparator();
@@ -570,7 +571,8 @@ void CMainFrame::ConnectUndo() {
   connect(&stack, &QUndoStack::canRedoChanged, this, [this] { UpdateCommandStates(); });
   // The prompts name what Undo and Redo would take back or do again.
   const auto prompt = [this](int id, const char* what, const QString& text) {
-    m_actions.at(id)->setStatusTip(text.isEmpty() ? Utf8(what) : Utf8(what) + QStringLiteral(": ") + text);
+    m_actions.at(id)->setStatusTip(text.isEmpty() ? FrameText(what)
+                                                  : FrameText(what) + QStringLiteral(": ") + text);
   };
   connect(&stack, &QUndoStack::undoTextChanged, this, [prompt](const QString& text) {
     prompt(ID_EDIT_UNDO, QT_TRANSLATE_NOOP("MainFrame", "Отменить последнее изменение таблицы"), text);
